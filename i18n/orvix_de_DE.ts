@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX ist beim letzten Mal im laufenden VST3-Plug-in „%1“ abgestürzt.
+
+Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

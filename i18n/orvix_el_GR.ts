@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>Το ORVIX κατέρρευσε την τελευταία φορά μέσα στο πρόσθετο VST3 «%1» ενώ αυτό λειτουργούσε.
+
+Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

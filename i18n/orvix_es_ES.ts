@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero ya no se carga. Para volver a probarlo, quítelo de la lista y añádalo de nuevo.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX se bloqueó la última vez dentro del plugin VST3 «%1» mientras estaba en funcionamiento.
+
+El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero ya no se carga. Para volver a probarlo, quítelo de la lista y añádalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

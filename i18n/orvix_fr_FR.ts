@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n’est plus chargé. Pour réessayer, retirez-le de la liste et ajoutez-le de nouveau.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX a planté la dernière fois dans le plug-in VST3 «&#xa0;%1&#xa0;» pendant son fonctionnement.
+
+Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n’est plus chargé. Pour réessayer, retirez-le de la liste et ajoutez-le de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

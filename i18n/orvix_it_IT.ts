@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non viene più caricato. Per riprovare, rimuovilo dall’elenco e aggiungilo di nuovo.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>L’ultima volta ORVIX si è arrestato in modo anomalo all’interno del plugin VST3 «%1» mentre era in funzione.
+
+Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non viene più caricato. Per riprovare, rimuovilo dall’elenco e aggiungilo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

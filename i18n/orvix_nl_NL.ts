@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 De plug-in blijft in de plug-inlijst van het venster Audio-effecten, maar wordt niet meer geladen. Om het opnieuw te proberen, verwijder je hem uit de lijst en voeg je hem opnieuw toe.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX is de vorige keer gecrasht in de VST3-plug-in “%1” terwijl die actief was.
+
+De plug-in blijft in de plug-inlijst van het venster Audio-effecten, maar wordt niet meer geladen. Om het opnieuw te proberen, verwijder je hem uit de lijst en voeg je hem opnieuw toe.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

@@ -9953,6 +9953,14 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 O plug-in continua na lista de plug-ins da janela Efeitos de áudio, mas não é mais carregado. Para tentar novamente, remova-o da lista e adicione-o de novo.</translation>
     </message>
+    <message>
+        <source>ORVIX crashed inside the VST3 plugin &quot;%1&quot; while it was running the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>O ORVIX travou na última vez dentro do plug-in VST3 “%1” enquanto ele estava em execução.
+
+O plug-in continua na lista de plug-ins da janela Efeitos de áudio, mas não é mais carregado. Para tentar novamente, remova-o da lista e adicione-o de novo.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

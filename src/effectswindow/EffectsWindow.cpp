@@ -2,6 +2,7 @@
 
 #include "effects/APEqualizerNode.h"
 #include "effectswindow/Vst3EditorWindow.h"
+#include "effectswindow/Vst3PluginFileDialog.h"
 #include "effectswindow/Vst3PluginTableWidget.h"
 #include "foundation/Util.h"
 #include "ui_EffectsWindow.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -528,8 +528,8 @@ void EffectsWindow::on_vstAddButton_clicked()
     }
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Select VST3 Plugin"), folder, Vst3PluginHost::fileDialogFilter());
+    const QString path
+        = Vst3PluginFileDialog::choosePlugin(this, tr("Select VST3 Plugin"), folder);
     if (!path.isEmpty())
         addVst3PluginFromFile(path, true);
 }
@@ -793,7 +793,12 @@ void EffectsWindow::openVst3Editor(const QString &slotId)
     Vst3EditorWindow *window = vst3EditorWindowFor(slotId);
     if (!window->pluginView() || window->pluginHost() != host) {
         window->setPluginView(nullptr);
-        QWidget *view = host->createPluginView(window);
+        QWidget *view = nullptr;
+        {
+            const Vst3CrashGuard::Scope scope(
+                m_vst3RackNode->getPluginCrashMark(entry), Vst3CrashGuard::Call::Editor);
+            view = host->createPluginView(window);
+        }
         if (!view) {
             QMessageBox::information(
                 this, tr("No Editor"), tr("This plugin does not provide a graphical editor."));

@@ -22,6 +22,7 @@
 #include "audio/MonitorRouting.h"
 #include "effectswindow/AudioChainWindowBinder.h"
 #include "encoders/EncoderBusListeners.h"
+#include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3RackService.h"
 #include "audio/PortMIDIWrapper.h"
 #include "effectswindow/EffectsWindow.h"
@@ -162,6 +163,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     m_settings->setInstanceDirectory(m_args.instanceDirectory);
     m_startup = std::make_unique<StartupSequence>(this, m_settings, m_args, QLatin1String(kVersion));
     m_startup->openLogFile();
+    // A plug-in's crash report is written by a signal handler straight to the file.
+    Vst3CrashGuard::setCrashLogPath(m_startup->logFilePath());
     m_startup->logStartLines();
     m_startup->warnAboutCleanedPaths();
     m_devices = std::make_unique<DeviceSetup>(this, m_settings);

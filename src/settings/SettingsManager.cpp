@@ -1293,6 +1293,11 @@ QList<SettingsManager::Vst3StateInfo> SettingsManager::listVst3PluginStates() co
     return Vst3StateFiles(settingsDirectory()).list();
 }
 
+QString SettingsManager::vst3LoadingMarkerFile() const
+{
+    return Vst3StateFiles(settingsDirectory()).loadingMarkerPath();
+}
+
 void SettingsManager::writeVst3LoadingMarker(const QString &text) const
 {
     Vst3StateFiles(settingsDirectory()).writeLoadingMarker(text);

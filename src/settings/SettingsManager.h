@@ -608,6 +608,7 @@ public:
     bool deleteVst3PluginStateBySlotId(const QString &slotId) const;
     bool deleteVst3PluginStateByFilePath(const QString &path) const;
     QList<Vst3StateInfo> listVst3PluginStates() const;
+    QString vst3LoadingMarkerFile() const;
     void writeVst3LoadingMarker(const QString &text) const;
     void removeVst3LoadingMarker() const;
     QString readVst3LoadingMarker() const;

@@ -230,9 +230,14 @@ QList<SettingsManager::Vst3StateInfo> Vst3StateFiles::list() const
     return list;
 }
 
+QString Vst3StateFiles::loadingMarkerPath() const
+{
+    return m_settingsDirectory + QStringLiteral("/vst3_loading.marker");
+}
+
 void Vst3StateFiles::writeLoadingMarker(const QString &text) const
 {
-    QFile file(m_settingsDirectory + QStringLiteral("/vst3_loading.marker"));
+    QFile file(loadingMarkerPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, OwnerOnlyFile::FileMode))
         return;
     file.write(text.toUtf8());
@@ -241,12 +246,12 @@ void Vst3StateFiles::writeLoadingMarker(const QString &text) const
 
 void Vst3StateFiles::removeLoadingMarker() const
 {
-    QFile::remove(m_settingsDirectory + QStringLiteral("/vst3_loading.marker"));
+    QFile::remove(loadingMarkerPath());
 }
 
 QString Vst3StateFiles::readLoadingMarker() const
 {
-    QFile file(m_settingsDirectory + QStringLiteral("/vst3_loading.marker"));
+    QFile file(loadingMarkerPath());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     const QString text = QString::fromUtf8(file.readAll()).trimmed();

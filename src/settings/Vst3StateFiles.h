@@ -35,6 +35,8 @@ public:
     bool deleteBySlotId(const QString &slotId) const;
     static bool deleteByFilePath(const QString &path);
     QList<SettingsManager::Vst3StateInfo> list() const;
+    // The marker file; a crash in a running plug-in writes it as well.
+    QString loadingMarkerPath() const;
     void writeLoadingMarker(const QString &text) const;
     void removeLoadingMarker() const;
     // The marker's text, once: reading removes it.

@@ -93,20 +93,33 @@ void APVst3FxNode::setupEntry(int index)
         return;
     }
     Vst3PluginHost *host = entry.host.get();
-    int e = host->setupProcessing(
-        m_outputPorts[0].channelCount, m_nodeParams.inSampleRate, m_nodeParams.inFrameCount);
+    const Vst3CrashGuard::Mark *mark = entry.crashMark.get();
+    using Call = Vst3CrashGuard::Call;
+    int e = 0;
+    {
+        const Vst3CrashGuard::Scope scope(mark, Call::SetupProcessing);
+        e = host->setupProcessing(
+            m_outputPorts[0].channelCount, m_nodeParams.inSampleRate, m_nodeParams.inFrameCount);
+    }
     if (e != Vst3PluginHost::NoError) {
         qDebug().noquote() << QStringLiteral("Failed to setup VST3 processing: %1").arg(e);
         return;
     }
-    e = host->setActive(true);
+    {
+        const Vst3CrashGuard::Scope scope(mark, Call::SetActive);
+        e = host->setActive(true);
+    }
     if (e != Vst3PluginHost::NoError) {
         qDebug().noquote() << QStringLiteral("Failed to activate VST3 plugin: %1").arg(e);
         return;
     }
-    e = host->setProcessing(true);
+    {
+        const Vst3CrashGuard::Scope scope(mark, Call::SetProcessing);
+        e = host->setProcessing(true);
+    }
     if (e != Vst3PluginHost::NoError) {
         qDebug().noquote() << QStringLiteral("Failed to start VST3 processing: %1").arg(e);
+        const Vst3CrashGuard::Scope scope(mark, Call::SetActive);
         host->setActive(false);
         return;
     }
@@ -116,7 +129,12 @@ void APVst3FxNode::setupEntry(int index)
 void APVst3FxNode::stopRackEntry(RackEntry &entry)
 {
     if (entry.host->isLoaded() && entry.ready.load()) {
-        entry.host->setProcessing(false);
+        const Vst3CrashGuard::Mark *mark = entry.crashMark.get();
+        {
+            const Vst3CrashGuard::Scope scope(mark, Vst3CrashGuard::Call::SetProcessing);
+            entry.host->setProcessing(false);
+        }
+        const Vst3CrashGuard::Scope scope(mark, Vst3CrashGuard::Call::SetActive);
         entry.host->setActive(false);
     }
     entry.ready.store(false);
@@ -138,6 +156,9 @@ Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
     entry->host = std::make_unique<Vst3PluginHost>();
     entry->slotId = slotId;
     const Vst3PluginHost::ErrorCode result = entry->host->loadPlugin(path, classUid);
+    if (entry->host->isLoaded())
+        entry->crashMark = std::make_unique<Vst3CrashGuard::Mark>(
+            slotId, entry->host->getPluginInfo().name, path);
     m_rack.push_back(std::move(entry));
     if (m_connected)
         setupEntry(int(m_rack.size()) - 1);
@@ -216,13 +237,25 @@ QString APVst3FxNode::getPluginSlotId(int index) const
 
 QByteArray APVst3FxNode::getPluginState(int index) const
 {
-    return inRange(index) ? m_rack[size_t(index)]->host->getState() : QByteArray();
+    if (!inRange(index))
+        return QByteArray();
+    const RackEntry &entry = *m_rack[size_t(index)];
+    const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::State);
+    return entry.host->getState();
 }
 
 void APVst3FxNode::setPluginState(int index, const QByteArray &state)
 {
-    if (inRange(index))
-        m_rack[size_t(index)]->host->setState(state);
+    if (!inRange(index))
+        return;
+    const RackEntry &entry = *m_rack[size_t(index)];
+    const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::State);
+    entry.host->setState(state);
+}
+
+const Vst3CrashGuard::Mark *APVst3FxNode::getPluginCrashMark(int index) const
+{
+    return inRange(index) ? m_rack[size_t(index)]->crashMark.get() : nullptr;
 }
 
 void APVst3FxNode::setPluginEnabled(int index, bool enabled)
@@ -282,6 +315,8 @@ void APVst3FxNode::runRack(int k, int n)
         const bool fadeOut = entry.fadeOutPending.load();
         if (!entry.enabled.load() && !fadeOut)
             continue;
+        // A crash in there is pinned on this slot.
+        const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::Process);
         if (fadeIn || fadeOut) {
             if (dryFits) {
                 for (int c = 0; c < k; ++c)

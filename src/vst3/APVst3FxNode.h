@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/APBaseNode.h"
+#include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3PluginHost.h"
 
 #include <atomic>
@@ -41,6 +42,9 @@ public:
     void setPluginEnabled(int index, bool enabled);
     bool isPluginEnabled(int index) const;
     bool isPluginReady(int index) const;
+    // What a crash inside a call into the entry's plug-in is pinned on; null
+    // when the entry holds no plug-in.
+    const Vst3CrashGuard::Mark *getPluginCrashMark(int index) const;
 
     void setupProcessing();
     void setupEntry(int index);
@@ -58,6 +62,7 @@ private:
     {
         std::unique_ptr<Vst3PluginHost> host;
         QString slotId;
+        std::unique_ptr<Vst3CrashGuard::Mark> crashMark;
         std::atomic<bool> enabled { true };
         std::atomic<bool> ready { false };
         std::atomic<bool> fadeInPending { false };

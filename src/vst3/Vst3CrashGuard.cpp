@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,10 +19,26 @@ constexpr int kSignalCount = int(sizeof(kGuardedSignals) / sizeof(kGuardedSignal
 QString g_context;
 char g_contextBytes[2048] = {};
 char g_logPath[4096] = {};
+char g_markerPath[4096] = {};
 struct sigaction g_previous[kSignalCount];
-bool g_installed = false;
+bool g_handlerInstalled = false;
+bool g_guardRunning = false;
+bool g_watching = false;
 stack_t g_previousStack {};
 alignas(16) char g_altStack[128 * 1024];
+
+// The plug-in call this thread is inside of; read by the handler on the
+// faulting thread itself.
+__attribute__((tls_model("initial-exec"))) thread_local const Vst3CrashGuard::Mark *t_mark
+    = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local int t_call = 0;
+
+const char *const kCallNames[] = { "process", "setupProcessing", "setActive", "setProcessing",
+    "editor", "state" };
+// How the report's context line names each call.
+const char *const kCallContexts[] = { "process()", "setupProcessing()", "setActive()",
+    "setProcessing()", "the editor", "the state" };
+constexpr int kCallCount = int(sizeof(kCallNames) / sizeof(kCallNames[0]));
 
 // ---- async-signal-safe text building -------------------------------------------------
 
@@ -180,12 +198,12 @@ Vst3CrashRecord vst3CrashRecordFromSignal(int sig, const siginfo_t *info, const 
     return r;
 }
 
-void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
+namespace {
+void writeReport(const char *context, int sig, siginfo_t *info, void *ucontext)
 {
-    const int saved = errno;
-    char report[4096];
+    char report[8192];
     const Vst3CrashRecord record = vst3CrashRecordFromSignal(sig, info, ucontext);
-    const int n = vst3FormatCrashReport(g_contextBytes, record, report, int(sizeof(report)));
+    const int n = vst3FormatCrashReport(context, record, report, int(sizeof(report)));
     writeAll(STDERR_FILENO, report, n);
     if (g_logPath[0]) {
         const int fd = ::open(g_logPath, O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -194,6 +212,84 @@ void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
             ::close(fd);
         }
     }
+}
+
+// Replaces the marker file with the slot and the call, for the next start.
+void writeRunningMarker(const Vst3CrashGuard::Mark &mark, int call)
+{
+    if (!g_markerPath[0] || !mark.slotId[0])
+        return;
+    char text[256];
+    Out o { text, int(sizeof(text)) };
+    o.put(mark.slotId);
+    o.put("\n");
+    o.put(kCallNames[call]);
+    o.put("\n");
+    const int fd = ::open(g_markerPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        writeAll(fd, text, o.len);
+        ::close(fd);
+    }
+}
+
+void installHandler()
+{
+    if (g_handlerInstalled)
+        return;
+    struct sigaction sa
+    {
+    };
+    sa.sa_sigaction = vst3CrashSignalHandler;
+    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&sa.sa_mask);
+    for (int i = 0; i < kSignalCount; ++i)
+        ::sigaction(kGuardedSignals[i], &sa, &g_previous[i]);
+    g_handlerInstalled = true;
+}
+
+void removeHandlerUnlessNeeded()
+{
+    if (!g_handlerInstalled || g_guardRunning || g_watching)
+        return;
+    for (int i = 0; i < kSignalCount; ++i)
+        ::sigaction(kGuardedSignals[i], &g_previous[i], nullptr);
+    std::memset(g_previous, 0, sizeof(g_previous));
+    g_handlerInstalled = false;
+}
+
+// Bytes into a fixed buffer that the handler reads, cut to fit, terminated.
+void copyBytes(const QByteArray &bytes, char *to, size_t size)
+{
+    const size_t n = qMin<size_t>(size_t(bytes.size()), size - 1);
+    std::memcpy(to, bytes.constData(), n);
+    to[n] = 0;
+}
+
+void copyText(const QString &text, char *to, size_t size)
+{
+    copyBytes(text.toUtf8(), to, size);
+}
+} // namespace
+
+void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
+{
+    const int saved = errno;
+    const Vst3CrashGuard::Mark *mark = t_mark;
+    const int call = t_call;
+    if (mark && call >= 0 && call < kCallCount) {
+        char context[sizeof(mark->name) + sizeof(mark->path) + 64];
+        Out o { context, int(sizeof(context)) };
+        o.put(kCallContexts[call]);
+        o.put(" for '");
+        o.put(mark->name);
+        o.put("' from path: ");
+        o.put(mark->path);
+        writeReport(context, sig, info, ucontext);
+        writeRunningMarker(*mark, call);
+    } else if (g_guardRunning) {
+        writeReport(g_contextBytes, sig, info, ucontext);
+    }
+    // Any other fault is none of ours: it goes on as it would without us.
 
     const int i = indexOfSignal(sig);
     struct sigaction previous
@@ -224,13 +320,36 @@ void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
     errno = saved;
 }
 
+Vst3CrashGuard::Mark::Mark(const QString &slotId, const QString &name, const QString &path)
+{
+    copyText(slotId, this->slotId, sizeof(this->slotId));
+    copyText(name, this->name, sizeof(this->name));
+    copyText(path, this->path, sizeof(this->path));
+}
+
+Vst3CrashGuard::Scope::Scope(const Mark *mark, Call call) noexcept
+    : m_previousMark(t_mark)
+    , m_previousCall(t_call)
+{
+    t_call = int(call);
+    // The handler runs on this thread: the call must be in place before the mark.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_mark = mark;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+Vst3CrashGuard::Scope::~Scope()
+{
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_mark = m_previousMark;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    t_call = m_previousCall;
+}
+
 Vst3CrashGuard::Vst3CrashGuard(const QString &context)
 {
     g_context = context;
-    const QByteArray utf8 = context.toUtf8();
-    const size_t n = qMin<size_t>(size_t(utf8.size()), sizeof(g_contextBytes) - 1);
-    std::memcpy(g_contextBytes, utf8.constData(), n);
-    g_contextBytes[n] = 0;
+    copyText(context, g_contextBytes, sizeof(g_contextBytes));
 
     stack_t alt {};
     alt.ss_sp = g_altStack;
@@ -238,23 +357,14 @@ Vst3CrashGuard::Vst3CrashGuard(const QString &context)
     alt.ss_flags = 0;
     ::sigaltstack(&alt, &g_previousStack);
 
-    struct sigaction sa
-    {
-    };
-    sa.sa_sigaction = vst3CrashSignalHandler;
-    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&sa.sa_mask);
-    for (int i = 0; i < kSignalCount; ++i)
-        ::sigaction(kGuardedSignals[i], &sa, &g_previous[i]);
-    g_installed = true;
+    installHandler();
+    g_guardRunning = true;
 }
 
 Vst3CrashGuard::~Vst3CrashGuard()
 {
-    for (int i = 0; i < kSignalCount; ++i)
-        ::sigaction(kGuardedSignals[i], &g_previous[i], nullptr);
-    std::memset(g_previous, 0, sizeof(g_previous));
-    g_installed = false;
+    g_guardRunning = false;
+    removeHandlerUnlessNeeded();
     ::sigaltstack(&g_previousStack, nullptr);
     g_context.clear();
     g_contextBytes[0] = 0;
@@ -267,13 +377,40 @@ QString Vst3CrashGuard::currentContext()
 
 bool Vst3CrashGuard::isInstalled()
 {
-    return g_installed;
+    return g_guardRunning;
 }
 
 void Vst3CrashGuard::setCrashLogPath(const QString &path)
 {
-    const QByteArray bytes = path.toLocal8Bit();
-    const size_t n = qMin<size_t>(size_t(bytes.size()), sizeof(g_logPath) - 1);
-    std::memcpy(g_logPath, bytes.constData(), n);
-    g_logPath[n] = 0;
+    copyBytes(path.toLocal8Bit(), g_logPath, sizeof(g_logPath));
+}
+
+QString Vst3CrashGuard::crashLogPath()
+{
+    return QString::fromLocal8Bit(g_logPath);
+}
+
+void Vst3CrashGuard::watchRunningPlugins(const QString &markerPath)
+{
+    copyBytes(markerPath.toLocal8Bit(), g_markerPath, sizeof(g_markerPath));
+    installHandler();
+    g_watching = true;
+}
+
+void Vst3CrashGuard::stopWatchingRunningPlugins()
+{
+    g_watching = false;
+    g_markerPath[0] = 0;
+    removeHandlerUnlessNeeded();
+}
+
+bool Vst3CrashGuard::isWatchingRunningPlugins()
+{
+    return g_watching;
+}
+
+const char *Vst3CrashGuard::callName(Call call)
+{
+    const int i = int(call);
+    return i >= 0 && i < kCallCount ? kCallNames[i] : "";
 }

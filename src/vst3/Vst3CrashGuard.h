@@ -34,9 +34,43 @@ void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext);
 // being done with which plug-in before the process ends. Process-wide state;
 // guards do not nest and run on the GUI thread only. Lives on the stack of
 // the guarded call.
+//
+// Calls into a loaded plug-in (processing, activation, editor, state) are
+// pinned on their rack slot by a Scope instead: while the rack's plug-ins
+// are watched, a fatal signal inside a Scope writes the report and the
+// slot's crash marker, so the next start leaves that plug-in out.
 class Vst3CrashGuard
 {
 public:
+    // The calls after loading that a crash is pinned on.
+    enum class Call { Process, SetupProcessing, SetActive, SetProcessing, Editor, State };
+
+    // One rack slot's plug-in as the signal handler names it, written out
+    // beforehand (GUI thread); lives as long as calls into the plug-in run.
+    struct Mark
+    {
+        Mark(const QString &slotId, const QString &name, const QString &path);
+        char slotId[128] = {};
+        char name[256] = {};
+        char path[2048] = {};
+    };
+
+    // Marks this thread as inside a call into mark's plug-in while it lives.
+    // Two thread-local stores: no allocation, no lock (per block). A null
+    // mark pins nothing.
+    class Scope
+    {
+    public:
+        Scope(const Mark *mark, Call call) noexcept;
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        const Mark *m_previousMark;
+        int m_previousCall;
+    };
+
     explicit Vst3CrashGuard(const QString &context);
     ~Vst3CrashGuard();
     Vst3CrashGuard(const Vst3CrashGuard &) = delete;
@@ -48,4 +82,14 @@ public:
     // A file the report is appended to besides standard error (the program's
     // log file). Empty for none. Set on the GUI thread outside guarded calls.
     static void setCrashLogPath(const QString &path);
+    static QString crashLogPath();
+
+    // Keeps the handler in place from now on: a fatal signal inside a Scope
+    // replaces markerPath with "<slot id>\n<call>\n" (the loading marker's
+    // file, read at the next start). GUI thread, outside guarded calls.
+    static void watchRunningPlugins(const QString &markerPath);
+    static void stopWatchingRunningPlugins();
+    static bool isWatchingRunningPlugins();
+    // The marker's name of a call ("process", "setActive", ...).
+    static const char *callName(Call call);
 };

@@ -372,6 +372,14 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
 
     if (!fromCache) {
         preCheckVst3Module(path);
+        // The loader itself can fault on a damaged file: nothing it cannot map is handed to it.
+        const ValidationResult check = validatePluginBinary(path);
+        if (!check.valid) {
+            setLastError(ORVIX_METHOD
+                    + QStringLiteral("Failed to load VST3 module: %1").arg(check.message),
+                ModuleLoadFailed, LOG_CRITICAL);
+            return ModuleLoadFailed;
+        }
         qDebug() << "About to call Module::create() for path:" << path;
         try {
             Vst3CrashGuard guard(QStringLiteral("Module::create() for path: %1").arg(path));
@@ -495,6 +503,10 @@ QList<Vst3PluginHost::SubPluginInfo> Vst3PluginHost::getSubPlugins(const QString
     qDebug() << "START - path:" << path;
     QList<SubPluginInfo> list;
     preCheckVst3Module(path);
+    if (const ValidationResult check = validatePluginBinary(path); !check.valid) {
+        qWarning() << "Failed to load module for sub-plugin scan:" << check.message;
+        return list;
+    }
     qDebug() << "About to call Module::create() for path:" << path;
     std::string error;
     std::shared_ptr<Module> module;
@@ -656,6 +668,79 @@ quint32 le32(const QByteArray &b, int at)
     return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16;
 }
 
+quint64 le64(const QByteArray &b, int at)
+{
+    return quint64(le32(b, at)) | quint64(le32(b, at + 4)) << 32;
+}
+
+// Whether [offset, offset + count * size) lies inside a file of fileSize
+// bytes, without overflowing.
+bool rangeInFile(quint64 offset, quint64 count, quint64 size, quint64 fileSize)
+{
+    if (offset > fileSize)
+        return false;
+    if (size != 0 && count > (fileSize - offset) / size)
+        return false;
+    return true;
+}
+
+// A 64-bit little-endian ELF file whose header tables and loadable segments
+// all lie inside the file. The loader maps segments straight from the file
+// and faults (SIGBUS) on pages past its end, as in an interrupted copy.
+bool elf64LiesInsideFile(QFile &file, const QByteArray &head)
+{
+    constexpr int kHeaderSize = 64;
+    constexpr quint64 kProgramHeaderSize = 56;
+    constexpr quint64 kSectionHeaderSize = 64;
+    constexpr quint32 kLoadSegment = 1;
+    constexpr int kMaxProgramHeaders = 4096;
+    if (head.size() < kHeaderSize || quint8(head[5]) != 1) // little-endian data
+        return false;
+    const quint64 fileSize = quint64(qMax<qint64>(0, file.size()));
+    const quint64 phoff = le64(head, 32);
+    const quint64 shoff = le64(head, 40);
+    const quint64 phentsize = le16(head, 54);
+    const quint64 phnum = le16(head, 56);
+    const quint64 shentsize = le16(head, 58);
+    quint64 shnum = le16(head, 60);
+
+    // A shared object needs program headers to be loaded at all.
+    if (phnum == 0 || phnum > kMaxProgramHeaders || phentsize < kProgramHeaderSize
+        || !rangeInFile(phoff, phnum, phentsize, fileSize))
+        return false;
+    if (shoff != 0) {
+        if (shentsize < kSectionHeaderSize || !rangeInFile(shoff, 1, shentsize, fileSize))
+            return false;
+        if (shnum == 0) {
+            // More sections than the header field holds: the count is in section 0.
+            if (!file.seek(qint64(shoff)))
+                return false;
+            const QByteArray first = file.read(qint64(kSectionHeaderSize));
+            if (first.size() < int(kSectionHeaderSize))
+                return false;
+            shnum = le64(first, 32);
+        }
+        if (!rangeInFile(shoff, shnum, shentsize, fileSize))
+            return false;
+    }
+
+    if (!file.seek(qint64(phoff)))
+        return false;
+    const QByteArray table = file.read(qint64(phnum * phentsize));
+    if (quint64(table.size()) != phnum * phentsize)
+        return false;
+    for (quint64 i = 0; i < phnum; ++i) {
+        const int at = int(i * phentsize);
+        if (le32(table, at) != kLoadSegment)
+            continue;
+        const quint64 offset = le64(table, at + 8);
+        const quint64 filesz = le64(table, at + 32);
+        if (!rangeInFile(offset, 1, filesz, fileSize))
+            return false;
+    }
+    return true;
+}
+
 QString architectureMessage(quint16 machine, bool is32, bool isArm64)
 {
     if (is32)
@@ -709,6 +794,11 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
         const bool is64 = quint8(head[4]) == 2;
         const quint16 machine = le16(head, 18);
         if (machine == 62 && is64) { // x86-64
+            if (!elf64LiesInsideFile(file, head)) {
+                // Shorter than its own headers say: the copy was cut off.
+                result.message = QObject::tr("Invalid plugin file format (too small).");
+                return result;
+            }
             result.valid = true;
             return result;
         }

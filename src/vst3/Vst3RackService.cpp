@@ -2,6 +2,7 @@
 
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3PluginHost.h"
 
 #include <QDebug>
@@ -20,26 +21,43 @@ Vst3RackService::Vst3RackService(SettingsManager *settings, QWidget *dialogParen
 
 void Vst3RackService::markPluginThatCrashedWhileLoading()
 {
-    const QString marker = m_settings->readVst3LoadingMarker();
-    if (marker.isEmpty())
+    // "<slot id>" while a load ran, "<slot id>\n<call>" from a crash in a
+    // running plug-in (written by the crash guard's handler).
+    const QStringList marker = m_settings->readVst3LoadingMarker().split(QLatin1Char('\n'));
+    const QString slotId = marker.value(0).trimmed();
+    const QString call = marker.value(1).trimmed();
+    if (slotId.isEmpty())
         return;
     auto &plugins = m_settings->vst3FxSettings.plugins;
     for (auto &slot : plugins) {
-        if (slot.slotId != marker)
+        if (slot.slotId != slotId)
             continue;
         slot.crashedWhileLoading = true;
         m_settings->saveToFile();
-        qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin" << slot.pluginPath
-                              << "the last time. The plugin is not loaded any more.";
         const QString file = QFileInfo(slot.pluginPath).fileName();
-        QTimer::singleShot(0, this, [this, file] {
-            auto *box = new QMessageBox(QMessageBox::Warning, tr("VST3 plugin not loaded"),
-                tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
-                   "plugin "
-                   "stays in the plugin list of the Audio Effects window but is not loaded any "
-                   "more. To "
-                   "try it again, remove it from the list and add it again.")
-                    .arg(file),
+        QString text;
+        if (call.isEmpty()) {
+            qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin"
+                                  << slot.pluginPath
+                                  << "the last time. The plugin is not loaded any more.";
+            text = tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
+                      "plugin "
+                      "stays in the plugin list of the Audio Effects window but is not loaded any "
+                      "more. To "
+                      "try it again, remove it from the list and add it again.")
+                       .arg(file);
+        } else {
+            qCritical().noquote() << "ORVIX crashed inside the VST3 plugin" << slot.pluginPath
+                                  << "(" + call + ")"
+                                  << "the last time. The plugin is not loaded any more.";
+            text = tr("ORVIX crashed inside the VST3 plugin \"%1\" while it was running the last "
+                      "time.\n\nThe plugin stays in the plugin list of the Audio Effects window "
+                      "but is not loaded any more. To try it again, remove it from the list and add "
+                      "it again.")
+                       .arg(file);
+        }
+        QTimer::singleShot(0, this, [this, text] {
+            auto *box = new QMessageBox(QMessageBox::Warning, tr("VST3 plugin not loaded"), text,
                 QMessageBox::Ok, m_dialogParent);
             box->setObjectName(QStringLiteral("vst3CrashNotice"));
             box->setAttribute(Qt::WA_DeleteOnClose);
@@ -56,6 +74,8 @@ void Vst3RackService::loadRack()
     if (!rack)
         return;
     markPluginThatCrashedWhileLoading();
+    // From here on a crash inside a running plug-in names its slot in the marker.
+    Vst3CrashGuard::watchRunningPlugins(m_settings->vst3LoadingMarkerFile());
     const auto plugins = m_settings->vst3FxSettings.plugins;
     for (const auto &slot : plugins) {
         if (slot.crashedWhileLoading) {

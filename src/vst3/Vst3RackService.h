@@ -11,7 +11,7 @@ class SettingsManager;
 
 // The VST3 rack of the audio chain as the settings keep it: loads the stored
 // plug-ins into each new rack node (skipping one that crashed the program while
-// it loaded), saves their states, and carries out the effects window's add,
+// it loaded or ran), saves their states, and carries out the effects window's add,
 // remove, move and bypass requests. GUI thread; owned by the audio chain
 // service, which builds the rack node; the effects window is reached through
 // the hooks only.

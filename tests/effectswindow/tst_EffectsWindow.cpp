@@ -1,3 +1,4 @@
+#include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 #include "effectswindow/EffectsWindow.h"
@@ -342,6 +343,11 @@ private slots:
         QTest::newRow("three dropped") << QStringList { dir + "OrvixGain.vst3", dir + "OrvixNoEffects.vst3", dir + "OrvixGain.vst3" } << 3 << "";
         QTest::newRow("missing file") << QStringList { dir + "Nowhere.vst3" } << 0 << "File Not Found";
         QTest::newRow("no effect class") << QStringList { dir + "OrvixNoEffects.vst3" } << 1 << "";
+        // An interrupted copy: the loader would fault on it, so it never gets it.
+        const QString cut = makeCutPluginBundle(
+            m_dir.path(), dir + "OrvixGain.vst3/Contents/x86_64-linux/OrvixGain.so");
+        QVERIFY(!cut.isEmpty());
+        QTest::newRow("module cut short") << QStringList { cut } << 0 << "Invalid VST3 Plugin";
     }
 
     void addingPluginsFromFiles()
@@ -365,6 +371,8 @@ private slots:
         }
         if (QTest::currentDataTag() == QByteArray("no effect class"))
             QVERIFY(store()->vst3FxSettings.plugins.first().pluginClassUid.isEmpty());
+        if (QTest::currentDataTag() == QByteArray("module cut short"))
+            QCOMPARE(boxes.texts, QStringList { "Invalid plugin file format (too small)." });
     }
 
     void manageDialogDeletesChosenStates()

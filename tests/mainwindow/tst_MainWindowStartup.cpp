@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "settings/StartupSequence.h"
+#include "vst3/Vst3CrashGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,8 @@ private slots:
         QCOMPARE(LibraryManager::instance()->trackStorePath(), args.instanceDirectory);
         QCOMPARE(window->logFilePath(), args.instanceDirectory + "/logs/ORVIX.log");
         QVERIFY(FileLogger::isInitialised());
+        // A plug-in's crash report goes to the same file.
+        QCOMPARE(Vst3CrashGuard::crashLogPath(), window->logFilePath());
         const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
         QCOMPARE(QFile::permissions(window->logFilePath()) & others, QFile::Permissions());
         QCOMPARE(QFile::permissions(args.instanceDirectory + "/logs") & others, QFile::Permissions());

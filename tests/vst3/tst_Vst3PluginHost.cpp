@@ -1,3 +1,4 @@
+#include "CutPluginBundle.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
@@ -77,6 +79,8 @@ private slots:
     void validatesBundlesAndBinaries_data();
     void validatesBundlesAndBinaries();
     void searchFoldersAndFilter();
+    void cutModuleIsRefusedBeforeTheLoader_data();
+    void cutModuleIsRefusedBeforeTheLoader();
 
     // ---- initialisation and teardown ----
     void callsHappenInOrderAndTeardownReverses();
@@ -272,17 +276,46 @@ QByteArray peFile(quint16 machine, quint32 peOffset = 64, int total = 128,
     return b;
 }
 
+// Little-endian value of width bytes into b at at.
+QByteArray put(QByteArray b, int at, quint64 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        b[at + i] = char((value >> (8 * i)) & 0xff);
+    return b;
+}
+
+// A 256-byte shared object: the header, one program header at 64 whose
+// loadable segment covers the whole file, two section headers at 128.
 QByteArray elfFile(quint8 elfClass, quint16 machine)
 {
-    QByteArray b(64, 0);
+    QByteArray b(256, 0);
     b.replace(0, 4,
         QByteArray("\x7f"
                    "ELF"));
     b[4] = char(elfClass);
     b[5] = 1;
-    b[18] = char(machine & 0xff);
-    b[19] = char(machine >> 8);
+    b = put(b, 18, machine, 2);
+    b = put(b, 32, 64, 8); // program headers
+    b = put(b, 40, 128, 8); // section headers
+    b = put(b, 54, 56, 2);
+    b = put(b, 56, 1, 2);
+    b = put(b, 58, 64, 2);
+    b = put(b, 60, 2, 2);
+    b = put(b, 64, 1, 4); // a loadable segment
+    b = put(b, 64 + 8, 0, 8);
+    b = put(b, 64 + 32, 256, 8);
     return b;
+}
+
+// The plug-ins that others built (the SDK's samples) beside the checkout in
+// ../shared/vst3/plugins, or where ORVIX_VST3_REAL_PLUGINS says; tests skip
+// without them.
+QString realPluginBundle(const QString &name)
+{
+    QString folder = qEnvironmentVariable("ORVIX_VST3_REAL_PLUGINS");
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(TestGuard::sourceDir() + QStringLiteral("/../shared/vst3/plugins"));
+    return folder + QLatin1Char('/') + name + QStringLiteral(".vst3");
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -326,6 +359,30 @@ void TestVst3PluginHost::validatesBundlesAndBinaries_data()
     QTest::newRow("AArch64 ELF")
         << "a.so" << elfFile(2, 183) << "a.so" << false
         << "This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.";
+    // The loader maps what the headers name; a file cut short faults it.
+    const QByteArray elf = elfFile(2, 62);
+    const QString cut = QStringLiteral("Invalid plugin file format (too small).");
+    QTest::newRow("ELF cut inside its program headers")
+        << "a.so" << elf.left(100) << "a.so" << false << cut;
+    QTest::newRow("ELF segment past the end")
+        << "a.so" << put(elf, 64 + 32, 4097, 8) << "a.so" << false << cut;
+    QTest::newRow("ELF segment offset past the end")
+        << "a.so" << put(elf, 64 + 8, 300, 8) << "a.so" << false << cut;
+    QTest::newRow("ELF segment end wrapping around")
+        << "a.so" << put(put(elf, 64 + 8, 0xFFFFFFFFFFFFFF00ull, 8), 64 + 32, 0x200, 8) << "a.so"
+        << false << cut;
+    QTest::newRow("ELF program headers past the end")
+        << "a.so" << put(elf, 56, 5, 2) << "a.so" << false << cut;
+    QTest::newRow("ELF without program headers")
+        << "a.so" << put(elf, 56, 0, 2) << "a.so" << false << cut;
+    QTest::newRow("ELF section headers past the end")
+        << "a.so" << put(elf, 60, 3, 2) << "a.so" << false << cut;
+    QTest::newRow("ELF section count in section 0")
+        << "a.so" << put(put(elf, 60, 0, 2), 128 + 32, 2, 8) << "a.so" << true << "";
+    QTest::newRow("ELF section count in section 0 past the end")
+        << "a.so" << put(put(elf, 60, 0, 2), 128 + 32, 3, 8) << "a.so" << false << cut;
+    QTest::newRow("ELF without section headers")
+        << "a.so" << put(put(elf, 40, 0, 8), 60, 0, 2) << "a.so" << true << "";
     QTest::newRow("missing file") << "other" << QByteArray("x") << "nothing.vst3" << false
                                   << "Cannot open plugin file for validation.";
     QTest::newRow("linux bundle") << "Foo.vst3/Contents/x86_64-linux/Foo.so" << elfFile(2, 62)
@@ -364,6 +421,44 @@ void TestVst3PluginHost::searchFoldersAndFilter()
     QCOMPARE(Vst3PluginHost::fileDialogFilter(), QStringLiteral("VST3 Plugins (*.vst3)"));
     // The real test plug-in passes its own check.
     QVERIFY(Vst3PluginHost::validatePluginBinary(bundle("OrvixGain")).valid);
+}
+
+void TestVst3PluginHost::cutModuleIsRefusedBeforeTheLoader_data()
+{
+    QTest::addColumn<QString>("binary");
+    QTest::addColumn<bool>("real");
+    QTest::newRow("test bundle") << binary("OrvixGain") << false;
+    QTest::newRow("crash-gain") << realPluginBundle("crash-gain")
+            + QStringLiteral("/Contents/x86_64-linux/crash-gain.so")
+                                << true;
+}
+
+void TestVst3PluginHost::cutModuleIsRefusedBeforeTheLoader()
+{
+    QFETCH(QString, binary);
+    QFETCH(bool, real);
+    if (real && !QFileInfo::exists(binary))
+        QSKIP(qPrintable(binary + QStringLiteral(" does not exist")));
+
+    // An interrupted copy: the first 4096 bytes of a real module.
+    QTemporaryDir dir;
+    const QString cutBundle = makeCutPluginBundle(dir.path(), binary);
+    QVERIFY(!cutBundle.isEmpty());
+
+    const Vst3PluginHost::ValidationResult check
+        = Vst3PluginHost::validatePluginBinary(cutBundle);
+    QVERIFY(!check.valid);
+    QCOMPARE(check.message, QStringLiteral("Invalid plugin file format (too small)."));
+
+    // The loader would fault on it (SIGBUS): both ways in stop first.
+    Vst3PluginHost host;
+    QCOMPARE(host.loadPlugin(cutBundle), Vst3PluginHost::ModuleLoadFailed);
+    QCOMPARE(host.getLastErrorMessage(),
+        QStringLiteral("Vst3PluginHost::loadPlugin: Failed to load VST3 module: Invalid plugin "
+                       "file format (too small)."));
+    QVERIFY(!host.isLoaded());
+    QVERIFY(host.getSubPlugins(cutBundle).isEmpty());
+    QVERIFY(Vst3PluginHost::validatePluginBinary(binary).valid);
 }
 
 // ---- initialisation and teardown ----

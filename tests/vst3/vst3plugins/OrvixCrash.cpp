@@ -1,6 +1,7 @@
 // Test module that crashes on purpose; where is chosen by the environment
 // variable ORVIX_TEST_CRASH_AT: "initialize" (invalid write), "divide"
-// (integer division by zero, both inside initialisation) or "process".
+// (integer division by zero, both inside initialisation), "setActive" (on
+// activation) or "process".
 // Only ever loaded in a child process.
 #include "SimpleEffect.h"
 
@@ -27,6 +28,12 @@ public:
             *g_nowhere = 42;
         if (crashAt("divide"))
             return tresult(100 / g_zero);
+        return kResultOk;
+    }
+    tresult setActive(TBool state) override
+    {
+        if (state && crashAt("setActive"))
+            *g_nowhere = 42;
         return kResultOk;
     }
     tresult process(ProcessData &data) override
