@@ -990,6 +990,10 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
         <source>MIDI device %1 could not be found.</source>
         <translation>MIDI-Gerät %1 wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>MIDI-Gerät %1 antwortet nicht mehr. Es wird wieder geöffnet, sobald es zurück ist.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>

@@ -990,6 +990,10 @@ Please grant microphone permission in the system settings to use the application
         <source>MIDI device %1 could not be found.</source>
         <translation>Η συσκευή MIDI %1 δεν βρέθηκε.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>Η συσκευή MIDI %1 σταμάτησε να αποκρίνεται. Θα ανοίξει ξανά μόλις επιστρέψει.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>

@@ -990,6 +990,10 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
         <source>MIDI device %1 could not be found.</source>
         <translation>No se encontró el dispositivo MIDI %1.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>El dispositivo MIDI %1 ha dejado de responder. Se volverá a abrir en cuanto vuelva.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>

@@ -990,6 +990,10 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
         <source>MIDI device %1 could not be found.</source>
         <translation>Le périphérique MIDI %1 est introuvable.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>Le périphérique MIDI %1 ne répond plus. Il sera rouvert dès son retour.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>

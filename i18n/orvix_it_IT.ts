@@ -990,6 +990,10 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
         <source>MIDI device %1 could not be found.</source>
         <translation>Impossibile trovare il dispositivo MIDI %1.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>Il dispositivo MIDI %1 non risponde più. Verrà riaperto appena torna disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>

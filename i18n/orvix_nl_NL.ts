@@ -990,6 +990,10 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
         <source>MIDI device %1 could not be found.</source>
         <translation>MIDI-apparaat %1 is niet gevonden.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>MIDI-apparaat %1 reageert niet meer. Het wordt opnieuw geopend zodra het terug is.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>

@@ -990,6 +990,10 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
         <source>MIDI device %1 could not be found.</source>
         <translation>O dispositivo MIDI %1 não foi encontrado.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>O dispositivo MIDI %1 parou de responder. Ele será aberto de novo assim que voltar.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
