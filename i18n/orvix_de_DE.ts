@@ -8749,6 +8749,10 @@ Der eingestellte Bibliotheksordner ist nicht verfügbar:
         <source>Locate library folder</source>
         <translation>Bibliotheksordner suchen</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Es wurde keine neue Konfiguration erstellt: Die Einstellungsdatei %1 konnte nicht zuerst kopiert werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>

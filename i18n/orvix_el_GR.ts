@@ -8749,6 +8749,10 @@ The configured library folder is not available:
         <source>Locate library folder</source>
         <translation>Εντοπισμός φακέλου βιβλιοθήκης</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Δεν δημιουργήθηκε νέα διαμόρφωση: το αρχείο ρυθμίσεων %1 δεν ήταν δυνατό να αντιγραφεί πρώτα (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>

@@ -8749,6 +8749,10 @@ La carpeta de biblioteca configurada no está disponible:
         <source>Locate library folder</source>
         <translation>Localizar la carpeta de la biblioteca</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>No se creó una configuración nueva: no se pudo copiar primero el archivo de ajustes %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>

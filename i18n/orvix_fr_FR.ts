@@ -8749,6 +8749,10 @@ Le dossier de bibliothèque configuré n’est pas disponible&#xa0;:
         <source>Locate library folder</source>
         <translation>Localiser le dossier de la bibliothèque</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Aucune nouvelle configuration n’a été créée : le fichier de paramètres %1 n’a pas pu être copié au préalable (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>

@@ -8749,6 +8749,10 @@ La cartella della libreria configurata non è disponibile:
         <source>Locate library folder</source>
         <translation>Individua cartella della libreria</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Non è stata creata una nuova configurazione: non è stato possibile copiare prima il file delle impostazioni %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>

@@ -8749,6 +8749,10 @@ De ingestelde bibliotheekmap is niet beschikbaar:
         <source>Locate library folder</source>
         <translation>Bibliotheekmap zoeken</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Er is geen nieuwe configuratie gemaakt: het instellingenbestand %1 kon niet eerst worden gekopieerd (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>

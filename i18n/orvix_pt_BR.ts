@@ -8749,6 +8749,10 @@ A pasta de biblioteca configurada não está disponível:
         <source>Locate library folder</source>
         <translation>Localizar pasta da biblioteca</translation>
     </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Nenhuma configuração nova foi criada: não foi possível copiar antes o arquivo de configurações %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
