@@ -132,7 +132,8 @@ QString LibraryCoverStore::coverFilePathForUid(int uid)
     return m_library->coverFilePath(query.value(0).toString(), query.value(1).toString());
 }
 
-QByteArray LibraryCoverStore::normalizedCoverJpeg(const QByteArray &imageData, const QString &origin)
+QByteArray LibraryCoverStore::normalizedCoverJpeg(
+    const QByteArray &imageData, const QString &origin)
 {
     if (imageData.isEmpty())
         return QByteArray();
@@ -144,11 +145,11 @@ QByteArray LibraryCoverStore::normalizedCoverJpeg(const QByteArray &imageData, c
         QImageReader reader(&buffer);
         const QSize size = reader.size();
         if (size.isValid() && !isSaneDeclaredSize(size)) {
-            qWarning().noquote()
-                << QStringLiteral("Cover of %1 ignored: the picture declares %2 x %3 pixels")
-                       .arg(origin.isEmpty() ? QStringLiteral("a track") : origin)
-                       .arg(size.width())
-                       .arg(size.height());
+            qWarning().noquote() << QStringLiteral(
+                "Cover of %1 ignored: the picture declares %2 x %3 pixels")
+                                        .arg(origin.isEmpty() ? QStringLiteral("a track") : origin)
+                                        .arg(size.width())
+                                        .arg(size.height());
             return QByteArray();
         }
         // Large pictures are decoded at the small size where the format allows it.
@@ -206,7 +207,8 @@ bool LibraryCoverStore::storeTrackCoverImage(int uid, const QByteArray &imageDat
 {
     if (!m_library->isOpen())
         return false;
-    return storeTrackCover(uid, normalizedCoverJpeg(imageData, QStringLiteral("track %1").arg(uid)));
+    return storeTrackCover(
+        uid, normalizedCoverJpeg(imageData, QStringLiteral("track %1").arg(uid)));
 }
 
 bool LibraryCoverStore::setTrackCover(int uid)

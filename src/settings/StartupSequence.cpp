@@ -177,10 +177,10 @@ void StartupSequence::loadSettings()
             qInfo().noquote() << "The previous settings file was kept as" << backup.path;
         } else if (backup.needed) {
             newConfig = false;
-            qCritical().noquote()
-                << QStringLiteral("The settings file %1 could not be copied (%2); it is "
-                                  "loaded instead of a new one")
-                       .arg(store->getPath(), backup.error);
+            qCritical().noquote() << QStringLiteral(
+                "The settings file %1 could not be copied (%2); it is "
+                "loaded instead of a new one")
+                                         .arg(store->getPath(), backup.error);
             DeferredWarning::show(m_dialogParent, tr("Warning"),
                 tr("No new configuration was made: the settings file %1 could not be copied "
                    "first (%2).")

@@ -1,7 +1,7 @@
 #include "LibraryMediaFixtures.h"
 #include "LibraryTestRig.h"
-#include "MessageCapture.h"
 #include "MediaProbe.h"
+#include "MessageCapture.h"
 #include "SqliteShell.h"
 #include "TestGuard.h"
 
@@ -446,10 +446,10 @@ void TestLibraryTrackStore::declaredSizesBeyondTheLimitsAreRefusedUnread()
     const QByteArray data = file.readAll();
     MessageCapture log;
     const QByteArray jpeg = LibraryManager::normalizedCoverJpeg(data, "/music/zeros.mp3");
-    const QString line = QStringLiteral(
-        "Cover of /music/zeros.mp3 ignored: the picture declares %1 x %2 pixels")
-                             .arg(width)
-                             .arg(height);
+    const QString line
+        = QStringLiteral("Cover of /music/zeros.mp3 ignored: the picture declares %1 x %2 pixels")
+              .arg(width)
+              .arg(height);
     QCOMPARE(log.count(QtWarningMsg, line), refused ? 1 : 0);
     QCOMPARE(jpeg.isEmpty(), refused);
     if (!refused) {

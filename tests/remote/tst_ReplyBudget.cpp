@@ -55,8 +55,7 @@ private slots:
         ReplyBudget budget(clock());
         MessageCapture log;
         const qint64 sent = flood(budget, v4(1), seconds);
-        const qint64 allowed
-            = ReplyBudget::kBurstBytes + ReplyBudget::kBytesPerSecond * seconds;
+        const qint64 allowed = ReplyBudget::kBurstBytes + ReplyBudget::kBytesPerSecond * seconds;
         QVERIFY2(sent <= allowed, qPrintable(QString::number(sent)));
         // Not starved either: the bucket's rate goes out.
         QVERIFY2(sent >= allowed - 2 * kStatus - ReplyBudget::kBurstBytes,
