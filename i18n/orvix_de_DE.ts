@@ -990,6 +990,10 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
         <source>MIDI device %1 could not be found.</source>
         <translation>MIDI-Gerät %1 wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>MIDI-Gerät %1 antwortet nicht mehr. Es wird wieder geöffnet, sobald es zurück ist.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ Der eingestellte Bibliotheksordner ist nicht verfügbar:
     <message>
         <source>Locate library folder</source>
         <translation>Bibliotheksordner suchen</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Es wurde keine neue Konfiguration erstellt: Die Einstellungsdatei %1 konnte nicht zuerst kopiert werden (%2).</translation>
     </message>
 </context>
 <context>

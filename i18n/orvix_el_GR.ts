@@ -990,6 +990,10 @@ Please grant microphone permission in the system settings to use the application
         <source>MIDI device %1 could not be found.</source>
         <translation>Η συσκευή MIDI %1 δεν βρέθηκε.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>Η συσκευή MIDI %1 σταμάτησε να αποκρίνεται. Θα ανοίξει ξανά μόλις επιστρέψει.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ The configured library folder is not available:
     <message>
         <source>Locate library folder</source>
         <translation>Εντοπισμός φακέλου βιβλιοθήκης</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Δεν δημιουργήθηκε νέα διαμόρφωση: το αρχείο ρυθμίσεων %1 δεν ήταν δυνατό να αντιγραφεί πρώτα (%2).</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,10 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
         <source>MIDI device %1 could not be found.</source>
         <translation>No se encontró el dispositivo MIDI %1.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>El dispositivo MIDI %1 ha dejado de responder. Se volverá a abrir en cuanto vuelva.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ La carpeta de biblioteca configurada no está disponible:
     <message>
         <source>Locate library folder</source>
         <translation>Localizar la carpeta de la biblioteca</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>No se creó una configuración nueva: no se pudo copiar primero el archivo de ajustes %1 (%2).</translation>
     </message>
 </context>
 <context>

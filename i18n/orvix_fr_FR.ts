@@ -990,6 +990,10 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
         <source>MIDI device %1 could not be found.</source>
         <translation>Le périphérique MIDI %1 est introuvable.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>Le périphérique MIDI %1 ne répond plus. Il sera rouvert dès son retour.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ Le dossier de bibliothèque configuré n’est pas disponible&#xa0;:
     <message>
         <source>Locate library folder</source>
         <translation>Localiser le dossier de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Aucune nouvelle configuration n’a été créée : le fichier de paramètres %1 n’a pas pu être copié au préalable (%2).</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,10 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
         <source>MIDI device %1 could not be found.</source>
         <translation>Impossibile trovare il dispositivo MIDI %1.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>Il dispositivo MIDI %1 non risponde più. Verrà riaperto appena torna disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ La cartella della libreria configurata non è disponibile:
     <message>
         <source>Locate library folder</source>
         <translation>Individua cartella della libreria</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Non è stata creata una nuova configurazione: non è stato possibile copiare prima il file delle impostazioni %1 (%2).</translation>
     </message>
 </context>
 <context>

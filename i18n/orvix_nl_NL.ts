@@ -990,6 +990,10 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
         <source>MIDI device %1 could not be found.</source>
         <translation>MIDI-apparaat %1 is niet gevonden.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>MIDI-apparaat %1 reageert niet meer. Het wordt opnieuw geopend zodra het terug is.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ De ingestelde bibliotheekmap is niet beschikbaar:
     <message>
         <source>Locate library folder</source>
         <translation>Bibliotheekmap zoeken</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Er is geen nieuwe configuratie gemaakt: het instellingenbestand %1 kon niet eerst worden gekopieerd (%2).</translation>
     </message>
 </context>
 <context>

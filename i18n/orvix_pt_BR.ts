@@ -990,6 +990,10 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
         <source>MIDI device %1 could not be found.</source>
         <translation>O dispositivo MIDI %1 não foi encontrado.</translation>
     </message>
+    <message>
+        <source>MIDI device %1 stopped answering. It is opened again as soon as it is back.</source>
+        <translation>O dispositivo MIDI %1 parou de responder. Ele será aberto de novo assim que voltar.</translation>
+    </message>
 </context>
 <context>
     <name>EffectsWindow</name>
@@ -8744,6 +8748,10 @@ A pasta de biblioteca configurada não está disponível:
     <message>
         <source>Locate library folder</source>
         <translation>Localizar pasta da biblioteca</translation>
+    </message>
+    <message>
+        <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
+        <translation>Nenhuma configuração nova foi criada: não foi possível copiar antes o arquivo de configurações %1 (%2).</translation>
     </message>
 </context>
 <context>

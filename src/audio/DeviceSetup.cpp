@@ -96,6 +96,13 @@ void DeviceSetup::openAudioDevices()
 void DeviceSetup::openMidiDevice()
 {
     m_midiWrapper = new PortMIDIWrapper(nullptr, s_midiBackend);
+    // The wrapper logs the loss and the return; the user hears of the loss.
+    QObject::connect(m_midiWrapper, &PortMIDIWrapper::deviceLostSignal, m_midiWrapper,
+        [this](const QString &lost) {
+            DeferredWarning::show(m_dialogParent, tr("Warning"),
+                tr("MIDI device %1 stopped answering. It is opened again as soon as it is back.")
+                    .arg(lost));
+        });
     m_midiWrapper->evalAvailableDevices();
     QString &name = m_settings->midiControlSettings.deviceName;
     if (name == QLatin1String("None"))

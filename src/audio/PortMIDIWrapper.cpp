@@ -11,6 +11,8 @@ PortMIDIWrapper::PortMIDIWrapper(QObject *parent, MidiInputBackend *backend)
 {
     m_pollTimer.setInterval(kPollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &PortMIDIWrapper::pollTimerSlot);
+    m_reopenTimer.setInterval(kReopenIntervalMs);
+    connect(&m_reopenTimer, &QTimer::timeout, this, &PortMIDIWrapper::reopenLostDevice);
 }
 
 PortMIDIWrapper::~PortMIDIWrapper()
@@ -94,6 +96,8 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::openDevice(const QString &name)
             DeviceNotAvailable, LOG_CRITICAL);
         return DeviceNotAvailable;
     }
+    // Whoever opens a device now has chosen; a lost one is no longer waited for.
+    stopWaitingForLostDevice();
     // One input at a time: an earlier one left open would go unpolled and
     // keep its device busy until the library ends.
     if (m_state == StateDeviceOpen)
@@ -116,6 +120,8 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::openDevice(const QString &name)
 
 PortMIDIWrapper::ErrorCode PortMIDIWrapper::closeDevice(const QString &name)
 {
+    // Closing is the user's choice of no device, also while one is lost.
+    stopWaitingForLostDevice();
     if (m_state == StateNotInitialized) {
         setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"),
             NotInitialized, LOG_CRITICAL);
@@ -145,6 +151,7 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::closeDevice(const QString &name)
 
 PortMIDIWrapper::ErrorCode PortMIDIWrapper::close()
 {
+    stopWaitingForLostDevice();
     if (m_state == StateNotInitialized) {
         setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"),
             NotInitialized, LOG_CRITICAL);
@@ -199,10 +206,64 @@ void PortMIDIWrapper::pollTimerSlot()
     if (stream == nullptr)
         return;
     const int count = m_backend->read(stream, m_events.data(), kBufferSize);
-    // A negative count (overflow and the like) is dropped; the next tick reads again.
+    // An overflow only lost events; the stream is fine and the next tick reads again.
+    if (count == pmBufferOverflow)
+        return;
+    // Any other error is a stream that no longer answers (an unplugged
+    // device): reading it on would fail quietly forever.
+    if (count < 0) {
+        loseCurrentDevice(count);
+        return;
+    }
     for (int i = 0; i < count && i < kBufferSize; ++i) {
         uint8_t channel, messageType, messageNumber, value;
         splitMessage(m_events[std::size_t(i)].message, channel, messageType, messageNumber, value);
         emit newMIDIMessageSignal(channel, messageType, messageNumber, value);
     }
+}
+
+void PortMIDIWrapper::loseCurrentDevice(int readError)
+{
+    const QString name = currentDeviceName();
+    m_pollTimer.stop();
+    MIDIInputDevice &device = m_devices[m_current];
+    if (device.stream)
+        m_backend->close(device.stream);
+    device.stream = nullptr;
+    m_state = StateInitialized;
+    setLastError(ORVIX_METHOD
+            + QStringLiteral("MIDI device %1 stopped answering (error %2); it is opened again "
+                             "when it is back")
+                  .arg(name)
+                  .arg(readError),
+        ReadFailed, LOG_WARNING);
+    m_lostDeviceName = name;
+    m_reopenTimer.start();
+    emit deviceLostSignal(name);
+}
+
+void PortMIDIWrapper::reopenLostDevice()
+{
+    const QString name = m_lostDeviceName;
+    if (name.isEmpty() || m_state == StateDeviceOpen) {
+        stopWaitingForLostDevice();
+        return;
+    }
+    // Only a fresh start of the library sees a device plugged in again.
+    if (evalAvailableDevices() != NoError || indexOf(name) < 0)
+        return;
+    if (openDevice(name) != NoError) {
+        // Listed but still refusing: keep waiting.
+        m_lostDeviceName = name;
+        m_reopenTimer.start();
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("MIDI device %1 is back and open again").arg(name);
+    emit deviceReopenedSignal(name);
+}
+
+void PortMIDIWrapper::stopWaitingForLostDevice()
+{
+    m_reopenTimer.stop();
+    m_lostDeviceName.clear();
 }

@@ -15,7 +15,9 @@
 class MidiInputBackend;
 
 // The program's one MIDI input: lists PortMidi's input devices, opens one by
-// name, polls it every 25 ms and emits each short message it reads. Lives on
+// name, polls it every 25 ms and emits each short message it reads. A device
+// whose reads fail (unplugged) is closed and looked for again every few
+// seconds, so it comes back by name on its own. Lives on
 // the GUI thread, where the timer fires and every PortMidi call is made. Owned
 // by the main window.
 class PortMIDIWrapper : public QObject, public LastError
@@ -32,6 +34,8 @@ public:
         OpenFailed = 5,
         NothingOpened = 6,
         InitFailed = 7,
+        // Stored, never returned: the poll found the open device failing.
+        ReadFailed = 8,
     };
 
     enum State { StateNotInitialized = 0, StateInitialized = 1, StateDeviceOpen = 2 };
@@ -46,6 +50,9 @@ public:
 
     static constexpr int kBufferSize = 100;
     static constexpr int kPollIntervalMs = 25;
+    // PortMidi sees devices plugged in only when it starts again, so a lost
+    // device is looked for by listing again this often.
+    static constexpr int kReopenIntervalMs = 3000;
 
     // backend null: the real PortMidi library.
     explicit PortMIDIWrapper(QObject *parent = nullptr, MidiInputBackend *backend = nullptr);
@@ -62,6 +69,11 @@ public:
     int state() const { return m_state; }
     QString currentDeviceName() const;
     bool isPolling() const { return m_pollTimer.isActive(); }
+    // The device lost to failing reads and waited for; empty when none.
+    QString lostDeviceName() const { return m_lostDeviceName; }
+    bool isWaitingForLostDevice() const { return m_reopenTimer.isActive(); }
+    // Tests shorten the wait; the product keeps kReopenIntervalMs.
+    void setReopenInterval(int ms) { m_reopenTimer.setInterval(ms); }
 
     // Splits one PortMidi short message into channel (1..16), type (high
     // nibble of the status), first and second data byte.
@@ -71,17 +83,24 @@ public:
 signals:
     void newMIDIMessageSignal(
         uint8_t channel, uint8_t messageType, uint8_t messageNumber, uint8_t value);
+    void deviceLostSignal(const QString &name);
+    void deviceReopenedSignal(const QString &name);
 
 public slots:
     void pollTimerSlot();
 
 private:
     int indexOf(const QString &name) const;
+    void loseCurrentDevice(int readError);
+    void reopenLostDevice();
+    void stopWaitingForLostDevice();
 
     MidiInputBackend *m_backend = nullptr;
     QList<MIDIInputDevice> m_devices;
     int m_state = StateNotInitialized;
     int m_current = -1;
     QTimer m_pollTimer;
+    QTimer m_reopenTimer;
+    QString m_lostDeviceName;
     std::array<PmEvent, kBufferSize> m_events {};
 };

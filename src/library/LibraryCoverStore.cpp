@@ -3,6 +3,7 @@
 #include "LibraryManager.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,13 @@ QSize fittedCoverSize(const QSize &size)
         return size;
     const QSize scaled = size.scaled(limit, limit, Qt::KeepAspectRatio);
     return QSize(qMax(1, scaled.width()), qMax(1, scaled.height()));
+}
+
+bool isSaneDeclaredSize(const QSize &size)
+{
+    const int side = LibraryManager::CoverDeclaredSideLimit;
+    return size.width() <= side && size.height() <= side
+        && qint64(size.width()) * size.height() <= LibraryManager::CoverDeclaredPixelLimit;
 }
 
 } // namespace
@@ -124,7 +132,8 @@ QString LibraryCoverStore::coverFilePathForUid(int uid)
     return m_library->coverFilePath(query.value(0).toString(), query.value(1).toString());
 }
 
-QByteArray LibraryCoverStore::normalizedCoverJpeg(const QByteArray &imageData)
+QByteArray LibraryCoverStore::normalizedCoverJpeg(
+    const QByteArray &imageData, const QString &origin)
 {
     if (imageData.isEmpty())
         return QByteArray();
@@ -135,6 +144,14 @@ QByteArray LibraryCoverStore::normalizedCoverJpeg(const QByteArray &imageData)
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         const QSize size = reader.size();
+        if (size.isValid() && !isSaneDeclaredSize(size)) {
+            qWarning().noquote() << QStringLiteral(
+                "Cover of %1 ignored: the picture declares %2 x %3 pixels")
+                                        .arg(origin.isEmpty() ? QStringLiteral("a track") : origin)
+                                        .arg(size.width())
+                                        .arg(size.height());
+            return QByteArray();
+        }
         // Large pictures are decoded at the small size where the format allows it.
         if (size.isValid()
             && (size.width() > LibraryManager::CoverSizeLimit
@@ -190,7 +207,8 @@ bool LibraryCoverStore::storeTrackCoverImage(int uid, const QByteArray &imageDat
 {
     if (!m_library->isOpen())
         return false;
-    return storeTrackCover(uid, normalizedCoverJpeg(imageData));
+    return storeTrackCover(
+        uid, normalizedCoverJpeg(imageData, QStringLiteral("track %1").arg(uid)));
 }
 
 bool LibraryCoverStore::setTrackCover(int uid)

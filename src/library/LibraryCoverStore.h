@@ -21,7 +21,9 @@ public:
 
     // A JPEG of the image, scaled down to the cover limit.
     static QByteArray encodeCoverJpeg(const QImage &image);
-    static QByteArray normalizedCoverJpeg(const QByteArray &imageData);
+    // No cover for a picture whose declared size is beyond the limits.
+    static QByteArray normalizedCoverJpeg(
+        const QByteArray &imageData, const QString &origin = QString());
     static bool writeFileAtomically(const QString &path, const QByteArray &data);
 
     QPixmap coverPixmap(int uid);

@@ -1308,9 +1308,9 @@ QString LibraryManager::coverFilePathForUid(int uid)
     return m_coverStore->coverFilePathForUid(uid);
 }
 
-QByteArray LibraryManager::normalizedCoverJpeg(const QByteArray &imageData)
+QByteArray LibraryManager::normalizedCoverJpeg(const QByteArray &imageData, const QString &origin)
 {
-    return LibraryCoverStore::normalizedCoverJpeg(imageData);
+    return LibraryCoverStore::normalizedCoverJpeg(imageData, origin);
 }
 
 bool LibraryManager::writeFileAtomically(const QString &path, const QByteArray &data)

@@ -153,6 +153,10 @@ public:
     // ---- Track store ---------------------------------------------------------------------
     // Longest side of every cover the program writes.
     static constexpr int CoverSizeLimit = 320;
+    // Pictures declaring more are refused unread: a decoder would spend
+    // minutes on rows of a forged size only to scale them away.
+    static constexpr int CoverDeclaredSideLimit = 16384;
+    static constexpr qint64 CoverDeclaredPixelLimit = 64LL * 1024 * 1024;
     static constexpr qsizetype CoverCacheCost = 40 * 1024 * 1024;
 
     QString audioFilePath(const QString &hash, const QString &extension) const;
@@ -165,7 +169,9 @@ public:
 
     QPixmap coverPixmap(int uid);
     QString coverFilePathForUid(int uid);
-    static QByteArray normalizedCoverJpeg(const QByteArray &imageData);
+    // origin names the picture's file in the one line logged when it is refused.
+    static QByteArray normalizedCoverJpeg(
+        const QByteArray &imageData, const QString &origin = QString());
     static bool writeFileAtomically(const QString &path, const QByteArray &data);
     bool storeTrackCover(int uid, const QByteArray &jpegData);
     bool storeTrackCoverImage(int uid, const QByteArray &imageData);

@@ -51,7 +51,7 @@ void MetadataLoaderWorker::process()
                 result.artist = metadata.artist;
                 result.album = metadata.album;
                 result.duration = node->getDuration();
-                result.coverData = LibraryManager::normalizedCoverJpeg(metadata.coverArt);
+                result.coverData = LibraryManager::normalizedCoverJpeg(metadata.coverArt, job.path);
                 const QString coverPath = m_coverPaths.value(job.uid);
                 if (!coverPath.isEmpty() && !result.coverData.isEmpty()
                     && LibraryManager::writeFileAtomically(coverPath, result.coverData)) {

@@ -233,7 +233,10 @@ void MIDICommandHandler::applyMessage(const MIDICommand &command, std::uint8_t v
     switch (command.widgetType) {
     case MIDIWidgetType::Button:
         if (auto *button = qobject_cast<QAbstractButton *>(command.widget)) {
-            // Every accepted message clicks, as a press of the button would.
+            // A controller's button sends 127 on press and 0 on release: only
+            // the press acts, or a toggle would flip back at once.
+            if (value < 64)
+                return;
             button->click();
         } else {
             setLastError(ORVIX_METHOD + QStringLiteral("Invalid widget type selected"),

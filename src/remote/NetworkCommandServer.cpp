@@ -67,7 +67,19 @@ void NetworkCommandServer::setMaxDatagramSize(int bytes)
     BlockingCall::run(reader, [reader, bytes] { reader->setMaxDatagramSize(bytes); });
 }
 
-void NetworkCommandServer::sendReply(const QString &text, const QHostAddress &host, quint16 port)
+qint64 NetworkCommandServer::droppedReplies() const
+{
+    return m_reader->droppedReplies();
+}
+
+void NetworkCommandServer::setReplyClock(std::function<qint64()> clock)
+{
+    UdpCommandReader *reader = m_reader;
+    BlockingCall::run(reader, [reader, clock] { reader->setReplyClock(clock); });
+}
+
+void NetworkCommandServer::sendReply(
+    const QString &text, const QHostAddress &host, quint16 port, qint64 requestBytes)
 {
     QByteArray bytes = text.toUtf8();
     if (bytes.size() > kMaxReplySize) {
@@ -81,7 +93,10 @@ void NetworkCommandServer::sendReply(const QString &text, const QHostAddress &ho
     UdpCommandReader *reader = m_reader;
     reader->addPending();
     QMetaObject::invokeMethod(
-        reader, [reader, bytes, host, port] { reader->sendPosted(bytes, host, port); },
+        reader,
+        [reader, bytes, host, port, requestBytes] {
+            reader->sendPosted(bytes, host, port, requestBytes);
+        },
         Qt::QueuedConnection);
 }
 
@@ -104,8 +119,11 @@ bool NetworkCommandServer::start(quint16 port, const QString &allowFrom)
     UdpCommandReader *reader = m_reader;
     for (int candidate = asked; candidate <= last; ++candidate) {
         quint16 bound = 0;
-        BlockingCall::run(reader,
-            [reader, address, candidate, &bound] { bound = reader->bind(address, quint16(candidate)); });
+        const bool budget = allowFrom == QLatin1String("Network");
+        BlockingCall::run(reader, [reader, address, candidate, budget, &bound] {
+            bound = reader->bind(address, quint16(candidate));
+            reader->setReplyBudgetEnabled(budget);
+        });
         if (bound == 0)
             continue;
         m_boundPort = bound;
@@ -153,7 +171,7 @@ void NetworkCommandServer::handleOversized(qint64 size, const QHostAddress &host
     if (m_router) {
         setLastError(ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
             DatagramTooLarge, LOG_WARNING);
-        sendReply(QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, port);
+        sendReply(QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, port, size);
     }
     UdpCommandReader *reader = m_reader;
     QMetaObject::invokeMethod(reader, [reader] { reader->donePosted(); }, Qt::QueuedConnection);
@@ -176,7 +194,7 @@ void NetworkCommandServer::handleDatagramNow(
     // A datagram that arrives while a command runs (also one that runs a
     // nested event loop) is answered at once.
     if (m_router->isBusy()) {
-        sendReply(QStringLiteral("BUSY"), host, senderPort);
+        sendReply(QStringLiteral("BUSY"), host, senderPort, datagram.size());
         return;
     }
     QString command;
@@ -185,7 +203,7 @@ void NetworkCommandServer::handleDatagramNow(
     if (!m_router->isKnownCommand(command) || m_router->isWebRemoteOnly(command)) {
         setLastError(ORVIX_METHOD + QStringLiteral("Received unknown command: ") + command,
             UnknownCommand, LOG_WARNING);
-        sendReply(QStringLiteral("UNKNOWN COMMAND"), host, senderPort);
+        sendReply(QStringLiteral("UNKNOWN COMMAND"), host, senderPort, datagram.size());
         return;
     }
     const bool needsParameter = m_router->needsParameter(command);
@@ -194,7 +212,7 @@ void NetworkCommandServer::handleDatagramNow(
                 + QStringLiteral("Command %1 requires parameter, but no parameter was supplied")
                       .arg(command),
             MissingParameter, LOG_WARNING);
-        sendReply(QStringLiteral("MISSING PARAMETER"), host, senderPort);
+        sendReply(QStringLiteral("MISSING PARAMETER"), host, senderPort, datagram.size());
         return;
     }
     if (!command.contains(QLatin1String("STATUS"))) {
@@ -205,8 +223,10 @@ void NetworkCommandServer::handleDatagramNow(
             qDebug().noquote() << QStringLiteral("Executing command %1").arg(command);
     }
     QPointer<NetworkCommandServer> self = this;
-    m_router->tryRunNow(command, parameter, this, [self, host, senderPort](const QString &response) {
-        if (self)
-            self->sendReply(response, host, senderPort);
-    });
+    const qint64 requestBytes = datagram.size();
+    m_router->tryRunNow(command, parameter, this,
+        [self, host, senderPort, requestBytes](const QString &response) {
+            if (self)
+                self->sendReply(response, host, senderPort, requestBytes);
+        });
 }

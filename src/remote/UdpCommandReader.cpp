@@ -50,16 +50,28 @@ void UdpCommandReader::setStatus(std::shared_ptr<StatusPublisher::Shared> status
     m_routerBusy = std::move(routerBusy);
 }
 
-void UdpCommandReader::sendPosted(const QByteArray &bytes, const QHostAddress &host, quint16 port)
+void UdpCommandReader::sendPosted(
+    const QByteArray &bytes, const QHostAddress &host, quint16 port, qint64 requestBytes)
 {
-    send(bytes, host, port);
+    send(bytes, host, port, requestBytes);
     m_pending.fetch_sub(1);
 }
 
-void UdpCommandReader::send(const QByteArray &bytes, const QHostAddress &host, quint16 port)
+void UdpCommandReader::setReplyBudgetEnabled(bool enabled)
+{
+    m_budgetEnabled = enabled;
+    m_budget.clear();
+}
+
+void UdpCommandReader::send(
+    const QByteArray &bytes, const QHostAddress &host, quint16 port, qint64 requestBytes)
 {
     if (!m_socket)
         return;
+    if (m_budgetEnabled && !m_budget.allow(host, bytes.size(), requestBytes)) {
+        m_droppedReplies.store(m_budget.dropped());
+        return;
+    }
     if (m_socket->writeDatagram(bytes, host, port) < 0
         && m_socket->error() == QAbstractSocket::DatagramTooLargeError)
         m_socket->writeDatagram(QByteArrayLiteral("ERROR: REPLY TOO LARGE"), host, port);
@@ -89,7 +101,7 @@ void UdpCommandReader::readPending()
         // The GUI thread answers these "BUSY" while it has this many to do;
         // the kernel's buffer no longer bounds them once they are read.
         if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
-            send(QByteArrayLiteral("BUSY"), host, senderPort);
+            send(QByteArrayLiteral("BUSY"), host, senderPort, datagram.size());
             continue;
         }
         m_pending.fetch_add(1);
@@ -118,6 +130,6 @@ bool UdpCommandReader::answeredFromPublished(
     // A reply too long for a datagram is refused, and logged, on the GUI thread.
     if (!young || text.size() > NetworkCommandServer::kMaxReplySize)
         return false;
-    send(text, host, port);
+    send(text, host, port, datagram.size());
     return true;
 }

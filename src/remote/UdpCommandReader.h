@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remote/ReplyBudget.h"
 #include "remote/StatusPublisher.h"
 
 #include <QByteArray>
@@ -35,7 +36,14 @@ public:
     void setMaxDatagramSize(int bytes) { m_maxDatagramSize = bytes; }
     void setStatus(std::shared_ptr<StatusPublisher::Shared> status,
         std::shared_ptr<const std::atomic<bool>> routerBusy);
-    void send(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    // Replies to the sender of a request of requestBytes; with the budget on,
+    // one larger than its request may be dropped (ReplyBudget).
+    void send(const QByteArray &bytes, const QHostAddress &host, quint16 port, qint64 requestBytes);
+    // On while bound to every address: a sender there may be forged.
+    void setReplyBudgetEnabled(bool enabled);
+    void setReplyClock(ReplyBudget::Clock clock) { m_budget.setClock(std::move(clock)); }
+    // Any thread.
+    qint64 droppedReplies() const { return m_droppedReplies.load(); }
 
     // What the GUI thread still has to do: each handed-over datagram until
     // the server posts its end, each reply the server posts until it is
@@ -43,7 +51,8 @@ public:
     // published documents never overtakes an earlier answer.
     void addPending() { m_pending.fetch_add(1); }
     // Reader thread, posted by the server after addPending().
-    void sendPosted(const QByteArray &bytes, const QHostAddress &host, quint16 port);
+    void sendPosted(
+        const QByteArray &bytes, const QHostAddress &host, quint16 port, qint64 requestBytes);
     void donePosted() { m_pending.fetch_sub(1); }
 
 signals:
@@ -63,4 +72,7 @@ private:
     std::atomic<int> m_pending { 0 };
     std::shared_ptr<StatusPublisher::Shared> m_status;
     std::shared_ptr<const std::atomic<bool>> m_routerBusy;
+    ReplyBudget m_budget;
+    bool m_budgetEnabled = false;
+    std::atomic<qint64> m_droppedReplies { 0 };
 };

@@ -7,6 +7,7 @@
 #include "library/LibraryManager.h"
 #include "library/TrackStoreRegistry.h"
 #include "platform/PlatformProcess.h"
+#include "settings/SettingsFileBackup.h"
 #include "settings/SettingsManager.h"
 
 #include <QDateTime>
@@ -166,7 +167,27 @@ void StartupSequence::loadSettings()
     // defaults. A file that failed to parse (SettingsInitError) is still read.
     const bool located
         = result == SettingsManager::SettingsOk || result == SettingsManager::SettingsInitError;
-    if (located && m_args.newConfig) {
+    bool newConfig = located && m_args.newConfig;
+    if (newConfig) {
+        // The old file (its servers and their passwords) is kept beside the
+        // new one; without that copy it is not replaced.
+        const SettingsFileBackup::Result backup
+            = SettingsFileBackup::keep(store->getPath(), QDate::currentDate());
+        if (backup.kept) {
+            qInfo().noquote() << "The previous settings file was kept as" << backup.path;
+        } else if (backup.needed) {
+            newConfig = false;
+            qCritical().noquote() << QStringLiteral(
+                "The settings file %1 could not be copied (%2); it is "
+                "loaded instead of a new one")
+                                         .arg(store->getPath(), backup.error);
+            DeferredWarning::show(m_dialogParent, tr("Warning"),
+                tr("No new configuration was made: the settings file %1 could not be copied "
+                   "first (%2).")
+                    .arg(QDir::toNativeSeparators(store->getPath()), backup.error));
+        }
+    }
+    if (newConfig) {
         qDebug().noquote() << "Creating new default config file";
         result = store->setDefaultSettings();
         if (result == SettingsManager::SettingsOk)

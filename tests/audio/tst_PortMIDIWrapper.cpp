@@ -1,6 +1,7 @@
 #include "TestGuard.h"
 
 #include "FakeMidiBackend.h"
+#include "MessageCapture.h"
 #include "audio/PortMIDIWrapper.h"
 
 #include <QSignalSpy>
@@ -265,6 +266,72 @@ private slots:
         // The library is down: opening must not reach it with a stale id.
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("not initialized")));
         QCOMPARE(midi.openDevice(QStringLiteral("Pad")), PortMIDIWrapper::NotInitialized);
+        QCOMPARE(fake.openInputs(), 0);
+    }
+
+    void anUnpluggedDeviceIsClosedOnceAndReopenedByName()
+    {
+        FakeMidiBackend fake;
+        fake.addDevice(QStringLiteral("Keys"), QStringLiteral("ALSA"), true, false);
+        const int pad = fake.addDevice(QStringLiteral("Pad"), QStringLiteral("ALSA"), true, false);
+        PortMIDIWrapper midi(nullptr, &fake);
+        QCOMPARE(midi.evalAvailableDevices(), PortMIDIWrapper::NoError);
+        QCOMPARE(midi.openDevice(QStringLiteral("Pad")), PortMIDIWrapper::NoError);
+        QSignalSpy lost(&midi, &PortMIDIWrapper::deviceLostSignal);
+        QSignalSpy reopened(&midi, &PortMIDIWrapper::deviceReopenedSignal);
+        QSignalSpy messagesSpy(&midi, &PortMIDIWrapper::newMIDIMessageSignal);
+        MessageCapture log;
+
+        fake.setUnplugged(pad, true);
+        for (int i = 0; i < 5; ++i)
+            midi.pollTimerSlot();
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(lost.at(0).at(0).toString(), QStringLiteral("Pad"));
+        QCOMPARE(log.countContaining(QStringLiteral("MIDI device Pad stopped answering")), 1);
+        QCOMPARE(midi.getLastErrorCode(), int(PortMIDIWrapper::ReadFailed));
+        QCOMPARE(fake.openInputs(), 0);
+        QVERIFY(!midi.isPolling());
+        QVERIFY(midi.isWaitingForLostDevice());
+
+        // Away: each look lists again and finds nothing; no error is logged for it.
+        const int starts = fake.initializations();
+        midi.setReopenInterval(20);
+        QTRY_VERIFY(fake.initializations() >= starts + 3);
+        QCOMPARE(reopened.size(), 0);
+        QCOMPARE(log.countContaining(QStringLiteral("not available")), 0);
+
+        // Back under another id: found by its name.
+        fake.setUnplugged(pad, false);
+        QTRY_COMPARE(reopened.size(), 1);
+        QCOMPARE(midi.currentDeviceName(), QStringLiteral("Pad"));
+        QCOMPARE(midi.state(), int(PortMIDIWrapper::StateDeviceOpen));
+        QVERIFY(midi.isPolling());
+        QVERIFY(!midi.isWaitingForLostDevice());
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(log.countContaining(QStringLiteral("MIDI device Pad is back")), 1);
+        fake.queueBytes(pad, 0xB0, 7, 1);
+        midi.pollTimerSlot();
+        QCOMPARE(messages(messagesSpy), (QList<Message> { { 1, 0xB0, 7, 1 } }));
+    }
+
+    void choosingNoDeviceStopsWaitingForALostOne()
+    {
+        FakeMidiBackend fake;
+        const int pad = fake.addDevice(QStringLiteral("Pad"), QStringLiteral("ALSA"), true, false);
+        PortMIDIWrapper midi(nullptr, &fake);
+        QCOMPARE(midi.evalAvailableDevices(), PortMIDIWrapper::NoError);
+        QCOMPARE(midi.openDevice(QStringLiteral("Pad")), PortMIDIWrapper::NoError);
+        fake.setUnplugged(pad, true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stopped answering")));
+        midi.pollTimerSlot();
+        QVERIFY(midi.isWaitingForLostDevice());
+        // The settings window closes before it opens what the user picked ("None" here).
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("No MIDI device")));
+        QCOMPARE(midi.close(), PortMIDIWrapper::NothingOpened);
+        QVERIFY(!midi.isWaitingForLostDevice());
+        fake.setUnplugged(pad, false);
+        midi.setReopenInterval(10);
+        QTest::qWait(50);
         QCOMPARE(fake.openInputs(), 0);
     }
 

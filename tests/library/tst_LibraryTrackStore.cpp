@@ -1,5 +1,7 @@
+#include "LibraryMediaFixtures.h"
 #include "LibraryTestRig.h"
 #include "MediaProbe.h"
+#include "MessageCapture.h"
 #include "SqliteShell.h"
 #include "TestGuard.h"
 
@@ -40,6 +42,8 @@ private slots:
     void normalisedCoverData_data();
     void normalisedCoverData();
     void absurdPictureSizeReadsAsNoCover();
+    void declaredSizesBeyondTheLimitsAreRefusedUnread_data();
+    void declaredSizesBeyondTheLimitsAreRefusedUnread();
     void staticHelpersRunOnSeveralThreads();
     void atomicWrites();
     void storingACover();
@@ -413,6 +417,45 @@ void TestLibraryTrackStore::absurdPictureSizeReadsAsNoCover()
     QVERIFY(rig.lib->coverPixmap(1).isNull());
     QVERIFY(!rig.lib->storeTrackCoverImage(1, huge));
     QCOMPARE(rig.value("SELECT cover_extension FROM tracks;"), QStringLiteral("png"));
+}
+
+void TestLibraryTrackStore::declaredSizesBeyondTheLimitsAreRefusedUnread_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("60000 square") << 60000 << 60000 << true;
+    QTest::newRow("one side too wide") << 16385 << 8 << true;
+    QTest::newRow("one side too tall") << 8 << 16385 << true;
+    QTest::newRow("too many pixels") << 9000 << 9000 << true;
+    QTest::newRow("widest side kept") << 16384 << 16 << false;
+    QTest::newRow("a camera photo kept") << 4000 << 3000 << false;
+}
+
+void TestLibraryTrackStore::declaredSizesBeyondTheLimitsAreRefusedUnread()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString png = dir.filePath("zeros.png");
+    // Whole pixel streams: a decoder asked to scale would inflate every row.
+    QVERIFY(LibraryMediaFixtures::makeZeroPng(png, width, height));
+    QFile file(png);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    MessageCapture log;
+    const QByteArray jpeg = LibraryManager::normalizedCoverJpeg(data, "/music/zeros.mp3");
+    const QString line
+        = QStringLiteral("Cover of /music/zeros.mp3 ignored: the picture declares %1 x %2 pixels")
+              .arg(width)
+              .arg(height);
+    QCOMPARE(log.count(QtWarningMsg, line), refused ? 1 : 0);
+    QCOMPARE(jpeg.isEmpty(), refused);
+    if (!refused) {
+        const QImage cover = QImage::fromData(jpeg, "JPEG");
+        QVERIFY(qMax(cover.width(), cover.height()) == LibraryManager::CoverSizeLimit);
+    }
 }
 
 void TestLibraryTrackStore::staticHelpersRunOnSeveralThreads()

@@ -1,12 +1,14 @@
 #include "LibraryMediaFixtures.h"
 #include "LibraryTestRig.h"
 #include "MediaProbe.h"
+#include "MessageCapture.h"
 #include "TestGuard.h"
 #include "WorkerThread.h"
 
 #include "library/MetadataLoaderWorker.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -32,6 +34,7 @@ private slots:
     void tagsFormatAndSavedCover_data();
     void tagsFormatAndSavedCover();
     void coverStaysInTheResultWhenItCannotBeWritten();
+    void aForgedHugeCoverIsRefusedUnreadAndTheTrackImported();
     void batchesCoverEveryFileOpenedOrNot_data();
     void batchesCoverEveryFileOpenedOrNot();
     void cancelDuringTheSeventhFileEndsAfterIt();
@@ -193,6 +196,52 @@ void TestMetadataLoaderWorker::coverStaysInTheResultWhenItCannotBeWritten()
         QCOMPARE(image.size(), QSize(320, 160));
     }
     QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void TestMetadataLoaderWorker::aForgedHugeCoverIsRefusedUnreadAndTheTrackImported()
+{
+    // 60000 x 60000 zeros in 10.5 MB: a scaled decode inflates 10.8 GB of rows.
+    QVERIFY(Fx::makeZeroPng(fixture("huge.png"), 60000, 60000));
+    QVERIFY(Fx::makeZeroPng(fixture("plain.png"), 640, 320));
+    const QString huge = fixture("huge.mp3");
+    QVERIFY(Fx::makeMp3WithPicture(huge, "Huge", fixture("huge.png")));
+    QVERIFY(Fx::makeMp3WithPicture(fixture("plain.mp3"), "Plain", fixture("plain.png")));
+    QTemporaryDir store;
+    const QString hugeCover = store.filePath("h_img.jpg");
+    const QString plainCover = store.filePath("p_img.jpg");
+
+    MetadataLoaderWorker worker;
+    worker.setJobs({ { 1, huge } }, 5);
+    worker.setCoverPaths({ { 1, hugeCover } });
+    MessageCapture log;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        WorkerThread thread(&worker);
+        const Run run = collect(worker, thread);
+        QCOMPARE(run.counts, QList<int>({ 1 }));
+        const MetadataResult result = run.batches.first().first();
+        QCOMPARE(result.title, QString("Huge"));
+        QVERIFY(result.duration > 1.5);
+        QVERIFY(result.coverData.isEmpty());
+        QVERIFY(!result.coverSaved);
+    }
+    // About 30 ms here; the unguarded decode held the worker for 40 s.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!QFileInfo::exists(hugeCover));
+    QCOMPARE(log.count(QtWarningMsg,
+                 "Cover of " + huge + " ignored: the picture declares 60000 x 60000 pixels"),
+        1);
+
+    // The same tag with a picture of a sane size gives its cover.
+    worker.setJobs({ { 2, fixture("plain.mp3") } }, 5);
+    worker.setCoverPaths({ { 2, plainCover } });
+    WorkerThread thread(&worker);
+    const Run run = collect(worker, thread);
+    QCOMPARE(run.batches.first().first().title, QString("Plain"));
+    QVERIFY(run.batches.first().first().coverSaved);
+    QCOMPARE(QImage(plainCover).size(), QSize(320, 160));
+    QTRY_COMPARE(LibraryManager::instance()->runningWorkerCount(), 0);
 }
 
 void TestMetadataLoaderWorker::batchesCoverEveryFileOpenedOrNot_data()

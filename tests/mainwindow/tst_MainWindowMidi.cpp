@@ -257,12 +257,42 @@ private slots:
         QSignalSpy liveClicks(live, &QPushButton::clicked);
         send(0xB0, 60, 127);
         QCOMPARE(mute->isChecked(), !muted);
-        send(0xB0, 60, 0); // release of the same control clicks again
+        // The controller's release must not flip the toggle back.
+        send(0xB0, 60, 0);
+        QCOMPARE(mute->isChecked(), !muted);
+        send(0xB0, 60, 127);
+        send(0xB0, 60, 0);
         QCOMPARE(mute->isChecked(), muted);
         QVERIFY(live->isEnabled());
         send(0xB0, 61, 127);
         QCOMPARE(liveClicks.size(), 1);
         QCOMPARE(live->isChecked(), !onAir);
+    }
+
+    void anUnpluggedControllerIsNoticedOnceAndWorksAgainWhenBack()
+    {
+        MainWindow *window = makeWindow({{MIDICommandNames::MuteStreaming, 60}});
+        QPushButton *mute = window->mixerWindow()->getStreamingMuteButton();
+        PortMIDIWrapper *midi = window->devices()->midiWrapper();
+        QCOMPARE(midi->currentDeviceName(), QStringLiteral("Pad"));
+        midi->setReopenInterval(100);
+        // Offscreen the notice box goes to standard error; the loss is told once.
+        QSignalSpy lost(midi, &PortMIDIWrapper::deviceLostSignal);
+        MessageCapture log;
+
+        m_midi.setUnplugged(0, true);
+        QTRY_VERIFY(midi->isWaitingForLostDevice());
+        QTest::qWait(300);
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(log.countContaining(QStringLiteral("MIDI device Pad stopped answering (error")), 1);
+
+        m_midi.setUnplugged(0, false);
+        QTRY_VERIFY(!midi->isWaitingForLostDevice());
+        QCOMPARE(midi->currentDeviceName(), QStringLiteral("Pad"));
+        const bool muted = mute->isChecked();
+        send(0xB0, 60, 127);
+        QCOMPARE(mute->isChecked(), !muted);
+        QCOMPARE(lost.size(), 1);
     }
 
     void theToggleCommandsFollowTheStateOfTheStopButtons()

@@ -239,7 +239,10 @@ private slots:
         QTest::addColumn<bool>("noteOnSupported");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("control change clicks") << 0xB0 << 0 << true << true << true << 1 << "";
+        QTest::newRow("control change press clicks") << 0xB0 << 127 << true << true << true << 1 << "";
+        QTest::newRow("control change at 64 clicks") << 0xB0 << 64 << true << true << true << 1 << "";
+        QTest::newRow("control change release") << 0xB0 << 0 << true << true << true << 0 << "";
+        QTest::newRow("control change at 63") << 0xB0 << 63 << true << true << true << 0 << "";
         QTest::newRow("strong note on clicks") << 0x90 << 100 << true << true << true << 1 << "";
         QTest::newRow("note on below 64") << 0x90 << 40 << true << true << true << 0
                                           << "Ignoring NOTE ON message with value lower than 64";
@@ -283,6 +286,61 @@ private slots:
             QCOMPARE(log.count(QtInfoMsg, logLine), 1);
         if (logLine.startsWith("Ignoring message type"))
             QCOMPARE(log.count(QtInfoMsg, "Allowed message types are CC (0xB0) and NOTE ON (0x90)"), 1);
+    }
+
+    void aButtonActsOnPressOnly_data()
+    {
+        QTest::addColumn<int>("pressStatus");
+        QTest::addColumn<int>("releaseStatus");
+        QTest::addColumn<int>("releaseValue");
+        QTest::newRow("control change 127 then 0") << 0xB0 << 0xB0 << 0;
+        QTest::newRow("note on then note on 0") << 0x90 << 0x90 << 0;
+        QTest::newRow("note on then note off") << 0x90 << 0x80 << 64;
+    }
+    void aButtonActsOnPressOnly()
+    {
+        QFETCH(int, pressStatus);
+        QFETCH(int, releaseStatus);
+        QFETCH(int, releaseValue);
+        Rig rig;
+        // A toggle such as Mute or Connect all: a double click would undo itself.
+        QPushButton mute;
+        mute.setCheckable(true);
+        rig.handler.registerCommand(
+            command("Mute", MIDIWidgetType::Button, &mute, 0, std::uint8_t(pressStatus), 30));
+        QSignalSpy clicked(&mute, &QPushButton::clicked);
+        for (int press = 1; press <= 3; ++press) {
+            QVERIFY(rig.send(pressStatus, 30, 127));
+            QVERIFY(rig.send(releaseStatus, 30, releaseValue));
+            QCOMPARE(clicked.size(), press);
+            QCOMPARE(mute.isChecked(), press % 2 == 1);
+        }
+    }
+
+    void bindingsHoldWhenTheDeviceIsUnpluggedAndBack()
+    {
+        Rig rig;
+        rig.wrapper->setReopenInterval(50);
+        QPushButton go;
+        rig.handler.registerCommand(command("Go", MIDIWidgetType::Button, &go, 0, 0xB0, 20));
+        FloatSlider fader;
+        fader.setFloatRange(float(kFaderLo), float(kFaderHi));
+        MIDICommand f = command("Fader", MIDIWidgetType::Slider, &fader, 0, 0xB0, 7);
+        f.softTakeover = false;
+        rig.handler.registerCommand(f);
+        QSignalSpy clicked(&go, &QPushButton::clicked);
+        QSignalSpy reopened(rig.wrapper.get(), &PortMIDIWrapper::deviceReopenedSignal);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stopped answering"));
+        rig.backend.setUnplugged(rig.device, true);
+        QTRY_COMPARE(rig.wrapper->lostDeviceName(), QStringLiteral("Pad"));
+        rig.backend.setUnplugged(rig.device, false);
+        QTRY_COMPARE(reopened.size(), 1);
+
+        QVERIFY(rig.send(0xB0, 20, 127));
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(rig.send(0xB0, 7, 127));
+        QCOMPARE(fader.floatValue(), float(kFaderHi));
     }
 
     void disabledSliderCommandsIgnoreTheirControl()

@@ -4,6 +4,7 @@
 
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
+#include "remote/ReplyBudget.h"
 #include "remote/StatusPublisher.h"
 
 #include "MessageCapture.h"
@@ -15,14 +16,18 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace {
 
+constexpr int kStatusBytes = 1915;
+
 // The dispatcher's stand-in: "ECHO" answers its parameter, "SLOW" answers
 // after a nested event loop, "SILENT" does not answer, "BIG" answers more
-// than one datagram holds.
+// than one datagram holds, "GET STATUS" a document of kStatusBytes.
 struct Rig
 {
     CommandRouter router;
@@ -47,6 +52,11 @@ struct Rig
                     QEventLoop loop;
                     QTimer::singleShot(600, &loop, &QEventLoop::quit);
                     loop.exec();
+                }
+                if (cmd == QLatin1String("GET STATUS")) {
+                    // The size of a grown configuration's document.
+                    router.commandResponseSlot(QString(kStatusBytes, QLatin1Char('s')));
+                    return;
                 }
                 if (cmd == QLatin1String("BIG")) {
                     router.commandResponseSlot(QString(70000, QLatin1Char('x')));
@@ -87,6 +97,8 @@ private slots:
     void busyPortMovesToTheNextAndRestartLogsTheStop();
     void searchNearTheTopTriesUpTo65535AndNamesAskedPlus99();
     void invalidModeBindsNothing();
+    void aFloodingSourceGetsItsBudgetAndOthersTheirAnswers_data();
+    void aFloodingSourceGetsItsBudgetAndOthersTheirAnswers();
 
 private:
     UdpCommandSender m_sender;
@@ -364,6 +376,96 @@ void TestNetworkCommandServer::invalidModeBindsNothing()
     QCOMPARE(rig.server.boundPort(), quint16(0));
     QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), quint16(port), { "ECHO" }, 0, 300),
         QList<QStringList> { QStringList {} });
+}
+
+void TestNetworkCommandServer::aFloodingSourceGetsItsBudgetAndOthersTheirAnswers_data()
+{
+    QTest::addColumn<QString>("allowFrom");
+    QTest::newRow("Network") << "Network";
+    // Nothing from outside reaches a loopback socket: local tools keep their pace.
+    QTest::newRow("Local only") << "Local only";
+}
+
+// 1,000 status requests a second from one address (the forged sender) while
+// another polls; the budget's clock moves 1 ms a request.
+void TestNetworkCommandServer::aFloodingSourceGetsItsBudgetAndOthersTheirAnswers()
+{
+    QFETCH(QString, allowFrom);
+    const bool budgeted = allowFrom == QLatin1String("Network");
+    Rig rig;
+    std::atomic<qint64> now { 0 };
+    rig.server.setReplyClock([&now] { return now.load(); });
+    MessageCapture log;
+    QVERIFY(rig.server.start(quint16(freeUdpPort()), allowFrom));
+    const quint16 port = rig.server.boundPort();
+    constexpr int kFlood = 1000;
+    constexpr int kPolls = 20;
+
+    std::atomic<int> running { 2 };
+    qint64 floodBytes = 0;
+    int floodReplies = 0;
+    std::thread flooder([&] {
+        QUdpSocket socket;
+        socket.bind(QHostAddress::LocalHost, 0);
+        const auto drain = [&] {
+            while (socket.hasPendingDatagrams()) {
+                floodBytes += qMax<qint64>(0, socket.pendingDatagramSize());
+                socket.readDatagram(nullptr, 0);
+                ++floodReplies;
+            }
+        };
+        for (int i = 0; i < kFlood; ++i) {
+            socket.writeDatagram("GET STATUS", QHostAddress::LocalHost, port);
+            now.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            socket.waitForReadyRead(0);
+            drain();
+        }
+        while (socket.waitForReadyRead(500))
+            drain();
+        --running;
+    });
+    QList<qint64> latenciesUs;
+    std::thread poller([&] {
+        QUdpSocket socket;
+        socket.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        for (int i = 0; i < kPolls; ++i) {
+            const auto sent = std::chrono::steady_clock::now();
+            socket.writeDatagram("GET STATUS", QHostAddress::LocalHost, port);
+            if (socket.waitForReadyRead(3000)
+                && socket.readDatagram(nullptr, 0) >= 0)
+                latenciesUs << std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now() - sent)
+                                   .count();
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        --running;
+    });
+    // The router answers on this thread.
+    QTRY_VERIFY_WITH_TIMEOUT(running.load() == 0, 20000);
+    flooder.join();
+    poller.join();
+
+    QCOMPARE(latenciesUs.size(), kPolls);
+    std::sort(latenciesUs.begin(), latenciesUs.end());
+    const qint64 p99 = latenciesUs.at(qsizetype(kPolls * 99 / 100));
+    qInfo().noquote() << allowFrom << "poller p99" << p99 << "us; flood got" << floodReplies
+                      << "replies," << floodBytes << "bytes";
+    // Loose on purpose: a few milliseconds here; only a stalled answer fails.
+    QVERIFY2(p99 < 1000 * 1000, qPrintable(QString::number(p99)));
+
+    const qint64 budget = ReplyBudget::kBurstBytes + ReplyBudget::kBytesPerSecond * kFlood / 1000;
+    if (budgeted) {
+        QVERIFY2(floodBytes <= budget, qPrintable(QString::number(floodBytes)));
+        QVERIFY(floodReplies >= int(ReplyBudget::kBurstBytes / kStatusBytes));
+        QVERIFY(rig.server.droppedReplies() > 0);
+        QVERIFY(rig.server.droppedReplies() + floodReplies <= kFlood);
+        QCOMPARE(log.countContaining("replies to 127.0.0.1 exceed"), 1);
+        QCOMPARE(log.countContaining("replies to 127.0.0.2"), 0);
+    } else {
+        QVERIFY2(floodBytes > budget, qPrintable(QString::number(floodBytes)));
+        QCOMPARE(rig.server.droppedReplies(), 0);
+    }
 }
 
 ORVIX_TEST_MAIN(TestNetworkCommandServer)

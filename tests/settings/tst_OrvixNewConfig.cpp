@@ -1,5 +1,7 @@
 #include "FileCallTrace.h"
 #include "TestGuard.h"
+#include "settings/SecretKeyFile.h"
+#include "settings/SettingsManager.h"
 
 #include <QCryptographicHash>
 
@@ -105,6 +107,30 @@ QByteArray legacyPluginLines()
 
 const char *const StartupFinished = "Start-up finished";
 
+// An instance folder as a user leaves it: a server, a mail password sealed
+// with the key file beside the settings, and a settings password.
+void makeProtectedInstance(const QString &folder)
+{
+    SettingsManager store;
+    QCOMPARE(store.init(folder + "/ORVIX.ini"), SettingsManager::SettingsOk);
+    QCOMPARE(store.loadFromFile(), SettingsManager::SettingsOk);
+    store.notificationSettings.mailPassword = QStringLiteral("mail-secret");
+    store.miscSettings.themeName = QStringLiteral("light");
+    QCOMPARE(store.saveToFile(), SettingsManager::SettingsOk);
+    store.setPassword(QStringLiteral("guard"));
+    QVERIFY(store.hasPassword());
+    QVERIFY(QFileInfo::exists(folder + "/" + SecretKeyFile::fileName()));
+}
+
+QString mailPasswordOf(const QString &ini)
+{
+    SettingsManager store;
+    if (store.init(ini) != SettingsManager::SettingsOk
+        || store.loadFromFile() != SettingsManager::SettingsOk)
+        return QStringLiteral("<unreadable>");
+    return store.notificationSettings.mailPassword;
+}
+
 } // namespace
 
 class TestOrvixNewConfig : public QObject
@@ -141,6 +167,65 @@ private slots:
             | QFileDevice::ExeOther;
         QVERIFY(!(QFile::permissions(ini) & groupOrOther));
         QVERIFY(QFile::permissions(ini) & QFileDevice::ReadOwner);
+    }
+
+    // "-n" over a protected configuration: the old file is kept beside the
+    // new one, byte for byte and owner-only, and still opens with its secret.
+    void newConfigKeepsTheOldFileBesideIt()
+    {
+        // No desktop secret store: the key file beside the settings seals.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QTemporaryDir home;
+        QTemporaryDir instance;
+        const QString ini = instance.filePath("ORVIX.ini");
+        makeProtectedInstance(instance.path());
+        const QByteArray before = fileBytes(ini);
+        QVERIFY(before.contains("[ORVIX sealed] "));
+        QVERIFY(!before.contains("mail-secret"));
+        const QString keyFile = instance.filePath(SecretKeyFile::fileName());
+        const QByteArray key = fileBytes(keyFile);
+        const QByteArray passwordFile = fileBytes(instance.filePath("ORVIX.pwd"));
+        QVERIFY(QFile::setPermissions(ini, WorldReadable));
+
+        const QString copy = ini + ".bak-" + QDate::currentDate().toString(Qt::ISODate);
+        for (const QString &expected : { copy, copy + "-2" }) {
+            const QByteArray replaced = fileBytes(ini);
+            ProgramRun run(home.path(), { "-d", instance.path(), "-n" });
+            QVERIFY2(run.waitForOutput("Settings saved to:"), qPrintable(run.output()));
+            QVERIFY2(run.output().contains("The previous settings file was kept as " + expected),
+                qPrintable(run.output()));
+            QCOMPARE(fileBytes(expected), replaced);
+            QCOMPARE(modeOf(expected), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QCOMPARE(fileBytes(copy), before);
+        QCOMPARE(fileBytes(keyFile), key);
+        QCOMPARE(fileBytes(instance.filePath("ORVIX.pwd")), passwordFile);
+        // The new file holds the defaults; the copy, renamed back, the old.
+        QSettings fresh(ini, QSettings::IniFormat);
+        QCOMPARE(fresh.value("MiscSettings/themeName").toString(), QStringLiteral("dark"));
+        QCOMPARE(mailPasswordOf(ini), QString());
+        QCOMPARE(mailPasswordOf(copy), QStringLiteral("mail-secret"));
+    }
+
+    // Without its copy the old file is not replaced: it is loaded as it is.
+    void newConfigWithoutACopyKeepsTheOldFile()
+    {
+        QTemporaryDir home;
+        QTemporaryDir instance;
+        const QString ini = instance.filePath("ORVIX.ini");
+        writeFile(ini, "[General]\nsettingsVersion=9\n[MiscSettings]\nthemeName=light\n");
+        const QString copy = ini + ".bak-" + QDate::currentDate().toString(Qt::ISODate);
+        // Every name the copy could take is held by something else.
+        QVERIFY(QDir().mkpath(copy));
+        for (int n = 2; n <= 100; ++n)
+            QVERIFY(QDir().mkpath(copy + "-" + QString::number(n)));
+        ProgramRun run(home.path(), { "-d", instance.path(), "-n" });
+        QVERIFY2(run.waitForOutput(StartupFinished), qPrintable(run.output()));
+        QVERIFY2(run.output().contains("could not be copied"), qPrintable(run.output()));
+        QVERIFY(!run.output().contains("Creating new default config file"));
+        QVERIFY(run.output().contains("No new configuration was made"));
+        QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value("MiscSettings/themeName").toString(), QStringLiteral("light"));
     }
 
     // What a first save cut short by a kill used to leave: an empty file. It

@@ -40,6 +40,32 @@ int FakeMidiBackend::queuedEvents(int id) const
     return int(m_devices[std::size_t(id)]->queue.size());
 }
 
+void FakeMidiBackend::setUnplugged(int id, bool unplugged)
+{
+    m_devices[std::size_t(id)]->unplugged = unplugged;
+    if (!unplugged)
+        return;
+    for (auto &input : m_inputs) {
+        if (input->id == id)
+            input->stale = true;
+    }
+}
+
+FakeMidiBackend::Device *FakeMidiBackend::listed(PmDeviceID id, int *index) const
+{
+    int seen = 0;
+    for (std::size_t i = 0; i < m_devices.size(); ++i) {
+        if (m_devices[i]->unplugged)
+            continue;
+        if (seen++ == id) {
+            if (index)
+                *index = int(i);
+            return m_devices[i].get();
+        }
+    }
+    return nullptr;
+}
+
 int FakeMidiBackend::openInputs() const
 {
     int count = 0;
@@ -53,6 +79,7 @@ PmError FakeMidiBackend::initialize()
     if (m_initializeError != pmNoError)
         return m_initializeError;
     m_initialized = true;
+    ++m_initializations;
     return pmNoError;
 }
 
@@ -71,15 +98,20 @@ int FakeMidiBackend::countDevices()
 {
     if (m_countError != 0)
         return m_countError;
-    return m_initialized ? int(m_devices.size()) : 0;
+    if (!m_initialized)
+        return 0;
+    int count = 0;
+    for (const auto &device : m_devices)
+        count += device->unplugged ? 0 : 1;
+    return count;
 }
 
 const PmDeviceInfo *FakeMidiBackend::deviceInfo(PmDeviceID id)
 {
-    if (!m_initialized || id < 0 || id >= int(m_devices.size())
-        || !m_devices[std::size_t(id)]->hasInfo)
+    Device *device = m_initialized ? listed(id) : nullptr;
+    if (!device || !device->hasInfo)
         return nullptr;
-    return &m_devices[std::size_t(id)]->info;
+    return &device->info;
 }
 
 PmError FakeMidiBackend::openInput(PortMidiStream **stream, PmDeviceID id, int bufferSize)
@@ -90,12 +122,14 @@ PmError FakeMidiBackend::openInput(PortMidiStream **stream, PmDeviceID id, int b
         return pmHostError;
     if (m_openError != pmNoError)
         return m_openError;
-    if (id < 0 || id >= int(m_devices.size()) || !m_devices[std::size_t(id)]->info.input)
+    int index = -1;
+    Device *device = listed(id, &index);
+    if (!device || !device->info.input)
         return pmInvalidDeviceId;
-    if (m_devices[std::size_t(id)]->openFails)
+    if (device->openFails)
         return pmHostError;
     auto input = std::make_unique<Input>();
-    input->id = id;
+    input->id = index;
     *stream = input.get();
     m_inputs.push_back(std::move(input));
     return pmNoError;
@@ -121,6 +155,8 @@ int FakeMidiBackend::read(PortMidiStream *stream, PmEvent *buffer, int length)
     for (auto &input : m_inputs) {
         if (input.get() != stream || !input->open)
             continue;
+        if (input->stale)
+            return pmHostError;
         QList<PmMessage> &queue = m_devices[std::size_t(input->id)]->queue;
         int count = 0;
         while (count < length && !queue.isEmpty()) {

@@ -33,6 +33,10 @@ public:
     // Only this device refuses to open (a device another program holds).
     void setOpenFails(int id, bool fails) { m_devices[std::size_t(id)]->openFails = fails; }
     void setReadError(int error) { m_readError = error; }
+    // An unplugged device leaves the list and its open streams fail every
+    // read, also once it is plugged in again (PortMidi needs a new stream).
+    void setUnplugged(int id, bool unplugged);
+    int initializations() const { return m_initializations; }
 
     bool isInitialized() const { return m_initialized; }
     int openInputs() const;
@@ -59,13 +63,17 @@ private:
         PmDeviceInfo info {};
         bool hasInfo = true;
         bool openFails = false;
+        bool unplugged = false;
         QList<PmMessage> queue;
     };
     struct Input
     {
         int id = -1;
         bool open = true;
+        bool stale = false;
     };
+    // The device behind a PortMidi id: the plugged-in ones, in order.
+    Device *listed(PmDeviceID id, int *index = nullptr) const;
 
     std::vector<std::unique_ptr<Device>> m_devices;
     std::vector<std::unique_ptr<Input>> m_inputs;
@@ -77,5 +85,6 @@ private:
     int m_lastReadLength = 0;
     int m_reads = 0;
     int m_lastOpenBufferSize = 0;
+    int m_initializations = 0;
     std::function<void()> m_terminateHook;
 };

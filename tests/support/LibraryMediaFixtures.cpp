@@ -75,6 +75,66 @@ bool makePicture(const QString &path, int width, int height)
             "image2", "-c:v", "png", path });
 }
 
+bool makeZeroPng(const QString &path, int width, int height)
+{
+    // A full flush ends each deflate piece on a byte with no reference
+    // behind it, so one compressed piece of whole rows is written again and
+    // again; zeros keep the Adler-32 sum simple.
+    static const char script[] = R"(
+import struct, sys, zlib
+path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+row = 3 * width + 1
+rows = 1
+while rows * 2 * row <= (8 << 20) and height % (rows * 2) == 0:
+    rows *= 2
+piece = zlib.compressobj(9)
+body = piece.compress(bytes(row * rows)) + piece.flush(zlib.Z_FULL_FLUSH)
+total = row * height
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+with open(path, 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n')
+    out.write(chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)))
+    stream = body[:2] + body[2:] * (height // rows) + b'\x03\x00' + struct.pack('>I', ((total % 65521) << 16) | 1)
+    out.write(chunk(b'IDAT', stream))
+    out.write(chunk(b'IEND', b''))
+)";
+    return ran(QStringLiteral("python3"),
+        { "-c", QString::fromLatin1(script), path, QString::number(width),
+            QString::number(height) });
+}
+
+bool makeMp3WithPicture(const QString &path, const QString &title, const QString &picturePath)
+{
+    const QString tone = path + QStringLiteral(".src.wav");
+    const QString bare = path + QStringLiteral(".bare.mp3");
+    if (!makeTone(tone, 2.0, 48000, 2)
+        || !ran(QStringLiteral("ffmpeg"),
+            { "-v", "error", "-y", "-i", tone, "-c:a", "libmp3lame", "-id3v2_version", "0",
+                "-write_xing", "0", bare }))
+        return false;
+    static const char script[] = R"(
+import struct, sys
+path, title, picture, bare = sys.argv[1], sys.argv[2].encode('latin-1'), sys.argv[3], sys.argv[4]
+def frame(kind, body):
+    return kind + struct.pack('>I', len(body)) + b'\0\0' + body
+def syncsafe(n):
+    return bytes([(n >> 21) & 0x7f, (n >> 14) & 0x7f, (n >> 7) & 0x7f, n & 0x7f])
+with open(picture, 'rb') as f:
+    image = f.read()
+frames = frame(b'TIT2', b'\0' + title) + frame(b'APIC', b'\0image/png\0\x03\0' + image)
+with open(bare, 'rb') as f:
+    audio = f.read()
+with open(path, 'wb') as out:
+    out.write(b'ID3\x03\0\0' + syncsafe(len(frames)) + frames + audio)
+)";
+    const bool made = ran(QStringLiteral("python3"),
+        { "-c", QString::fromLatin1(script), path, title, picturePath, bare });
+    QFile::remove(tone);
+    QFile::remove(bare);
+    return made;
+}
+
 bool makeTagged(const QString &path, const QString &format, const QString &title,
     const QString &coverPath, double seconds)
 {

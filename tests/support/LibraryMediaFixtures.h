@@ -15,6 +15,12 @@ bool makeTone(const QString &path, double seconds, int rate = 44100, int channel
 bool makeLargeWav(const QString &path, qint64 bytes);
 // A plain-colour picture (PNG) of the given size.
 bool makePicture(const QString &path, int width, int height);
+// A black RGB PNG whose whole pixel stream is there, of any declared size:
+// repeated deflate blocks keep a 60000 x 60000 picture near 10.5 MB.
+bool makeZeroPng(const QString &path, int width, int height);
+// An MP3 whose ID3v2.3 tag carries the title and the picture file as it
+// stands (ffmpeg would decode and encode it again).
+bool makeMp3WithPicture(const QString &path, const QString &title, const QString &picturePath);
 // format: wav, flac, mp3, ogg, opus or m4a; the title, artist and album tags
 // are "<title>", "Fixture Artist", "Fixture Album"; coverPath (may be empty)
 // becomes the attached picture (a picture comment in Ogg).
