@@ -1,6 +1,7 @@
 #include "vst3/Vst3PluginHost.h"
 
 #include "vst3/Vst3CrashGuard.h"
+#include "vst3/Vst3PlugFrame.h"
 #include "platform/vst3/Vst3ClassId.h"
 #include "platform/vst3/Vst3Controller.h"
 #include "platform/vst3/Vst3EventList.h"
@@ -43,6 +44,12 @@ class Vst3HostContext : public HostApplication
 };
 
 Vst3HostContext *g_hostContext = nullptr;
+
+// What plug-ins get as their context: the host application face of it.
+FUnknown *hostContext()
+{
+    return static_cast<IHostApplication *>(g_hostContext);
+}
 
 // The controller's way back into the host: edits to the audio side, state
 // changes to the owner. One per host; lives as long as the host (GUI thread).
@@ -109,43 +116,6 @@ public:
 
     ParameterTransfer *transfer = nullptr;
     std::function<void()> stateChanged;
-};
-
-// The editor view's way back into the host: resize requests. One per host.
-class PlugFrame final : public IPlugFrame
-{
-public:
-    tresult queryInterface(const TUID iid, void **obj) override
-    {
-        if (uidEquals(iid, FUnknown::iid.data()) || uidEquals(iid, IPlugFrame::iid.data())) {
-            *obj = static_cast<IPlugFrame *>(this);
-            return kResultOk;
-        }
-        *obj = nullptr;
-        return kNoInterface;
-    }
-    uint32 addRef() override { return 1; }
-    uint32 release() override { return 1; }
-
-    tresult resizeView(IPlugView *view, ViewRect *newSize) override
-    {
-        if (!view || !newSize)
-            return kInvalidArgument;
-        if (QWidget *w = plugFrameWidget.data()) {
-            const QSize size = Vst3PluginHost::logicalEditorSize(
-                QSize(newSize->getWidth(), newSize->getHeight()), w->devicePixelRatioF());
-            w->setMinimumSize(size);
-            w->resize(size);
-            if (QWidget *top = w->window(); top && top != w) {
-                top->setMinimumSize(w->minimumSize());
-                top->adjustSize();
-            }
-        }
-        view->onSize(newSize);
-        return kResultOk;
-    }
-
-    QPointer<QWidget> plugFrameWidget;
 };
 
 QString utf16Text(const char16 *text, int max)
@@ -222,7 +192,7 @@ struct Vst3PluginHost::Private
     // Output values of the plug-in, audio thread to GUI thread.
     ParameterTransfer outputTransfer;
     ComponentHandler componentHandler;
-    PlugFrame plugFrame;
+    Vst3PlugFrame plugFrame;
     PluginInfo info;
     int sampleRate = 48000;
     int maxBlockSize = 1024;
@@ -376,6 +346,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
         try {
             Vst3CrashGuard guard(QStringLiteral("Module::create() for path: %1").arg(path));
             module = Module::create(pathBytes, error);
+            if (module)
+                module->setHostContext(hostContext());
         } catch (const std::exception &e) {
             qCritical() << "EXCEPTION during Module::create():" << e.what();
             module.reset();
@@ -502,6 +474,8 @@ QList<Vst3PluginHost::SubPluginInfo> Vst3PluginHost::getSubPlugins(const QString
         Vst3CrashGuard guard(
             QStringLiteral("Module::create() for sub-plugin scan of: %1").arg(path));
         module = Module::create(path.toUtf8().toStdString(), error);
+        if (module)
+            module->setHostContext(hostContext());
     } catch (const std::exception &e) {
         qCritical() << "EXCEPTION during Module::create():" << e.what();
         module.reset();
@@ -532,7 +506,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
     if (!d->component)
         return NotLoaded;
     d->component->setIoMode(kSimple);
-    if (!accepted(d->component->initialize(g_hostContext))) {
+    if (!accepted(d->component->initialize(hostContext()))) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to initialize component"),
             InitializationFailed, LOG_CRITICAL);
         return InitializationFailed;
@@ -553,7 +527,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
                     == kResultOk
                 && obj) {
                 auto created = IPtr<IEditController>::adopt(static_cast<IEditController *>(obj));
-                if (accepted(created->initialize(g_hostContext)))
+                if (accepted(created->initialize(hostContext())))
                     d->controller = created;
             }
         }
@@ -910,6 +884,9 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setActive(bool active)
     if (!accepted(d->component->setActive(active)))
         return ActivationFailed;
     d->isActive = active;
+    // A plug-in may settle its latency only once it is active.
+    if (active && d->processor)
+        d->latencySamples = int(d->processor->getLatencySamples());
     return NoError;
 }
 
@@ -1027,17 +1004,25 @@ QWidget *Vst3PluginHost::createPluginView(QWidget *parent)
         d->isViewAttached = false;
         return nullptr;
     }
-    if (d->view->isPlatformTypeSupported(kPlatformTypeHWND) != kResultOk) {
-        qDebug() << "Plugin does not support HWND";
+    // A Linux editor embeds its own X11 window into ours.
+    const char *type = kPlatformTypeX11EmbedWindowID;
+    if (d->view->isPlatformTypeSupported(type) != kResultOk) {
+        qDebug() << "Plugin does not support X11EmbedWindowID";
         d->view.reset();
         d->isViewAttached = false;
         return nullptr;
     }
     ViewRect rect;
-    if (d->view->getSize(&rect) != kResultOk)
+    if (d->view->getSize(&rect) != kResultOk || rect.getWidth() <= 0 || rect.getHeight() <= 0)
         rect = { 0, 0, 800, 600 };
     qDebug() << "VST3PluginHost: Plugin view size:" << rect.getWidth() << "x" << rect.getHeight();
     auto *container = new QWidget(parent);
+    container->setObjectName(QStringLiteral("vst3EditorContainer"));
+    // The plug-in paints its own window; Qt draws nothing under it.
+    container->setAttribute(Qt::WA_NativeWindow);
+    container->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    container->setAttribute(Qt::WA_NoSystemBackground);
+    container->setAttribute(Qt::WA_OpaquePaintEvent);
     const qreal ratio = container->devicePixelRatioF();
     qDebug() << "VST3PluginHost: Container devicePixelRatio:" << ratio;
     const QSize logical = logicalEditorSize(QSize(rect.getWidth(), rect.getHeight()), ratio);
@@ -1048,15 +1033,19 @@ QWidget *Vst3PluginHost::createPluginView(QWidget *parent)
     d->plugFrame.plugFrameWidget = container;
     d->view->setFrame(&d->plugFrame);
     const WId handle = container->winId();
-    if (d->view->attached(reinterpret_cast<void *>(handle), kPlatformTypeHWND) != kResultOk) {
+    if (d->view->attached(reinterpret_cast<void *>(handle), type) != kResultOk) {
         qDebug() << "Failed to attach plugin view";
-        delete container;
         d->view->setFrame(nullptr);
         d->view.reset();
+        d->plugFrame.detach();
+        delete container;
         d->isViewAttached = false;
         return nullptr;
     }
-    d->viewPlatformType = kPlatformTypeHWND;
+    d->plugFrame.attach(d->view.get(), container);
+    if (d->view->canResize() == kResultOk)
+        container->setMinimumSize(0, 0);
+    d->viewPlatformType = type;
     d->viewContainer = container;
     d->isViewAttached = true;
     return container;
@@ -1073,6 +1062,9 @@ void Vst3PluginHost::closeEditor()
         d->view.reset();
         d->viewPlatformType = nullptr;
     }
+    // Handlers the editor did not unregister must not run once it is gone.
+    d->plugFrame.detach();
+    d->isViewAttached = false;
     if (QWidget *container = d->viewContainer.data()) {
         // The teardown may run on the thread that deletes the rack node.
         if (container->thread() == QThread::currentThread())

@@ -1,0 +1,41 @@
+#include "platform/vst3/Vst3HostMessage.h"
+
+#include "platform/vst3/Vst3HostAttributeList.h"
+
+namespace vst3 {
+
+HostMessage::HostMessage()
+    : m_attributes(new HostAttributeList)
+{ }
+
+HostMessage::~HostMessage()
+{
+    m_attributes->release();
+}
+
+tresult HostMessage::queryInterface(const TUID iid, void **obj)
+{
+    if (uidEquals(iid, FUnknown::iid.data()) || uidEquals(iid, IMessage::iid.data())) {
+        addRef();
+        *obj = static_cast<IMessage *>(this);
+        return kResultOk;
+    }
+    *obj = nullptr;
+    return kNoInterface;
+}
+
+uint32 HostMessage::release()
+{
+    const uint32 n = --m_refs;
+    if (n == 0)
+        delete this;
+    return n;
+}
+
+IAttributeList *HostMessage::getAttributes()
+{
+    // Borrowed: the message keeps its reference.
+    return m_attributes;
+}
+
+} // namespace vst3
