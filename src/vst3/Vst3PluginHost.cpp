@@ -3,6 +3,7 @@
 #include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3PlugFrame.h"
 #include "platform/vst3/Vst3ClassId.h"
+#include "platform/vst3/Vst3ConnectionProxy.h"
 #include "platform/vst3/Vst3Controller.h"
 #include "platform/vst3/Vst3EventList.h"
 #include "platform/vst3/Vst3HostApplication.h"
@@ -180,6 +181,9 @@ struct Vst3PluginHost::Private
     IPtr<IEditController> controller;
     IPtr<IAudioProcessor> processor;
     IPtr<IPlugView> view;
+    // The host's stand-ins between component and controller, one per direction.
+    IPtr<ConnectionProxy> componentProxy;
+    IPtr<ConnectionProxy> controllerProxy;
     QPointer<QWidget> viewContainer;
     const char *viewPlatformType = nullptr;
     ProcessData processData;
@@ -547,8 +551,13 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
     IPtr<IConnectionPoint> componentPoint = queryInterface<IConnectionPoint>(d->component.get());
     IPtr<IConnectionPoint> controllerPoint = queryInterface<IConnectionPoint>(d->controller.get());
     if (componentPoint && controllerPoint) {
-        componentPoint->connect(controllerPoint.get());
-        controllerPoint->connect(componentPoint.get());
+        // Through host proxies, as plug-ins expect: each half sees the host's
+        // object, and nothing reaches a half once it is disconnected.
+        d->componentProxy = IPtr<ConnectionProxy>::adopt(new ConnectionProxy(componentPoint.get()));
+        d->controllerProxy
+            = IPtr<ConnectionProxy>::adopt(new ConnectionProxy(controllerPoint.get()));
+        d->componentProxy->connect(controllerPoint.get());
+        d->controllerProxy->connect(componentPoint.get());
         qDebug() << "VST3: Connected processor and controller via IConnectionPoint";
     } else {
         qDebug() << "VST3: IConnectionPoint not available - component:" << bool(componentPoint)
@@ -588,16 +597,12 @@ void Vst3PluginHost::teardown()
     d->componentHandler.transfer = nullptr;
     d->parameterTransfer.removeChanges();
     d->outputTransfer.removeChanges();
-    if (d->controller && d->component) {
-        IPtr<IConnectionPoint> componentPoint
-            = queryInterface<IConnectionPoint>(d->component.get());
-        IPtr<IConnectionPoint> controllerPoint
-            = queryInterface<IConnectionPoint>(d->controller.get());
-        if (componentPoint && controllerPoint) {
-            componentPoint->disconnect(controllerPoint.get());
-            controllerPoint->disconnect(componentPoint.get());
-        }
-    }
+    if (d->componentProxy)
+        d->componentProxy->disconnect(nullptr);
+    if (d->controllerProxy)
+        d->controllerProxy->disconnect(nullptr);
+    d->componentProxy.reset();
+    d->controllerProxy.reset();
 
     freeBusBuffers();
     d->isProcessingSetUp = false;
@@ -768,23 +773,35 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupBusArrangements()
         qDebug() << "Forcing stereo bus arrangement";
         d->channelCount = 2;
     }
-    SpeakerArrangement in = arr;
-    SpeakerArrangement out = arr;
-    if (d->processor->setBusArrangements(&in, 1, &out, 1) != kResultOk) {
+    // Every bus is named: a plug-in refuses a list that does not match its
+    // buses (a side-chain input, an instrument without input). Buses after
+    // the first keep their own arrangement.
+    const int inBuses = d->component ? qMax(0, d->component->getBusCount(kAudio, kInput)) : 0;
+    const int outBuses = d->component ? qMax(0, d->component->getBusCount(kAudio, kOutput)) : 0;
+    auto arrangements = [this, arr](int dir, int count) {
+        std::vector<SpeakerArrangement> list(size_t(count), arr);
+        for (int i = 1; i < count; ++i)
+            if (d->processor->getBusArrangement(dir, i, list[size_t(i)]) != kResultOk)
+                list[size_t(i)] = Speaker::kStereo;
+        return list;
+    };
+    std::vector<SpeakerArrangement> ins = arrangements(kInput, inBuses);
+    std::vector<SpeakerArrangement> outs = arrangements(kOutput, outBuses);
+    if (d->processor->setBusArrangements(ins.data(), inBuses, outs.data(), outBuses)
+        != kResultOk) {
         SpeakerArrangement inArr = 0;
         SpeakerArrangement outArr = 0;
         d->processor->getBusArrangement(kInput, 0, inArr);
         d->processor->getBusArrangement(kOutput, 0, outArr);
-        const int inCount = speakerCount(inArr);
-        const int outCount = speakerCount(outArr);
+        // A direction without buses has nothing to match.
+        const int inCount = inBuses > 0 ? speakerCount(inArr) : d->channelCount;
+        const int outCount = outBuses > 0 ? speakerCount(outArr) : d->channelCount;
         if (inCount != d->channelCount || outCount != d->channelCount) {
             qDebug() << "Plugin uses different number of channels than requested. Input channels:"
                      << inCount << "Output channels:" << outCount;
             return ChannelCountMismatch;
         }
     }
-    const int inBuses = d->component ? d->component->getBusCount(kAudio, kInput) : 0;
-    const int outBuses = d->component ? d->component->getBusCount(kAudio, kOutput) : 0;
     for (int i = 0; i < inBuses; ++i) {
         SpeakerArrangement a = 0;
         d->processor->getBusArrangement(kInput, i, a);

@@ -1,5 +1,9 @@
 #include "platform/vst3/Vst3HostAttributeList.h"
 
+#include "platform/vst3/Vst3HostMessage.h"
+
+#include <QDebug>
+
 namespace vst3 {
 
 tresult HostAttributeList::queryInterface(const TUID iid, void **obj)
@@ -34,6 +38,8 @@ tresult HostAttributeList::setInt(AttrID id, int64 value)
     if (!id)
         return kInvalidArgument;
     m_values[id] = value;
+    if (HostMessage::tracing())
+        qDebug().noquote() << "VST3 message attribute:" << id << "=" << value;
     return kResultOk;
 }
 
@@ -51,6 +57,8 @@ tresult HostAttributeList::setFloat(AttrID id, double value)
     if (!id)
         return kInvalidArgument;
     m_values[id] = value;
+    if (HostMessage::tracing())
+        qDebug().noquote() << "VST3 message attribute:" << id << "=" << value;
     return kResultOk;
 }
 
@@ -68,6 +76,9 @@ tresult HostAttributeList::setString(AttrID id, const char16 *string)
     if (!id || !string)
         return kInvalidArgument;
     m_values[id] = std::u16string(string);
+    if (HostMessage::tracing())
+        qDebug().noquote() << "VST3 message attribute:" << id << "="
+                           << QString::fromStdU16String(std::u16string(string));
     return kResultOk;
 }
 
@@ -90,6 +101,8 @@ tresult HostAttributeList::setBinary(AttrID id, const void *data, uint32 sizeInB
         return kInvalidArgument;
     const char *bytes = static_cast<const char *>(data);
     m_values[id] = std::vector<char>(bytes, bytes + sizeInBytes);
+    if (HostMessage::tracing())
+        qDebug().noquote() << "VST3 message attribute:" << id << "=" << sizeInBytes << "bytes";
     return kResultOk;
 }
 

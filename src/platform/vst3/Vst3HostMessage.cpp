@@ -2,6 +2,8 @@
 
 #include "platform/vst3/Vst3HostAttributeList.h"
 
+#include <QDebug>
+
 namespace vst3 {
 
 HostMessage::HostMessage()
@@ -30,6 +32,19 @@ uint32 HostMessage::release()
     if (n == 0)
         delete this;
     return n;
+}
+
+void HostMessage::setMessageID(FIDString id)
+{
+    m_id = id ? id : "";
+    if (tracing())
+        qDebug().noquote() << "VST3 message:" << QString::fromUtf8(m_id.c_str());
+}
+
+bool HostMessage::tracing()
+{
+    static const bool on = qEnvironmentVariableIsSet("ORVIX_VST3_TRACE_MESSAGES");
+    return on;
 }
 
 IAttributeList *HostMessage::getAttributes()

@@ -21,8 +21,12 @@ public:
     uint32 release() override;
 
     FIDString getMessageID() override { return m_id.c_str(); }
-    void setMessageID(FIDString id) override { m_id = id ? id : ""; }
+    void setMessageID(FIDString id) override;
     IAttributeList *getAttributes() override;
+
+    // ORVIX_VST3_TRACE_MESSAGES set: what plug-ins put into the host's
+    // messages goes to the debug log, for finding out what a plug-in says.
+    static bool tracing();
 
 private:
     ~HostMessage();
