@@ -134,6 +134,10 @@ std::vector<ClassInfo> Module::classInfos() const
     // fields the plug-in filled are cut to their room whatever it wrote.
     IPtr<IPluginFactory3> f3 = queryInterface<IPluginFactory3>(m_factory);
     IPtr<IPluginFactory2> f2 = queryInterface<IPluginFactory2>(m_factory);
+    // A class without a vendor of its own is the factory's.
+    FactoryInfo factoryInfo;
+    if (m_factory->getFactoryInfo(&factoryInfo) != kResultOk)
+        factoryInfo = FactoryInfo();
     const int32 n = m_factory->countClasses();
     for (int32 i = 0; i < n; ++i) {
         ClassInfo info;
@@ -148,6 +152,8 @@ std::vector<ClassInfo> Module::classInfos() const
         } else {
             continue;
         }
+        if (!info.vendor[0])
+            copyField(info.vendor, factoryInfo.vendor, sizeof(factoryInfo.vendor));
         list.push_back(info);
     }
     return list;
