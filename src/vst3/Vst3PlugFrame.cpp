@@ -8,6 +8,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace vst3;
 
 Vst3PlugFrame::Vst3PlugFrame() = default;
@@ -40,17 +42,37 @@ void Vst3PlugFrame::setContainerSize(const QSize &pixels)
         return;
     const QSize size = Vst3PluginHost::logicalEditorSize(pixels, w->devicePixelRatioF());
     m_resizing = true;
-    // A view that can resize may also be made smaller again by the user.
-    if (m_view && m_view->canResize() == kResultOk)
-        w->setMinimumSize(0, 0);
-    else
-        w->setMinimumSize(size);
+    w->setMinimumSize(size);
     w->resize(size);
-    if (QWidget *top = w->window(); top && top != w) {
+    QWidget *top = w->window();
+    if (top && top != w) {
         top->setMinimumSize(w->minimumSize());
         top->adjustSize();
     }
+    // Then the least the view takes, so that the user can make it smaller.
+    const QSize least = minimumSize(size);
+    if (least != size) {
+        w->setMinimumSize(least);
+        if (top && top != w)
+            top->setMinimumSize(least);
+    }
     m_resizing = false;
+}
+
+QSize Vst3PlugFrame::minimumSize(const QSize &current) const
+{
+    QWidget *w = plugFrameWidget.data();
+    if (!w || !m_view || m_view->canResize() != kResultOk)
+        return current;
+    // A view that can resize may be made smaller again by the user, down to
+    // the smallest size it takes.
+    ViewRect smallest { 0, 0, 1, 1 };
+    if (m_view->checkSizeConstraint(&smallest) != kResultOk || smallest.getWidth() <= 0
+        || smallest.getHeight() <= 0)
+        return current;
+    return Vst3PluginHost::logicalEditorSize(
+        QSize(smallest.getWidth(), smallest.getHeight()), w->devicePixelRatioF())
+        .boundedTo(current);
 }
 
 tresult Vst3PlugFrame::resizeView(IPlugView *view, ViewRect *newSize)
@@ -86,6 +108,8 @@ void Vst3PlugFrame::detach()
         t.timer->deleteLater();
     m_fdHandlers.clear();
     m_timers.clear();
+    if (m_pollTimer)
+        m_pollTimer->stop();
 }
 
 bool Vst3PlugFrame::eventFilter(QObject *watched, QEvent *event)
@@ -129,6 +153,23 @@ tresult Vst3PlugFrame::registerEventHandler(Linux::IEventHandler *handler, Linux
     QObject::connect(notifier, &QSocketNotifier::activated, this,
         [handler, fd] { handler->onFDIsSet(fd); });
     m_fdHandlers.push_back({ handler, notifier });
+    qDebug() << "VST3: Editor watches file descriptor" << fd;
+    // A client library (xcb) may already hold events it read from the socket
+    // while the editor set itself up; the socket alone would not say so. The
+    // handler is asked now and with every tick until it goes.
+    if (!m_pollTimer) {
+        m_pollTimer = new QTimer(this);
+        m_pollTimer->setInterval(kPollMs);
+        QObject::connect(m_pollTimer, &QTimer::timeout, this, [this] {
+            // A handler may unregister itself while it runs.
+            const std::vector<FdHandler> handlers = m_fdHandlers;
+            for (const FdHandler &h : handlers)
+                if (std::any_of(m_fdHandlers.begin(), m_fdHandlers.end(),
+                        [&h](const FdHandler &o) { return o.handler == h.handler; }))
+                    h.handler->onFDIsSet(int(h.notifier->socket()));
+        });
+    }
+    m_pollTimer->start();
     return kResultOk;
 }
 
@@ -147,6 +188,8 @@ tresult Vst3PlugFrame::unregisterEventHandler(Linux::IEventHandler *handler)
         it = m_fdHandlers.erase(it);
         found = true;
     }
+    if (m_fdHandlers.empty() && m_pollTimer)
+        m_pollTimer->stop();
     return found ? kResultOk : kInvalidArgument;
 }
 
@@ -160,6 +203,7 @@ tresult Vst3PlugFrame::registerTimer(
     QObject::connect(timer, &QTimer::timeout, this, [handler] { handler->onTimer(); });
     timer->start();
     m_timers.push_back({ handler, timer });
+    qDebug() << "VST3: Editor runs a timer every" << timer->interval() << "ms";
     return kResultOk;
 }
 

@@ -41,6 +41,8 @@ public:
     // Forgets the view and drops every handler it left registered.
     void detach();
     int handlerCount() const { return int(m_fdHandlers.size() + m_timers.size()); }
+    // The container's minimum for a view now at current (logical pixels).
+    QSize minimumSize(const QSize &current) const;
 
     QPointer<QWidget> plugFrameWidget;
 
@@ -62,6 +64,8 @@ private:
     };
     std::vector<FdHandler> m_fdHandlers;
     std::vector<TimerHandler> m_timers;
+    static constexpr int kPollMs = 20;
+    QTimer *m_pollTimer = nullptr;
     vst3::IPlugView *m_view = nullptr;
     bool m_resizing = false;
 };

@@ -1060,8 +1060,7 @@ QWidget *Vst3PluginHost::createPluginView(QWidget *parent)
         return nullptr;
     }
     d->plugFrame.attach(d->view.get(), container);
-    if (d->view->canResize() == kResultOk)
-        container->setMinimumSize(0, 0);
+    container->setMinimumSize(d->plugFrame.minimumSize(logical));
     d->viewPlatformType = type;
     d->viewContainer = container;
     d->isViewAttached = true;
