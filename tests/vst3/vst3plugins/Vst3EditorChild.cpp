@@ -86,6 +86,15 @@ unsigned long childWindow(WId parent)
     return id;
 }
 
+// Mouse clicks of the X server's own pointer (xdotool) on the plug-in's window.
+void click(QWidget *view, const QString &x, const QString &y, int button, int times)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QStringLiteral("--window"),
+            QString::number(childWindow(view->winId())), x, y, QStringLiteral("click"),
+            QStringLiteral("--repeat"), QString::number(times), QString::number(button) });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,10 +172,7 @@ int main(int argc, char **argv)
     window.show();
     settle(300);
     if (args.size() >= 7 && args.at(4) == QLatin1String("click")) {
-        QProcess::execute(QStringLiteral("xdotool"),
-            { QStringLiteral("mousemove"), QStringLiteral("--window"),
-                QString::number(childWindow(view->winId())), args.at(5), args.at(6),
-                QStringLiteral("click"), QStringLiteral("1") });
+        click(view, args.at(5), args.at(6), 1, 1);
         settle(800);
         grab(view, view->size()).save(args.at(3) + QStringLiteral("/clicked.png"));
         childWindows(view->winId(), &child);
@@ -181,11 +187,7 @@ int main(int argc, char **argv)
     if (args.size() >= 7 && args.at(4) == QLatin1String("report")) {
         // Pages of the editor's list, scrolled with the wheel at X, Y.
         for (int page = 1; page <= 14; ++page) {
-            QProcess::execute(QStringLiteral("xdotool"),
-                { QStringLiteral("mousemove"), QStringLiteral("--window"),
-                    QString::number(childWindow(view->winId())), args.at(5), args.at(6),
-                    QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("27"),
-                    QStringLiteral("5") });
+            click(view, args.at(5), args.at(6), 5, 27);
             settle(300);
             grab(view, view->size())
                 .save(args.at(3) + QStringLiteral("/report-%1.png").arg(page, 2, 10, QLatin1Char('0')));
