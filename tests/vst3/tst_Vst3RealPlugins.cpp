@@ -2,14 +2,18 @@
 // loaded through the host: they only work when the host speaks the real
 // binary interface.
 #include "MessageCapture.h"
+#include "PlanarSource.h"
 #include "RealVst3Plugins.h"
 #include "TestGuard.h"
 
+#include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3PluginHost.h"
 
 #include <QSignalSpy>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 using namespace RealVst3Plugins;
@@ -97,6 +101,7 @@ private slots:
 
     void classDetailsComeFromTheLaterFactoryRecords();
     void againAtHalfGainLowersAToneAndMetersEveryBlock();
+    void againInTheRackMetersWhileAnAudioThreadRuns();
     void adelayDelaysByOneSecond();
     void everyMdaClassLoadsAndProcessesABlock();
     void stateSurvivesASaveAndANewHost_data();
@@ -171,6 +176,45 @@ void TestVst3RealPlugins::againAtHalfGainLowersAToneAndMetersEveryBlock()
             1000);
     }
     QVERIFY2(std::fabs(ratioDb + 6.02) <= 0.05, qPrintable(QString::number(ratioDb)));
+}
+
+void TestVst3RealPlugins::againInTheRackMetersWhileAnAudioThreadRuns()
+{
+    REQUIRE_REAL_VST3_PLUGINS();
+    const int frames = 256;
+    PlanarSource source(kRate, 2, frames);
+    APVst3FxNode node;
+    QCOMPARE(node.connectSrcNode(&source, 0, 0), APBaseNode::NoError);
+    node.setConnected(true);
+    source.setConnected(true);
+    QCOMPARE(node.addPlugin("again", bundle("again"), kAGainUid), Vst3PluginHost::NoError);
+    node.setMasterEnabled(true);
+    Vst3PluginHost *host = node.getPluginHost(0);
+    QVERIFY(host);
+    const int gain = parameterIndex(*host, QStringLiteral("Gain"));
+    const int vu = parameterIndex(*host, QStringLiteral("VuPPM"));
+    QCOMPARE(host->setParameterValue(gain, 0.5), Vst3PluginHost::NoError);
+
+    // The rack runs on a thread of its own, as the audio processor thread
+    // does; the meter values come to the controller on this one.
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<float> last { 0.0f };
+    std::thread audio([&] {
+        while (!stop.load()) {
+            for (int c = 0; c < 2; ++c)
+                std::fill(source.channel(c), source.channel(c) + frames, 0.8f);
+            node.inSlot(&source, 0);
+            last.store(source.sample(1, frames - 1));
+            blocks.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        blocks.load() > 150 && std::fabs(host->getParameterValue(vu) - 0.4) < 1e-3, 10000);
+    stop.store(true);
+    audio.join();
+    QVERIFY2(std::fabs(last.load() - 0.4f) < 1e-4f, qPrintable(QString::number(last.load())));
 }
 
 void TestVst3RealPlugins::adelayDelaysByOneSecond()
