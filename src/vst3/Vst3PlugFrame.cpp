@@ -135,11 +135,14 @@ bool Vst3PlugFrame::eventFilter(QObject *watched, QEvent *event)
     if (allowed != size) {
         // Outside the view's limits: the container follows the view.
         QTimer::singleShot(0, w, [this, w, allowed] {
-            if (plugFrameWidget.data() == w) {
-                m_resizing = true;
-                w->resize(allowed);
-                m_resizing = false;
-            }
+            if (plugFrameWidget.data() != w)
+                return;
+            m_resizing = true;
+            const QSize grow = allowed - w->size();
+            w->resize(allowed);
+            if (QWidget *top = w->window(); top && top != w)
+                top->resize(top->size() + grow);
+            m_resizing = false;
         });
     }
     return false;

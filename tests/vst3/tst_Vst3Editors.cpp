@@ -127,6 +127,7 @@ void TestVst3Editors::hostCheckerEditorResizesBothWays()
     const QStringList resized = r.value("after-user-resize");
     QVERIFY2(sizeAt(resized, 0).width() < 1116, qPrintable(resized.join(' ')));
     QCOMPARE(sizeAt(resized, 2), sizeAt(resized, 0));
+    QCOMPARE(sizeAt(resized, 4), sizeAt(resized, 0));
     QCOMPARE(r.value("plugin-window-after-close").value(0), QStringLiteral("0"));
     QCOMPARE(r.value("handlers-left").value(0), QStringLiteral("0"));
 }

@@ -182,7 +182,8 @@ int main(int argc, char **argv)
         settle(800);
         childWindows(view->winId(), &child);
         out << "after-user-resize " << view->width() << " " << view->height() << " "
-            << child.width() << " " << child.height() << "\n";
+            << child.width() << " " << child.height() << " " << window.width() << " "
+            << window.height() << "\n";
     }
     if (args.size() >= 7 && args.at(4) == QLatin1String("report")) {
         // Pages of the editor's list, scrolled with the wheel at X, Y.
