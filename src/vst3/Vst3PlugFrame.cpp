@@ -130,8 +130,8 @@ bool Vst3PlugFrame::eventFilter(QObject *watched, QEvent *event)
         && current.getHeight() == rect.getHeight())
         return false;
     m_view->onSize(&rect);
-    const QSize allowed = Vst3PluginHost::logicalEditorSize(
-        QSize(rect.getWidth(), rect.getHeight()), ratio);
+    const QSize allowed
+        = Vst3PluginHost::logicalEditorSize(QSize(rect.getWidth(), rect.getHeight()), ratio);
     if (allowed != size) {
         // Outside the view's limits: the container follows the view.
         QTimer::singleShot(0, w, [this, w, allowed] {
@@ -153,8 +153,8 @@ tresult Vst3PlugFrame::registerEventHandler(Linux::IEventHandler *handler, Linux
     if (!handler || fd < 0)
         return kInvalidArgument;
     auto *notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
-    QObject::connect(notifier, &QSocketNotifier::activated, this,
-        [handler, fd] { handler->onFDIsSet(fd); });
+    QObject::connect(
+        notifier, &QSocketNotifier::activated, this, [handler, fd] { handler->onFDIsSet(fd); });
     m_fdHandlers.push_back({ handler, notifier });
     qDebug() << "VST3: Editor watches file descriptor" << fd;
     // A client library (xcb) may already hold events it read from the socket

@@ -787,8 +787,9 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupBusArrangements()
     };
     std::vector<SpeakerArrangement> ins = arrangements(kInput, inBuses);
     std::vector<SpeakerArrangement> outs = arrangements(kOutput, outBuses);
-    if (d->processor->setBusArrangements(ins.data(), inBuses, outs.data(), outBuses)
-        != kResultOk) {
+    const tresult arranged
+        = d->processor->setBusArrangements(ins.data(), inBuses, outs.data(), outBuses);
+    if (arranged != kResultOk) {
         SpeakerArrangement inArr = 0;
         SpeakerArrangement outArr = 0;
         d->processor->getBusArrangement(kInput, 0, inArr);

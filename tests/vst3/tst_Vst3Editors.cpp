@@ -102,7 +102,8 @@ void TestVst3Editors::againEditorOpensAtItsSizeAndCloses()
     QCOMPARE(sizeAt(r.value("plugin-window"), 1), container);
     // It painted: most of its picture differs from the empty frame.
     const QStringList differing = r.value("differing");
-    QVERIFY2(differing.size() == 3 && differing.at(0).toLongLong() > differing.at(2).toLongLong() / 2,
+    QVERIFY2(
+        differing.size() == 3 && differing.at(0).toLongLong() > differing.at(2).toLongLong() / 2,
         qPrintable(differing.join(' ')));
     // Closed: removed, its window gone, no run-loop handler left behind.
     QCOMPARE(r.value("open-after-close").value(0), QStringLiteral("0"));

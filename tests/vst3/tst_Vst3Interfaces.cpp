@@ -332,7 +332,8 @@ private slots:
         // module descriptions write it.
         char tuid[16];
         QVERIFY(classIdFromText(QStringLiteral("84E8DE5F92554F5396FAE4133C935A18"), tuid));
-        QCOMPARE(QByteArray(tuid, 16).toHex().toUpper(), QByteArray("84E8DE5F92554F5396FAE4133C935A18"));
+        QCOMPARE(
+            QByteArray(tuid, 16).toHex().toUpper(), QByteArray("84E8DE5F92554F5396FAE4133C935A18"));
         QCOMPARE(classIdText(Uid(0x84E8DE5F, 0x92554F53, 0x96FAE413, 0x3C935A18).data()),
             QStringLiteral("84E8DE5F92554F5396FAE4133C935A18"));
     }

@@ -35,7 +35,8 @@ struct Signal
     {
         for (auto &c : data)
             for (size_t i = 0; i < c.size(); ++i)
-                c[i] = float(amplitude * std::sin(2.0 * M_PI * hz * double(start + qint64(i)) / kRate));
+                c[i] = float(
+                    amplitude * std::sin(2.0 * M_PI * hz * double(start + qint64(i)) / kRate));
     }
     void silence()
     {

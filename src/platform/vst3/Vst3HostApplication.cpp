@@ -55,9 +55,9 @@ tresult HostApplication::createInstance(TUID cid, TUID iid, void **obj)
 
 tresult HostApplication::isPlugInterfaceSupported(const TUID iid)
 {
-    static const Uid *const used[] = { &IComponent::iid, &IAudioProcessor::iid,
-        &IEditController::iid, &IConnectionPoint::iid, &IPlugView::iid,
-        &IPlugViewContentScaleSupport::iid };
+    static const Uid *const used[]
+        = { &IComponent::iid, &IAudioProcessor::iid, &IEditController::iid, &IConnectionPoint::iid,
+              &IPlugView::iid, &IPlugViewContentScaleSupport::iid };
     for (const Uid *u : used)
         if (u->equals(iid))
             return kResultOk;

@@ -191,7 +191,8 @@ int main(int argc, char **argv)
             click(view, args.at(5), args.at(6), 5, 27);
             settle(300);
             grab(view, view->size())
-                .save(args.at(3) + QStringLiteral("/report-%1.png").arg(page, 2, 10, QLatin1Char('0')));
+                .save(args.at(3)
+                    + QStringLiteral("/report-%1.png").arg(page, 2, 10, QLatin1Char('0')));
         }
     }
     qInstallMessageHandler(handler);
