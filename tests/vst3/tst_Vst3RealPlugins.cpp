@@ -10,6 +10,7 @@
 #include "vst3/Vst3PluginHost.h"
 
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <atomic>
 #include <cmath>
@@ -225,6 +226,12 @@ void TestVst3RealPlugins::adelayDelaysByOneSecond()
     QCOMPARE(host.loadPlugin(bundle("adelay"), kADelayUid), Vst3PluginHost::NoError);
     QVERIFY(start(host, 1024));
     QCOMPARE(impulseDelay(host, 1024, 3 * kRate), qint64(kRate));
+    // It has no editor of its own, and says so.
+    MessageCapture log;
+    QWidget parent;
+    QCOMPARE(host.createPluginView(&parent), nullptr);
+    QCOMPARE(log.count(QtDebugMsg, QStringLiteral("Plugin does not have a custom editor view")), 1);
+    QVERIFY(!host.isEditorOpen());
 }
 
 void TestVst3RealPlugins::everyMdaClassLoadsAndProcessesABlock()
