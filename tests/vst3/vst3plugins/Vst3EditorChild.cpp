@@ -54,6 +54,16 @@ QImage grab(QWidget *w, const QSize &size)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// One colour all over: nothing painted yet.
+bool plain(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
 // The X windows the plug-in made inside ours, with the size of the first.
 int childWindows(WId parent, QSize *first, Window *id = nullptr)
 {
@@ -138,7 +148,13 @@ int main(int argc, char **argv)
     window.setPluginView(view);
     window.setPluginName(host.getPluginInfo().name);
     window.show();
-    settle(1500);
+    // Until the plug-in has painted (a busy machine may take a while).
+    QElapsedTimer painting;
+    painting.start();
+    do
+        settle(250);
+    while (painting.elapsed() < 15000 && plain(grab(view, view->size())));
+    settle(500);
     QSize child;
     const int children = childWindows(view->winId(), &child);
     out << "container " << view->width() << " " << view->height() << "\n";
