@@ -33,7 +33,7 @@ template <class T> const T *HostAttributeList::find(AttrID id) const
     return it == m_values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-tresult HostAttributeList::setInt(AttrID id, int64 value)
+template <class T> tresult HostAttributeList::setNumber(AttrID id, T value)
 {
     if (!id)
         return kInvalidArgument;
@@ -41,34 +41,35 @@ tresult HostAttributeList::setInt(AttrID id, int64 value)
     if (HostMessage::tracing())
         qDebug().noquote() << "VST3 message attribute:" << id << "=" << value;
     return kResultOk;
+}
+
+template <class T> tresult HostAttributeList::getNumber(AttrID id, T &value)
+{
+    const T *v = find<T>(id);
+    if (!v)
+        return kResultFalse;
+    value = *v;
+    return kResultOk;
+}
+
+tresult HostAttributeList::setInt(AttrID id, int64 value)
+{
+    return setNumber(id, value);
 }
 
 tresult HostAttributeList::getInt(AttrID id, int64 &value)
 {
-    const int64 *v = find<int64>(id);
-    if (!v)
-        return kResultFalse;
-    value = *v;
-    return kResultOk;
+    return getNumber(id, value);
 }
 
 tresult HostAttributeList::setFloat(AttrID id, double value)
 {
-    if (!id)
-        return kInvalidArgument;
-    m_values[id] = value;
-    if (HostMessage::tracing())
-        qDebug().noquote() << "VST3 message attribute:" << id << "=" << value;
-    return kResultOk;
+    return setNumber(id, value);
 }
 
 tresult HostAttributeList::getFloat(AttrID id, double &value)
 {
-    const double *v = find<double>(id);
-    if (!v)
-        return kResultFalse;
-    value = *v;
-    return kResultOk;
+    return getNumber(id, value);
 }
 
 tresult HostAttributeList::setString(AttrID id, const char16 *string)

@@ -36,6 +36,8 @@ private:
 
     using Value = std::variant<int64, double, std::u16string, std::vector<char>>;
     template <class T> const T *find(AttrID id) const;
+    template <class T> tresult setNumber(AttrID id, T value);
+    template <class T> tresult getNumber(AttrID id, T &value);
 
     std::map<std::string, Value> m_values;
     std::atomic<uint32> m_refs { 1 };
