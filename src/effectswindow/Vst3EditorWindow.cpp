@@ -38,6 +38,8 @@ void Vst3EditorWindow::setPluginView(QWidget *view)
         setMinimumSize(view->minimumSize());
         m_editorLayout->activate();
         adjustSize();
+        // A view that can be made smaller still opens at its own size.
+        resize(view->size().expandedTo(minimumSize()));
     } else {
         resize(400, 300);
     }

@@ -1,7 +1,9 @@
 #include "vst3/Vst3PluginHost.h"
 
 #include "vst3/Vst3CrashGuard.h"
+#include "vst3/Vst3PlugFrame.h"
 #include "platform/vst3/Vst3ClassId.h"
+#include "platform/vst3/Vst3ConnectionProxy.h"
 #include "platform/vst3/Vst3Controller.h"
 #include "platform/vst3/Vst3EventList.h"
 #include "platform/vst3/Vst3HostApplication.h"
@@ -43,6 +45,12 @@ class Vst3HostContext : public HostApplication
 };
 
 Vst3HostContext *g_hostContext = nullptr;
+
+// What plug-ins get as their context: the host application face of it.
+FUnknown *hostContext()
+{
+    return static_cast<IHostApplication *>(g_hostContext);
+}
 
 // The controller's way back into the host: edits to the audio side, state
 // changes to the owner. One per host; lives as long as the host (GUI thread).
@@ -111,43 +119,6 @@ public:
     std::function<void()> stateChanged;
 };
 
-// The editor view's way back into the host: resize requests. One per host.
-class PlugFrame final : public IPlugFrame
-{
-public:
-    tresult queryInterface(const TUID iid, void **obj) override
-    {
-        if (uidEquals(iid, FUnknown::iid.data()) || uidEquals(iid, IPlugFrame::iid.data())) {
-            *obj = static_cast<IPlugFrame *>(this);
-            return kResultOk;
-        }
-        *obj = nullptr;
-        return kNoInterface;
-    }
-    uint32 addRef() override { return 1; }
-    uint32 release() override { return 1; }
-
-    tresult resizeView(IPlugView *view, ViewRect *newSize) override
-    {
-        if (!view || !newSize)
-            return kInvalidArgument;
-        if (QWidget *w = plugFrameWidget.data()) {
-            const QSize size = Vst3PluginHost::logicalEditorSize(
-                QSize(newSize->getWidth(), newSize->getHeight()), w->devicePixelRatioF());
-            w->setMinimumSize(size);
-            w->resize(size);
-            if (QWidget *top = w->window(); top && top != w) {
-                top->setMinimumSize(w->minimumSize());
-                top->adjustSize();
-            }
-        }
-        view->onSize(newSize);
-        return kResultOk;
-    }
-
-    QPointer<QWidget> plugFrameWidget;
-};
-
 QString utf16Text(const char16 *text, int max)
 {
     int n = 0;
@@ -210,6 +181,9 @@ struct Vst3PluginHost::Private
     IPtr<IEditController> controller;
     IPtr<IAudioProcessor> processor;
     IPtr<IPlugView> view;
+    // The host's stand-ins between component and controller, one per direction.
+    IPtr<ConnectionProxy> componentProxy;
+    IPtr<ConnectionProxy> controllerProxy;
     QPointer<QWidget> viewContainer;
     const char *viewPlatformType = nullptr;
     ProcessData processData;
@@ -222,7 +196,7 @@ struct Vst3PluginHost::Private
     // Output values of the plug-in, audio thread to GUI thread.
     ParameterTransfer outputTransfer;
     ComponentHandler componentHandler;
-    PlugFrame plugFrame;
+    Vst3PlugFrame plugFrame;
     PluginInfo info;
     int sampleRate = 48000;
     int maxBlockSize = 1024;
@@ -384,6 +358,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
         try {
             Vst3CrashGuard guard(QStringLiteral("Module::create() for path: %1").arg(path));
             module = Module::create(pathBytes, error);
+            if (module)
+                module->setHostContext(hostContext());
         } catch (const std::exception &e) {
             qCritical() << "EXCEPTION during Module::create():" << e.what();
             module.reset();
@@ -514,6 +490,8 @@ QList<Vst3PluginHost::SubPluginInfo> Vst3PluginHost::getSubPlugins(const QString
         Vst3CrashGuard guard(
             QStringLiteral("Module::create() for sub-plugin scan of: %1").arg(path));
         module = Module::create(path.toUtf8().toStdString(), error);
+        if (module)
+            module->setHostContext(hostContext());
     } catch (const std::exception &e) {
         qCritical() << "EXCEPTION during Module::create():" << e.what();
         module.reset();
@@ -544,7 +522,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
     if (!d->component)
         return NotLoaded;
     d->component->setIoMode(kSimple);
-    if (!accepted(d->component->initialize(g_hostContext))) {
+    if (!accepted(d->component->initialize(hostContext()))) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to initialize component"),
             InitializationFailed, LOG_CRITICAL);
         return InitializationFailed;
@@ -565,7 +543,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
                     == kResultOk
                 && obj) {
                 auto created = IPtr<IEditController>::adopt(static_cast<IEditController *>(obj));
-                if (accepted(created->initialize(g_hostContext)))
+                if (accepted(created->initialize(hostContext())))
                     d->controller = created;
             }
         }
@@ -585,8 +563,13 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
     IPtr<IConnectionPoint> componentPoint = queryInterface<IConnectionPoint>(d->component.get());
     IPtr<IConnectionPoint> controllerPoint = queryInterface<IConnectionPoint>(d->controller.get());
     if (componentPoint && controllerPoint) {
-        componentPoint->connect(controllerPoint.get());
-        controllerPoint->connect(componentPoint.get());
+        // Through host proxies, as plug-ins expect: each half sees the host's
+        // object, and nothing reaches a half once it is disconnected.
+        d->componentProxy = IPtr<ConnectionProxy>::adopt(new ConnectionProxy(componentPoint.get()));
+        d->controllerProxy
+            = IPtr<ConnectionProxy>::adopt(new ConnectionProxy(controllerPoint.get()));
+        d->componentProxy->connect(controllerPoint.get());
+        d->controllerProxy->connect(componentPoint.get());
         qDebug() << "VST3: Connected processor and controller via IConnectionPoint";
     } else {
         qDebug() << "VST3: IConnectionPoint not available - component:" << bool(componentPoint)
@@ -626,16 +609,12 @@ void Vst3PluginHost::teardown()
     d->componentHandler.transfer = nullptr;
     d->parameterTransfer.removeChanges();
     d->outputTransfer.removeChanges();
-    if (d->controller && d->component) {
-        IPtr<IConnectionPoint> componentPoint
-            = queryInterface<IConnectionPoint>(d->component.get());
-        IPtr<IConnectionPoint> controllerPoint
-            = queryInterface<IConnectionPoint>(d->controller.get());
-        if (componentPoint && controllerPoint) {
-            componentPoint->disconnect(controllerPoint.get());
-            controllerPoint->disconnect(componentPoint.get());
-        }
-    }
+    if (d->componentProxy)
+        d->componentProxy->disconnect(nullptr);
+    if (d->controllerProxy)
+        d->controllerProxy->disconnect(nullptr);
+    d->componentProxy.reset();
+    d->controllerProxy.reset();
 
     freeBusBuffers();
     d->isProcessingSetUp = false;
@@ -884,23 +863,36 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupBusArrangements()
         qDebug() << "Forcing stereo bus arrangement";
         d->channelCount = 2;
     }
-    SpeakerArrangement in = arr;
-    SpeakerArrangement out = arr;
-    if (d->processor->setBusArrangements(&in, 1, &out, 1) != kResultOk) {
+    // Every bus is named: a plug-in refuses a list that does not match its
+    // buses (a side-chain input, an instrument without input). Buses after
+    // the first keep their own arrangement.
+    const int inBuses = d->component ? qMax(0, d->component->getBusCount(kAudio, kInput)) : 0;
+    const int outBuses = d->component ? qMax(0, d->component->getBusCount(kAudio, kOutput)) : 0;
+    auto arrangements = [this, arr](int dir, int count) {
+        std::vector<SpeakerArrangement> list(size_t(count), arr);
+        for (int i = 1; i < count; ++i)
+            if (d->processor->getBusArrangement(dir, i, list[size_t(i)]) != kResultOk)
+                list[size_t(i)] = Speaker::kStereo;
+        return list;
+    };
+    std::vector<SpeakerArrangement> ins = arrangements(kInput, inBuses);
+    std::vector<SpeakerArrangement> outs = arrangements(kOutput, outBuses);
+    const tresult arranged
+        = d->processor->setBusArrangements(ins.data(), inBuses, outs.data(), outBuses);
+    if (arranged != kResultOk) {
         SpeakerArrangement inArr = 0;
         SpeakerArrangement outArr = 0;
         d->processor->getBusArrangement(kInput, 0, inArr);
         d->processor->getBusArrangement(kOutput, 0, outArr);
-        const int inCount = speakerCount(inArr);
-        const int outCount = speakerCount(outArr);
+        // A direction without buses has nothing to match.
+        const int inCount = inBuses > 0 ? speakerCount(inArr) : d->channelCount;
+        const int outCount = outBuses > 0 ? speakerCount(outArr) : d->channelCount;
         if (inCount != d->channelCount || outCount != d->channelCount) {
             qDebug() << "Plugin uses different number of channels than requested. Input channels:"
                      << inCount << "Output channels:" << outCount;
             return ChannelCountMismatch;
         }
     }
-    const int inBuses = d->component ? d->component->getBusCount(kAudio, kInput) : 0;
-    const int outBuses = d->component ? d->component->getBusCount(kAudio, kOutput) : 0;
     for (int i = 0; i < inBuses; ++i) {
         SpeakerArrangement a = 0;
         d->processor->getBusArrangement(kInput, i, a);
@@ -1000,6 +992,9 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setActive(bool active)
     if (!accepted(d->component->setActive(active)))
         return ActivationFailed;
     d->isActive = active;
+    // A plug-in may settle its latency only once it is active.
+    if (active && d->processor)
+        d->latencySamples = int(d->processor->getLatencySamples());
     return NoError;
 }
 
@@ -1117,17 +1112,25 @@ QWidget *Vst3PluginHost::createPluginView(QWidget *parent)
         d->isViewAttached = false;
         return nullptr;
     }
-    if (d->view->isPlatformTypeSupported(kPlatformTypeHWND) != kResultOk) {
-        qDebug() << "Plugin does not support HWND";
+    // A Linux editor embeds its own X11 window into ours.
+    const char *type = kPlatformTypeX11EmbedWindowID;
+    if (d->view->isPlatformTypeSupported(type) != kResultOk) {
+        qDebug() << "Plugin does not support X11EmbedWindowID";
         d->view.reset();
         d->isViewAttached = false;
         return nullptr;
     }
     ViewRect rect;
-    if (d->view->getSize(&rect) != kResultOk)
+    if (d->view->getSize(&rect) != kResultOk || rect.getWidth() <= 0 || rect.getHeight() <= 0)
         rect = { 0, 0, 800, 600 };
     qDebug() << "VST3PluginHost: Plugin view size:" << rect.getWidth() << "x" << rect.getHeight();
     auto *container = new QWidget(parent);
+    container->setObjectName(QStringLiteral("vst3EditorContainer"));
+    // The plug-in paints its own window; Qt draws nothing under it.
+    container->setAttribute(Qt::WA_NativeWindow);
+    container->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    container->setAttribute(Qt::WA_NoSystemBackground);
+    container->setAttribute(Qt::WA_OpaquePaintEvent);
     const qreal ratio = container->devicePixelRatioF();
     qDebug() << "VST3PluginHost: Container devicePixelRatio:" << ratio;
     const QSize logical = logicalEditorSize(QSize(rect.getWidth(), rect.getHeight()), ratio);
@@ -1138,15 +1141,18 @@ QWidget *Vst3PluginHost::createPluginView(QWidget *parent)
     d->plugFrame.plugFrameWidget = container;
     d->view->setFrame(&d->plugFrame);
     const WId handle = container->winId();
-    if (d->view->attached(reinterpret_cast<void *>(handle), kPlatformTypeHWND) != kResultOk) {
+    if (d->view->attached(reinterpret_cast<void *>(handle), type) != kResultOk) {
         qDebug() << "Failed to attach plugin view";
-        delete container;
         d->view->setFrame(nullptr);
         d->view.reset();
+        d->plugFrame.detach();
+        delete container;
         d->isViewAttached = false;
         return nullptr;
     }
-    d->viewPlatformType = kPlatformTypeHWND;
+    d->plugFrame.attach(d->view.get(), container);
+    container->setMinimumSize(d->plugFrame.minimumSize(logical));
+    d->viewPlatformType = type;
     d->viewContainer = container;
     d->isViewAttached = true;
     return container;
@@ -1163,6 +1169,9 @@ void Vst3PluginHost::closeEditor()
         d->view.reset();
         d->viewPlatformType = nullptr;
     }
+    // Handlers the editor did not unregister must not run once it is gone.
+    d->plugFrame.detach();
+    d->isViewAttached = false;
     if (QWidget *container = d->viewContainer.data()) {
         // The teardown may run on the thread that deletes the rack node.
         if (container->thread() == QThread::currentThread())

@@ -1,10 +1,9 @@
 #pragma once
 
-// Our own minimal plug-in interface layer: the binary contract between the
-// host and a VST3-style plug-in module as far as ORVIX uses it. Plug-ins
-// built against these headers are loaded with dlopen; every interface is an
-// abstract class with reference counting and interface queries. Nothing in
-// here is taken from a vendor SDK.
+// Our own declarations of the VST3 binary interface as far as ORVIX uses it:
+// interface ids, vtable order and record layouts as Linux x86-64 plug-ins
+// built by others expect them. Written from the interface's published
+// layout facts; nothing here is taken from a vendor SDK.
 
 #include <atomic>
 #include <cstdint>
@@ -41,9 +40,9 @@ enum Result : tresult {
 // A 16-byte class or interface id.
 using TUID = char[16];
 
-// Builds the 16 bytes of an id from four 32-bit words as they are written
-// in its text form: the first word and the two halves of the second one are
-// stored little-endian (the COM layout), the last eight bytes in order.
+// Builds the 16 bytes of an id from its four 32-bit words as they are written
+// in its text form. On Linux each word is stored big-endian, one after the
+// other (the plug-ins' non-COM layout), so the bytes read as the text does.
 struct Uid
 {
     char bytes[16] = {};
@@ -51,18 +50,10 @@ struct Uid
     constexpr Uid() = default;
     constexpr Uid(uint32 l1, uint32 l2, uint32 l3, uint32 l4)
     {
-        bytes[0] = char(l1 & 0xff);
-        bytes[1] = char((l1 >> 8) & 0xff);
-        bytes[2] = char((l1 >> 16) & 0xff);
-        bytes[3] = char((l1 >> 24) & 0xff);
-        bytes[4] = char((l2 >> 16) & 0xff);
-        bytes[5] = char((l2 >> 24) & 0xff);
-        bytes[6] = char(l2 & 0xff);
-        bytes[7] = char((l2 >> 8) & 0xff);
-        for (int i = 0; i < 4; ++i) {
-            bytes[8 + i] = char((l3 >> (24 - 8 * i)) & 0xff);
-            bytes[12 + i] = char((l4 >> (24 - 8 * i)) & 0xff);
-        }
+        const uint32 words[4] = { l1, l2, l3, l4 };
+        for (int w = 0; w < 4; ++w)
+            for (int i = 0; i < 4; ++i)
+                bytes[4 * w + i] = char((words[w] >> (24 - 8 * i)) & 0xff);
     }
 
     bool equals(const char *other) const { return std::memcmp(bytes, other, 16) == 0; }
@@ -82,7 +73,7 @@ public:
     virtual uint32 addRef() = 0;
     virtual uint32 release() = 0;
 
-    static constexpr Uid iid { 0x4F1A2B01, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x00000000, 0x00000000, 0xC0000000, 0x00000046 };
 
 protected:
     ~FUnknown() = default;
@@ -173,23 +164,38 @@ public:
     virtual tresult seek(int64 pos, int32 mode, int64 *result) = 0;
     virtual tresult tell(int64 *pos) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B02, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0xC3BF6EA2, 0x30994752, 0x9B6BF990, 0x1EE33E9B };
 
 protected:
     ~IBStream() = default;
 };
 
-// What a plug-in learns about the host.
+// What a plug-in learns about the host, and where it gets the host's
+// message objects from.
 class IHostApplication : public FUnknown
 {
 public:
     // name: 128 UTF-16 code units, zero-terminated.
     virtual tresult getName(char16 *name) = 0;
+    // cid names the class (IMessage or IAttributeList), iid the interface asked for.
+    virtual tresult createInstance(TUID cid, TUID iid, void **obj) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B03, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x58E595CC, 0xDB2D4969, 0x8B6AAF8C, 0x36A664E5 };
 
 protected:
     ~IHostApplication() = default;
+};
+
+// Which of the plug-in interfaces the host knows how to use.
+class IPlugInterfaceSupport : public FUnknown
+{
+public:
+    virtual tresult isPlugInterfaceSupported(const TUID iid) = 0;
+
+    static constexpr Uid iid { 0x4FB58B9E, 0x9EAA4E0F, 0xAB361C1C, 0xCCB56FEA };
+
+protected:
+    ~IPlugInterfaceSupport() = default;
 };
 
 // Initialise and terminate of every plug-in object.
@@ -199,14 +205,22 @@ public:
     virtual tresult initialize(FUnknown *context) = 0;
     virtual tresult terminate() = 0;
 
-    static constexpr Uid iid { 0x4F1A2B04, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x22888DDB, 0x156E45AE, 0x8358B348, 0x08190625 };
 
 protected:
     ~IPluginBase() = default;
 };
 
-// The description of one class of a module.
-struct ClassInfo
+// The records a factory fills, as they cross the module boundary.
+struct PClassInfo
+{
+    char cid[16] = {};
+    int32 cardinality = 0x7FFFFFFF;
+    char category[32] = {};
+    char name[64] = {};
+};
+
+struct PClassInfo2
 {
     char cid[16] = {};
     int32 cardinality = 0x7FFFFFFF;
@@ -217,6 +231,34 @@ struct ClassInfo
     char vendor[64] = {};
     char version[64] = {};
     char sdkVersion[64] = {};
+};
+
+struct PClassInfoW
+{
+    char cid[16] = {};
+    int32 cardinality = 0x7FFFFFFF;
+    char category[32] = {};
+    char16 name[64] = {};
+    uint32 classFlags = 0;
+    char subCategories[128] = {};
+    char16 vendor[64] = {};
+    char16 version[64] = {};
+    char16 sdkVersion[64] = {};
+};
+
+// The host's own merged description of one class of a module (UTF-8, each
+// field terminated); not handed to plug-ins.
+struct ClassInfo
+{
+    char cid[16] = {};
+    int32 cardinality = 0x7FFFFFFF;
+    char category[32] = {};
+    char name[192] = {};
+    uint32 classFlags = 0;
+    char subCategories[128] = {}; // joined with '|'
+    char vendor[192] = {};
+    char version[192] = {};
+    char sdkVersion[192] = {};
 };
 
 constexpr const char *kAudioEffectClass = "Audio Module Class";
@@ -236,13 +278,38 @@ class IPluginFactory : public FUnknown
 public:
     virtual tresult getFactoryInfo(FactoryInfo *info) = 0;
     virtual int32 countClasses() = 0;
-    virtual tresult getClassInfo(int32 index, ClassInfo *info) = 0;
+    virtual tresult getClassInfo(int32 index, PClassInfo *info) = 0;
     virtual tresult createInstance(FIDString cid, FIDString iid, void **obj) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B05, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x7A4D811C, 0x52114A1F, 0xAED9D2EE, 0x0B43BF9F };
 
 protected:
     ~IPluginFactory() = default;
+};
+
+// Vendor, version and sub-categories of each class.
+class IPluginFactory2 : public IPluginFactory
+{
+public:
+    virtual tresult getClassInfo2(int32 index, PClassInfo2 *info) = 0;
+
+    static constexpr Uid iid { 0x0007B650, 0xF24B4C0B, 0xA464EDB9, 0xF00B2ABB };
+
+protected:
+    ~IPluginFactory2() = default;
+};
+
+// The same in UTF-16, and the host context for the factory itself.
+class IPluginFactory3 : public IPluginFactory2
+{
+public:
+    virtual tresult getClassInfoUnicode(int32 index, PClassInfoW *info) = 0;
+    virtual tresult setHostContext(FUnknown *context) = 0;
+
+    static constexpr Uid iid { 0x4555A2AB, 0xC1234E57, 0x9B122910, 0x36878931 };
+
+protected:
+    ~IPluginFactory3() = default;
 };
 
 // Entry points a module exports (C linkage).

@@ -2,19 +2,13 @@
 
 namespace vst3 {
 
-namespace {
-    // Byte order of the text: the first word and the two half-words are stored
-    // little-endian.
-    constexpr int kTextOrder[16] = { 3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15 };
-} // namespace
-
 QString classIdText(const char *tuid)
 {
     static const char digits[] = "0123456789ABCDEF";
     QString text;
     text.reserve(32);
     for (int i = 0; i < 16; ++i) {
-        const auto b = static_cast<unsigned char>(tuid[kTextOrder[i]]);
+        const auto b = static_cast<unsigned char>(tuid[i]);
         text.append(QLatin1Char(digits[b >> 4]));
         text.append(QLatin1Char(digits[b & 0xF]));
     }
@@ -30,7 +24,7 @@ bool classIdFromText(const QString &text, char *tuid)
         const uint v = text.mid(2 * i, 2).toUInt(&ok, 16);
         if (!ok)
             return false;
-        tuid[kTextOrder[i]] = char(v);
+        tuid[i] = char(v);
     }
     return true;
 }

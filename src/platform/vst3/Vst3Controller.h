@@ -11,7 +11,7 @@ using String128 = char16[128];
 
 struct ParameterInfo
 {
-    enum Flags : int32 { kCanAutomate = 1 << 0, kIsReadOnly = 1 << 1 };
+    enum Flags : int32 { kCanAutomate = 1 << 0, kIsReadOnly = 1 << 1, kIsBypass = 1 << 16 };
 
     ParamID id = 0;
     String128 title = {};
@@ -39,7 +39,7 @@ public:
     virtual tresult endEdit(ParamID id) = 0;
     virtual tresult restartComponent(int32 flags) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B20, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x93A0BEA3, 0x0BD045DB, 0x8E890B0C, 0xC1E46AC6 };
 
 protected:
     ~IComponentHandler() = default;
@@ -53,7 +53,7 @@ public:
     virtual tresult startGroupEdit() = 0;
     virtual tresult finishGroupEdit() = 0;
 
-    static constexpr Uid iid { 0x4F1A2B21, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0xF040B4B3, 0xA36045EC, 0xABCDC045, 0xB4D5A2CC };
 
 protected:
     ~IComponentHandler2() = default;
@@ -67,7 +67,7 @@ class IComponentHandler3 : public FUnknown
 public:
     virtual IContextMenu *createContextMenu(IPlugView *plugView, const ParamID *paramID) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B22, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x69F11617, 0xD26B400D, 0xA4B6B964, 0x7B6EBBAB };
 
 protected:
     ~IComponentHandler3() = default;
@@ -82,20 +82,41 @@ public:
     virtual tresult getState(IBStream *state) = 0;
     virtual int32 getParameterCount() = 0;
     virtual tresult getParameterInfo(int32 paramIndex, ParameterInfo &info) = 0;
+    virtual tresult getParamStringByValue(ParamID id, ParamValue valueNormalized, char16 *string)
+        = 0;
+    virtual tresult getParamValueByString(ParamID id, char16 *string, ParamValue &valueNormalized)
+        = 0;
+    virtual ParamValue normalizedParamToPlain(ParamID id, ParamValue valueNormalized) = 0;
+    virtual ParamValue plainParamToNormalized(ParamID id, ParamValue plainValue) = 0;
     virtual ParamValue getParamNormalized(ParamID id) = 0;
     virtual tresult setParamNormalized(ParamID id, ParamValue value) = 0;
     virtual tresult setComponentHandler(IComponentHandler *handler) = 0;
     virtual IPlugView *createView(FIDString name) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B23, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0xDCD7BBE3, 0x7742448D, 0xA874AACC, 0x979C759E };
 
 protected:
     ~IEditController() = default;
 };
 
+// Knob mode, help and about box.
+class IEditController2 : public FUnknown
+{
+public:
+    virtual tresult setKnobMode(int32 mode) = 0;
+    virtual tresult openHelp(TBool onlyCheck) = 0;
+    virtual tresult openAboutBox(TBool onlyCheck) = 0;
+
+    static constexpr Uid iid { 0x7F4EFE59, 0xF3204967, 0xAC27A3AE, 0xAFB63038 };
+
+protected:
+    ~IEditController2() = default;
+};
+
 constexpr const char *kEditorViewName = "editor";
-// The platform type the host asks for; the handle is the native window id
-// of the container widget.
+// The platform type the host asks for on Linux; the handle is the X11 window
+// id of the container widget.
+constexpr const char *kPlatformTypeX11EmbedWindowID = "X11EmbedWindowID";
 constexpr const char *kPlatformTypeHWND = "HWND";
 
 struct ViewRect
@@ -117,11 +138,17 @@ public:
     virtual tresult isPlatformTypeSupported(FIDString type) = 0;
     virtual tresult attached(void *parent, FIDString type) = 0;
     virtual tresult removed() = 0;
-    virtual tresult onSize(ViewRect *newSize) = 0;
+    virtual tresult onWheel(float distance) = 0;
+    virtual tresult onKeyDown(char16 key, int16 keyCode, int16 modifiers) = 0;
+    virtual tresult onKeyUp(char16 key, int16 keyCode, int16 modifiers) = 0;
     virtual tresult getSize(ViewRect *size) = 0;
+    virtual tresult onSize(ViewRect *newSize) = 0;
+    virtual tresult onFocus(TBool state) = 0;
     virtual tresult setFrame(IPlugFrame *frame) = 0;
+    virtual tresult canResize() = 0;
+    virtual tresult checkSizeConstraint(ViewRect *rect) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B24, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x5BC32507, 0xD06049EA, 0xA6151B52, 0x2B755B29 };
 
 protected:
     ~IPlugView() = default;
@@ -133,7 +160,7 @@ class IPlugFrame : public FUnknown
 public:
     virtual tresult resizeView(IPlugView *view, ViewRect *newSize) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B25, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x367FAF01, 0xAFA94693, 0x8D4DA2A0, 0xED0882A3 };
 
 protected:
     ~IPlugFrame() = default;
@@ -144,10 +171,56 @@ class IPlugViewContentScaleSupport : public FUnknown
 public:
     virtual tresult setContentScaleFactor(float factor) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B26, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x65ED9690, 0x8AC44525, 0x8AADEF7A, 0x72EA703F };
 
 protected:
     ~IPlugViewContentScaleSupport() = default;
 };
+
+namespace Linux {
+
+    using FileDescriptor = int;
+    using TimerInterval = uint64;
+
+    // Called on the GUI thread when the file descriptor it registered is readable.
+    class IEventHandler : public FUnknown
+    {
+    public:
+        virtual void onFDIsSet(FileDescriptor fd) = 0;
+
+        static constexpr Uid iid { 0x561E65C9, 0x13A0496F, 0x813A2C35, 0x654D7983 };
+
+    protected:
+        ~IEventHandler() = default;
+    };
+
+    // Called on the GUI thread at the interval it registered.
+    class ITimerHandler : public FUnknown
+    {
+    public:
+        virtual void onTimer() = 0;
+
+        static constexpr Uid iid { 0x10BDD94F, 0x41424774, 0x821FAD8F, 0xECA72CA9 };
+
+    protected:
+        ~ITimerHandler() = default;
+    };
+
+    // The host's GUI event loop as an editor sees it through its frame.
+    class IRunLoop : public FUnknown
+    {
+    public:
+        virtual tresult registerEventHandler(IEventHandler *handler, FileDescriptor fd) = 0;
+        virtual tresult unregisterEventHandler(IEventHandler *handler) = 0;
+        virtual tresult registerTimer(ITimerHandler *handler, TimerInterval milliseconds) = 0;
+        virtual tresult unregisterTimer(ITimerHandler *handler) = 0;
+
+        static constexpr Uid iid { 0x18C35366, 0x97764F1A, 0x9C5B8385, 0x7A871389 };
+
+    protected:
+        ~IRunLoop() = default;
+    };
+
+} // namespace Linux
 
 } // namespace vst3

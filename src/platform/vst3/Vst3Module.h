@@ -26,6 +26,8 @@ public:
     static std::string binaryPath(const std::string &path);
 
     IPluginFactory *factory() const { return m_factory; }
+    // Hands the host context to a factory that takes one.
+    void setHostContext(FUnknown *context);
     std::vector<ClassInfo> classInfos() const;
     const std::string &path() const { return m_path; }
 

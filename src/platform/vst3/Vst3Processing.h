@@ -16,8 +16,10 @@ using TSamples = int64;
 namespace Speaker {
     constexpr SpeakerArrangement kLeft = 1 << 0;
     constexpr SpeakerArrangement kRight = 1 << 1;
-    constexpr SpeakerArrangement kCenter = 1 << 19;
-    constexpr SpeakerArrangement kMono = kCenter; // 0x80000
+    constexpr SpeakerArrangement kCenter = 1 << 2;
+    // A mono bus is the mono speaker alone, not the centre one.
+    constexpr SpeakerArrangement kMonoSpeaker = 1 << 19;
+    constexpr SpeakerArrangement kMono = kMonoSpeaker; // 0x80000
     constexpr SpeakerArrangement kStereo = kLeft | kRight; // 3
 } // namespace Speaker
 
@@ -70,10 +72,24 @@ struct AudioBusBuffers
     Sample32 **channelBuffers32 = nullptr;
 };
 
+struct Chord
+{
+    uint8 keyNote = 0;
+    uint8 rootNote = 0;
+    int16 chordMask = 0;
+};
+
+struct FrameRate
+{
+    uint32 framesPerSecond = 0;
+    uint32 flags = 0;
+};
+
 struct ProcessContext
 {
     enum StatesAndFlags : uint32 {
         kPlaying = 1 << 1,
+        kSystemTimeValid = 1 << 8,
         kTempoValid = 1 << 10,
         kTimeSigValid = 1 << 13,
         kContTimeValid = 1 << 17,
@@ -91,6 +107,9 @@ struct ProcessContext
     double tempo = 0.0;
     int32 timeSigNumerator = 0;
     int32 timeSigDenominator = 0;
+    Chord chord;
+    int32 smpteOffsetSubframes = 0;
+    FrameRate frameRate;
     int32 samplesToNextClock = 0;
 };
 
@@ -103,7 +122,7 @@ public:
     virtual tresult getPoint(int32 index, int32 &sampleOffset, ParamValue &value) = 0;
     virtual tresult addPoint(int32 sampleOffset, ParamValue value, int32 &index) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B10, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x01263A18, 0xED074F6F, 0x98C9D356, 0x4686F9BA };
 
 protected:
     ~IParamValueQueue() = default;
@@ -117,7 +136,7 @@ public:
     virtual IParamValueQueue *getParameterData(int32 index) = 0;
     virtual IParamValueQueue *addParameterData(const ParamID &id, int32 &index) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B11, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0xA4779663, 0x0BB64A56, 0xB44384A8, 0x466FEB9D };
 
 protected:
     ~IParameterChanges() = default;
@@ -132,7 +151,8 @@ struct Event
     double ppqPosition = 0.0;
     uint16 flags = 0;
     uint16 type = 0;
-    uint8 payload[24] = {};
+    // The kind-specific part; some kinds hold pointers and doubles.
+    alignas(8) uint8 payload[24] = {};
 };
 
 class IEventList : public FUnknown
@@ -142,7 +162,7 @@ public:
     virtual tresult getEvent(int32 index, Event &e) = 0;
     virtual tresult addEvent(Event &e) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B12, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x3A2C4214, 0x346349FE, 0xB2C4F397, 0xB9695A44 };
 
 protected:
     ~IEventList() = default;
@@ -178,7 +198,7 @@ public:
     virtual tresult setState(IBStream *state) = 0;
     virtual tresult getState(IBStream *state) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B13, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0xE831FF31, 0xF2D54301, 0x928EBBEE, 0x25697802 };
 
 protected:
     ~IComponent() = default;
@@ -199,10 +219,57 @@ public:
     virtual tresult process(ProcessData &data) = 0;
     virtual uint32 getTailSamples() = 0;
 
-    static constexpr Uid iid { 0x4F1A2B14, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x42043F99, 0xB7DA453C, 0xA569E79D, 0x9AAEC33D };
 
 protected:
     ~IAudioProcessor() = default;
+};
+
+using AttrID = const char *;
+
+// Typed values of a message, by name.
+class IAttributeList : public FUnknown
+{
+public:
+    virtual tresult setInt(AttrID id, int64 value) = 0;
+    virtual tresult getInt(AttrID id, int64 &value) = 0;
+    virtual tresult setFloat(AttrID id, double value) = 0;
+    virtual tresult getFloat(AttrID id, double &value) = 0;
+    virtual tresult setString(AttrID id, const char16 *string) = 0;
+    virtual tresult getString(AttrID id, char16 *string, uint32 sizeInBytes) = 0;
+    virtual tresult setBinary(AttrID id, const void *data, uint32 sizeInBytes) = 0;
+    virtual tresult getBinary(AttrID id, const void *&data, uint32 &sizeInBytes) = 0;
+
+    static constexpr Uid iid { 0x1E5F0AEB, 0xCC7F4533, 0xA2544011, 0x38AD5EE4 };
+
+protected:
+    ~IAttributeList() = default;
+};
+
+// One message between a component and its controller.
+class IMessage : public FUnknown
+{
+public:
+    virtual FIDString getMessageID() = 0;
+    virtual void setMessageID(FIDString id) = 0;
+    virtual IAttributeList *getAttributes() = 0;
+
+    static constexpr Uid iid { 0x936F033B, 0xC6C047DB, 0xBB0882F8, 0x13C1E613 };
+
+protected:
+    ~IMessage() = default;
+};
+
+// What a processor tells the host about the transport fields it reads.
+class IProcessContextRequirements : public FUnknown
+{
+public:
+    virtual uint32 getProcessContextRequirements() = 0;
+
+    static constexpr Uid iid { 0x2A654303, 0xEF764E3D, 0x95B5FE83, 0x730EF6D0 };
+
+protected:
+    ~IProcessContextRequirements() = default;
 };
 
 // Private channel between a component and its controller.
@@ -211,9 +278,9 @@ class IConnectionPoint : public FUnknown
 public:
     virtual tresult connect(IConnectionPoint *other) = 0;
     virtual tresult disconnect(IConnectionPoint *other) = 0;
-    virtual tresult notify(FUnknown *message) = 0;
+    virtual tresult notify(IMessage *message) = 0;
 
-    static constexpr Uid iid { 0x4F1A2B15, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
+    static constexpr Uid iid { 0x70A4156F, 0x6E6E4026, 0x989148BF, 0xAA60D8D1 };
 
 protected:
     ~IConnectionPoint() = default;

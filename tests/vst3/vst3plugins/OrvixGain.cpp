@@ -152,7 +152,7 @@ public:
 
     tresult connect(IConnectionPoint *) override { return kResultOk; }
     tresult disconnect(IConnectionPoint *) override { return kResultOk; }
-    tresult notify(FUnknown *) override { return kResultOk; }
+    tresult notify(IMessage *) override { return kResultOk; }
 
 private:
     int32 m_channels = 2;
@@ -184,7 +184,7 @@ public:
 
     tresult isPlatformTypeSupported(FIDString type) override
     {
-        return std::strcmp(type, kPlatformTypeHWND) == 0 ? kResultOk : kResultFalse;
+        return std::strcmp(type, kPlatformTypeX11EmbedWindowID) == 0 ? kResultOk : kResultFalse;
     }
     tresult attached(void *parent, FIDString type) override;
     tresult removed() override
@@ -214,6 +214,12 @@ public:
         m_frame = frame;
         return kResultOk;
     }
+    tresult onWheel(float) override { return kResultFalse; }
+    tresult onKeyDown(char16, int16, int16) override { return kResultFalse; }
+    tresult onKeyUp(char16, int16, int16) override { return kResultFalse; }
+    tresult onFocus(TBool) override { return kResultOk; }
+    tresult canResize() override { return kResultFalse; }
+    tresult checkSizeConstraint(ViewRect *) override { return kResultFalse; }
     tresult setContentScaleFactor(float factor) override
     {
         g_log.add("view.scale " + std::to_string(int(factor * 100)));
@@ -246,6 +252,7 @@ public:
         return kNoInterface;
     }
     TESTPLUGIN_REFCOUNT(GainController)
+    TESTPLUGIN_PARAMETER_TEXTS
 
     tresult initialize(FUnknown *) override
     {
@@ -327,7 +334,7 @@ public:
         g_log.add("controller.disconnect");
         return kResultOk;
     }
-    tresult notify(FUnknown *) override { return kResultOk; }
+    tresult notify(IMessage *) override { return kResultOk; }
 
     // An edit from the editor: reported to the host only.
     void edit(double value)
@@ -362,7 +369,7 @@ GainView::~GainView()
 
 tresult GainView::attached(void *parent, FIDString type)
 {
-    if (std::strcmp(type, kPlatformTypeHWND) != 0)
+    if (std::strcmp(type, kPlatformTypeX11EmbedWindowID) != 0)
         return kResultFalse;
     QWidget *host = QWidget::find(WId(reinterpret_cast<quintptr>(parent)));
     if (!host)

@@ -73,6 +73,7 @@ public:
         return kNoInterface;
     }
     TESTPLUGIN_REFCOUNT(ProbeController)
+    TESTPLUGIN_PARAMETER_TEXTS
 
     tresult initialize(FUnknown *) override
     {
@@ -131,7 +132,7 @@ public:
         g_log.add(m_who + ".disconnect");
         return kResultOk;
     }
-    tresult notify(FUnknown *) override { return kResultOk; }
+    tresult notify(IMessage *) override { return kResultOk; }
 
 private:
     std::string m_who;
@@ -169,6 +170,7 @@ public:
         return kNoInterface;
     }
     TESTPLUGIN_REFCOUNT(ProbeComponent)
+    TESTPLUGIN_PARAMETER_TEXTS
 
     // ---- component ----
     tresult initialize(FUnknown *) override
@@ -328,7 +330,7 @@ public:
         g_log.add("component.disconnect");
         return kResultOk;
     }
-    tresult notify(FUnknown *) override { return kResultOk; }
+    tresult notify(IMessage *) override { return kResultOk; }
 
     // ---- controller face (single object only) ----
     tresult setComponentState(IBStream *) override

@@ -38,6 +38,25 @@ template <class Self> struct RefCounted
     }                                                                                              \
     testplugin::RefCounted<Self> m_ref;
 
+// The value conversions a test controller does not need: plain = normalised.
+#define TESTPLUGIN_PARAMETER_TEXTS                                                                 \
+    tresult getParamStringByValue(ParamID, ParamValue, char16 *) override                          \
+    {                                                                                              \
+        return kNotImplemented;                                                                    \
+    }                                                                                              \
+    tresult getParamValueByString(ParamID, char16 *, ParamValue &) override                        \
+    {                                                                                              \
+        return kNotImplemented;                                                                    \
+    }                                                                                              \
+    ParamValue normalizedParamToPlain(ParamID, ParamValue v) override                              \
+    {                                                                                              \
+        return v;                                                                                  \
+    }                                                                                              \
+    ParamValue plainParamToNormalized(ParamID, ParamValue v) override                              \
+    {                                                                                              \
+        return v;                                                                                  \
+    }
+
 // Answers iid with iface when they match.
 template <class I, class T> bool answer(const TUID iid, T *self, void **obj)
 {
@@ -58,12 +77,17 @@ struct ClassEntry
     FUnknown *(*create)(); // null: listed but cannot be created
 };
 
-inline void fillClassInfo(const ClassEntry &e, ClassInfo *info)
+template <class Info> void fillClassBasics(const ClassEntry &e, Info *info)
 {
-    *info = ClassInfo();
+    *info = Info();
     std::memcpy(info->cid, e.cid.data(), 16);
     copyText(info->category, sizeof(info->category), e.category);
     copyText(info->name, sizeof(info->name), e.name);
+}
+
+inline void fillClassInfo(const ClassEntry &e, PClassInfo2 *info)
+{
+    fillClassBasics(e, info);
     copyText(info->subCategories, sizeof(info->subCategories), e.subCategories);
     copyText(info->vendor, sizeof(info->vendor), "ORVIX Test");
     copyText(info->version, sizeof(info->version), "1.0.0");
@@ -71,7 +95,9 @@ inline void fillClassInfo(const ClassEntry &e, ClassInfo *info)
 }
 
 // The factory over a module's class table; one per module, never deleted.
-class Factory final : public IPluginFactory
+// Details (vendor, version, sub-categories) only through the second record,
+// as plug-ins of others give them.
+class Factory final : public IPluginFactory2
 {
 public:
     Factory(const ClassEntry *entries, int count)
@@ -81,7 +107,8 @@ public:
 
     tresult queryInterface(const TUID iid, void **obj) override
     {
-        if (answer<IPluginFactory>(iid, this, obj) || answer<FUnknown>(iid, this, obj))
+        if (answer<IPluginFactory2>(iid, this, obj) || answer<IPluginFactory>(iid, this, obj)
+            || answer<FUnknown>(iid, this, obj))
             return kResultOk;
         *obj = nullptr;
         return kNoInterface;
@@ -96,7 +123,14 @@ public:
         return kResultOk;
     }
     int32 countClasses() override { return m_count; }
-    tresult getClassInfo(int32 index, ClassInfo *info) override
+    tresult getClassInfo(int32 index, PClassInfo *info) override
+    {
+        if (index < 0 || index >= m_count)
+            return kInvalidArgument;
+        fillClassBasics(m_entries[index], info);
+        return kResultOk;
+    }
+    tresult getClassInfo2(int32 index, PClassInfo2 *info) override
     {
         if (index < 0 || index >= m_count)
             return kInvalidArgument;
