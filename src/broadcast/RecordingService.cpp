@@ -5,6 +5,7 @@
 #include "broadcast/RecordingSink.h"
 #include "broadcast/RecordingTrash.h"
 #include "foundation/StatusGeneration.h"
+#include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/ActionErrorReporter.h"
@@ -126,6 +127,9 @@ RecordingSink *RecordingService::createRecordingSink(const QString &path, bool m
                                  << sampleRate << "Hz /" << channels << "channels";
         auto *muxer = new MP4Muxer(path, makeUnique);
         muxer->setAudioFormat(sampleRate, channels);
+        // Every file starts a fresh encoder, so each has this priming.
+        if (AACEncoder *aac = m_recordingEncoder->aacEncoder())
+            muxer->setEncoderDelay(aac->encoderDelay());
         return muxer;
     }
     auto *recorder = new Recorder(path, makeUnique);
@@ -448,6 +452,9 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
 
     switch (codec) {
     case Encoder::MP3:
+    // AAC too: a file that began mid-stream would start with a cold decoder
+    // and lose its first frames, so each file gets a stream of its own.
+    case Encoder::AAC:
     case Encoder::VORBIS:
     case Encoder::FLAC:
         if (m_fileSplitRequested) {
@@ -466,23 +473,6 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
                 writeRecordingBlock(encBuf);
                 if (codec == Encoder::FLAC)
                     rewriteFlacStreamInfo();
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::AAC:
-        if (m_fileSplitRequested) {
-            writeRecordingBlock(encBuf);
-            splitRecordingFile(splitLog.constData());
-            return;
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
                 completeRecordingStop(stopLog.constData());
                 return;
             }

@@ -14,6 +14,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -26,13 +27,15 @@ const int kAdtsRates[13]
     = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
 
 // FFmpeg before 7.1 has no hybrid fragmentation; plain fragments of the same
-// length are the closest it writes.
+// length are the closest it writes. Their moov waits for the first fragment
+// (delay_moov), when the first packet's time is known for the edit list
+// that skips the priming.
 const char *movFlagsFor(const AVOutputFormat *format)
 {
     const AVClass *cls = format ? format->priv_class : nullptr;
     if (cls && av_opt_find(&cls, "hybrid_fragmented", "movflags", 0, AV_OPT_SEARCH_FAKE_OBJ))
         return "empty_moov+hybrid_fragmented";
-    return "empty_moov";
+    return "empty_moov+delay_moov";
 }
 
 } // namespace
@@ -65,6 +68,12 @@ void MP4Muxer::setAudioFormat(int sampleRate, int channelCount)
     QMutexLocker locker(&m_mutex);
     m_sampleRate = sampleRate > 0 ? sampleRate : 48000;
     m_channelCount = channelCount > 0 ? channelCount : 2;
+}
+
+void MP4Muxer::setEncoderDelay(int samples)
+{
+    QMutexLocker locker(&m_mutex);
+    m_encoderDelay = std::max(0, samples);
 }
 
 int MP4Muxer::open()
@@ -179,7 +188,7 @@ int MP4Muxer::privateOpen()
         }
     }
     m_headerWritten = false;
-    m_nextTimeStamp = 0;
+    m_nextTimeStamp = -int64_t(m_encoderDelay);
     m_pending.clear();
     m_open = true;
     return NoError;

@@ -31,6 +31,9 @@ public:
     ~MP4Muxer() override;
 
     void setAudioFormat(int sampleRate, int channelCount);
+    // The encoder's priming in output samples: each file's first packet
+    // starts that far before zero, so the edit list skips it in players.
+    void setEncoderDelay(int samples);
 
     int open() override;
     int nextFile() override;
@@ -63,6 +66,7 @@ private:
     bool m_open = false;
     int m_sampleRate = 48000;
     int m_channelCount = 2;
+    int m_encoderDelay = 0;
     AVFormatContext *m_formatContext = nullptr;
     AVStream *m_audioStream = nullptr;
     AVBSFContext *m_filter = nullptr;
