@@ -303,6 +303,13 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
             }
             av_packet_rescale_ts(out, AVRational { 1, m_sampleRate }, m_audioStream->time_base);
             error = av_interleaved_write_frame(m_formatContext, out);
+            // The muxer hands the file a whole fragment (and the moov before
+            // the first) when it cuts one; flushed at once, a crash loses at
+            // most the fragment being filled. Nothing buffered: no write.
+            if (error >= 0 && m_formatContext->pb) {
+                avio_flush(m_formatContext->pb);
+                error = m_formatContext->pb->error;
+            }
             if (error < 0) {
                 setLastError(MUXER_METHOD("write")
                         + QStringLiteral("Error while writing to m4a file: %1")
