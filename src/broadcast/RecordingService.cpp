@@ -212,6 +212,7 @@ void RecordingService::startRecording()
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
+    m_flacExtent.reset();
     m_widgets.infoLabel->setToolTip(QString());
 
     if (codec == Encoder::WAV)
@@ -366,8 +367,35 @@ void RecordingService::noteRecordingSinkResult(int result)
 
 void RecordingService::writeRecordingBlock(const QByteArray &block)
 {
-    if (!block.isEmpty())
-        noteRecordingSinkResult(m_recorder->write(block));
+    if (block.isEmpty())
+        return;
+    if (m_recordingEncoder->codec() == Encoder::FLAC) {
+        writeFlacBlock(block);
+        return;
+    }
+    noteRecordingSinkResult(m_recorder->write(block));
+}
+
+void RecordingService::writeFlacBlock(const QByteArray &block)
+{
+    // A file cut back to its last whole frame takes nothing more until the
+    // next file: a later frame would leave a hole no decoder expects.
+    if (m_flacExtent.isCut()) {
+        noteRecordingSinkResult(RecordingSink::WriteFailed);
+        return;
+    }
+    m_flacExtent.noteBlock(block, m_recorder->getFileSize());
+    const int result = m_recorder->write(block);
+    noteRecordingSinkResult(result);
+    if (result == 0)
+        return;
+    // A torn frame at the end fails every decoder; cutting frees space, so
+    // it works on a full disk too.
+    const qint64 whole = m_flacExtent.cut();
+    if (m_recorder->truncate(whole) == 0)
+        qWarning().noquote() << QStringLiteral("The FLAC recording %1 ends at its last whole frame (%2 bytes)")
+                                    .arg(Util::toDisplayPath(m_recorder->getFilePath()))
+                                    .arg(whole);
 }
 
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
@@ -384,6 +412,11 @@ void RecordingService::rewriteFlacStreamInfo()
     QByteArray streamInfo;
     if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError || streamInfo.isEmpty())
         return;
+    // Never more than the file holds; a file cut before its STREAMINFO was
+    // whole has none to rewrite.
+    streamInfo = m_flacExtent.streamInfoFor(streamInfo);
+    if (m_recorder->getFileSize() < 4 + streamInfo.size())
+        return;
     // Just after the four-byte stream marker.
     noteRecordingSinkResult(m_recorder->seek(4));
     noteRecordingSinkResult(m_recorder->write(streamInfo));
@@ -392,6 +425,7 @@ void RecordingService::rewriteFlacStreamInfo()
 void RecordingService::splitRecordingFile(const char *logText)
 {
     noteRecordingSinkResult(m_recorder->nextFile());
+    m_flacExtent.reset();
     updateRecordingPathLabel();
     const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
     if (notification.sendMailWhenRecordingFileSplit)

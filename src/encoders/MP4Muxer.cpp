@@ -76,9 +76,26 @@ void MP4Muxer::setEncoderDelay(int samples)
     m_encoderDelay = std::max(0, samples);
 }
 
+void MP4Muxer::failWrite(const QString &message, int code)
+{
+    // A full disk fails every block: the first failure of a recording is
+    // logged, the recording side counts the rest and sums them up.
+    setLastError(message, code, m_failureLogged ? LogLevel(-1) : LOG_CRITICAL);
+    m_failureLogged = true;
+}
+
+int MP4Muxer::truncate(int64_t)
+{
+    QMutexLocker locker(&m_mutex);
+    setLastError(
+        MUXER_METHOD("truncate") + "MP4Muxer does not support cutting", SeekFailed, LOG_CRITICAL);
+    return SeekFailed;
+}
+
 int MP4Muxer::open()
 {
     QMutexLocker locker(&m_mutex);
+    m_failureLogged = false;
     m_startTime = QDateTime::currentDateTime();
     m_writtenKiloBytes = 0;
     m_pathsOfThisRecording = { m_filePath };
@@ -209,7 +226,7 @@ int MP4Muxer::write(const QByteArray &data)
 int MP4Muxer::privateWrite(const char *data, int64_t length)
 {
     if (!m_open || !m_formatContext || !m_filter) {
-        setLastError(MUXER_METHOD("write") + "Muxer is not open", WriteFailed, LOG_CRITICAL);
+        failWrite(MUXER_METHOD("write") + "Muxer is not open", WriteFailed);
         return WriteFailed;
     }
     if (data && length > 0)
@@ -242,7 +259,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         AVPacket *packet = av_packet_alloc();
         if (!packet || av_new_packet(packet, frameLength) < 0) {
             av_packet_free(&packet);
-            setLastError(MUXER_METHOD("write") + "Out of memory", WriteFailed, LOG_CRITICAL);
+            failWrite(MUXER_METHOD("write") + "Out of memory", WriteFailed);
             result = WriteFailed;
             break;
         }
@@ -254,9 +271,9 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         int error = av_bsf_send_packet(m_filter, packet);
         av_packet_free(&packet);
         if (error < 0) {
-            setLastError(MUXER_METHOD("write")
+            failWrite(MUXER_METHOD("write")
                     + QStringLiteral("aac_adtstoasc send failed: %1").arg(ffmpegError(error)),
-                WriteFailed, LOG_CRITICAL);
+                WriteFailed);
             offset += frameLength;
             continue;
         }
@@ -292,10 +309,10 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                 error = avformat_write_header(m_formatContext, &options);
                 av_dict_free(&options);
                 if (error < 0) {
-                    setLastError(MUXER_METHOD("write")
+                    failWrite(MUXER_METHOD("write")
                             + QStringLiteral("avformat_write_header failed: %1")
                                   .arg(ffmpegError(error)),
-                        WriteFailed, LOG_CRITICAL);
+                        WriteFailed);
                     failed = true;
                     break;
                 }
@@ -311,10 +328,10 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                 error = m_formatContext->pb->error;
             }
             if (error < 0) {
-                setLastError(MUXER_METHOD("write")
+                failWrite(MUXER_METHOD("write")
                         + QStringLiteral("Error while writing to m4a file: %1")
                               .arg(ffmpegError(error)),
-                    WriteFailed, LOG_CRITICAL);
+                    WriteFailed);
                 failed = true;
                 break;
             }
@@ -355,24 +372,24 @@ int MP4Muxer::privateClose()
         if (m_headerWritten) {
             const int error = av_write_trailer(m_formatContext);
             if (error < 0) {
-                setLastError(MUXER_METHOD("close")
+                failWrite(MUXER_METHOD("close")
                         + QStringLiteral("Error while writing the m4a trailer: %1")
                               .arg(ffmpegError(error)),
-                    WriteFailed, LOG_CRITICAL);
+                    WriteFailed);
                 result = WriteFailed;
             }
         }
         if (m_formatContext->pb && !(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
             if (m_formatContext->pb->error < 0 && result == NoError) {
-                setLastError(MUXER_METHOD("close")
+                failWrite(MUXER_METHOD("close")
                         + QStringLiteral("Error while writing the m4a trailer: %1")
                               .arg(ffmpegError(m_formatContext->pb->error)),
-                    WriteFailed, LOG_CRITICAL);
+                    WriteFailed);
                 result = WriteFailed;
             }
             if (avio_closep(&m_formatContext->pb) < 0 && result == NoError) {
-                setLastError(MUXER_METHOD("close") + "Error while closing the m4a file",
-                    WriteFailed, LOG_CRITICAL);
+                failWrite(MUXER_METHOD("close") + "Error while closing the m4a file",
+                    WriteFailed);
                 result = WriteFailed;
             }
         }

@@ -47,11 +47,13 @@ public:
     int getElapsedSeconds() override;
     QString getFileSizeString() override;
     int getWrittenKiloBytes() override;
+    int truncate(int64_t size) override;
 
 private:
     int privateOpen();
     int privateClose();
     int privateWrite(const char *data, int64_t length);
+    void failWrite(const QString &message, int code);
     static QString ffmpegError(int error);
 
     QMutex m_mutex;
@@ -73,6 +75,7 @@ private:
     QByteArray m_pending;
     int64_t m_nextTimeStamp = 0;
     bool m_headerWritten = false;
+    bool m_failureLogged = false;
     // Every file this recording opened.
     QSet<QString> m_pathsOfThisRecording;
 };

@@ -3,6 +3,7 @@
 #include "MediaProbe.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
+#include "SmallDisk.h"
 #include "TestGuard.h"
 
 #include "audio/APSignalSinkNode.h"
@@ -156,6 +157,8 @@ private slots:
     void chainRebuildKeepsTheRecordingFed();
     void inputThroughTheBuiltChainReachesTheFileWhole();
     void writeFailuresAreShownOnceAndCounted();
+    void fullDiskIsNamedOnceAndTheFilesStayTrue_data();
+    void fullDiskIsNamedOnceAndTheFilesStayTrue();
     void statusViewTextsColoursAndAnnouncements();
     void recordingFolderButton();
     void cleanUpMovesOnlyOldRecordingsToTheTrash();
@@ -993,6 +996,62 @@ void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
     QVERIFY(feedUntilStopped());
     QVERIFY(log.countContaining(QStringLiteral("The recording met")) == 1);
     QVERIFY(failures > 0);
+}
+
+void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("m4a");
+    // Blocks fed: far more than the 200 kB disk holds (about a second of
+    // WAV or FLAC of noise, 12 s of AAC at 128 kbit/s).
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 60;
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 60;
+    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << 400;
+}
+
+void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, m4a);
+    QFETCH(int, blocks);
+    MainWindow *window = makeWindow();
+    SmallDisk disk(recordFolder(), 200);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    useCodec(Encoder::Codec(codec), QStringLiteral("full.") + extension);
+    store()->recordSettings.recordAsM4A = m4a;
+    MessageCapture log;
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recording()->recordingStatus(), 1);
+    const QString path = window->recording()->recordingSink()->getFilePath();
+    feed(blocks);
+    QVERIFY(window->recording()->recordingSinkFailures() > 5);
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(feedUntilStopped());
+
+    const QString cause = QStringLiteral("No space left on device");
+    int notices = 0;
+    for (QMessageBox *box : window->findChildren<QMessageBox *>())
+        notices += box->property("orvixNotice").toBool() && box->text().contains(cause);
+    QCOMPARE(notices, 1);
+    int critical = 0;
+    for (const MessageCapture::Message &message : log.messages())
+        critical += message.type == QtCriticalMsg && message.text.contains(cause);
+    QCOMPARE(critical, 1);
+    QCOMPARE(log.countContaining(QStringLiteral("The recording met")), 1);
+
+    if (extension == QLatin1String("flac")) {
+        // Ends on a whole frame, and STREAMINFO counts what is there.
+        const auto test = MediaProbe::run(QStringLiteral("flac"), { "-t", "-s", path });
+        QVERIFY2(test.exitCode == 0, test.errors.constData());
+        const qint64 decoded = MediaProbe::decodedFrames(path, kChannels);
+        QVERIFY(decoded > 0 && decoded < m_fedFrames);
+        const auto samples = MediaProbe::run(QStringLiteral("metaflac"), { "--show-total-samples", path });
+        QCOMPARE(samples.output.trimmed().toLongLong(), decoded);
+    }
 }
 
 void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
