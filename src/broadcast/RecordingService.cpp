@@ -393,9 +393,10 @@ void RecordingService::writeFlacBlock(const QByteArray &block)
     // it works on a full disk too.
     const qint64 whole = m_flacExtent.cut();
     if (m_recorder->truncate(whole) == 0)
-        qWarning().noquote() << QStringLiteral("The FLAC recording %1 ends at its last whole frame (%2 bytes)")
-                                    .arg(Util::toDisplayPath(m_recorder->getFilePath()))
-                                    .arg(whole);
+        qWarning().noquote()
+            << QStringLiteral("The FLAC recording %1 ends at its last whole frame (%2 bytes)")
+                   .arg(Util::toDisplayPath(m_recorder->getFilePath()))
+                   .arg(whole);
 }
 
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
