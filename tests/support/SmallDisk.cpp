@@ -16,7 +16,8 @@ SmallDisk::SmallDisk(const QString &folder, int kiloBytes)
     }
     const QByteArray target = QFile::encodeName(m_folder);
     const QByteArray options = "size=" + QByteArray::number(kiloBytes) + "k,mode=0700";
-    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+        != 0) {
         m_reason = QStringLiteral("mounting a tmpfs on %1 is not allowed here: %2")
                        .arg(m_folder, QString::fromLocal8Bit(std::strerror(errno)));
         return;
