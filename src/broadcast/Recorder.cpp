@@ -153,8 +153,13 @@ int Recorder::privateWrite(const char *data, int64_t length)
     while (written < length) {
         const qint64 result = m_file.write(data + written, length - written);
         if (result < 0) {
-            fail(QStringLiteral("Recorder::write: Error while writing to file"),
-                 m_file.error() == QFileDevice::NoError ? int(WriteFailed) : int(m_file.error()));
+            // The cause ("No space left on device") is what the user can act on.
+            const bool known = m_file.error() != QFileDevice::NoError;
+            const QString cause = known ? m_file.errorString()
+                : m_file.isOpen()       ? QStringLiteral("unknown cause")
+                                        : QStringLiteral("the file is not open");
+            fail(QStringLiteral("Recorder::write: Error while writing to file: %1").arg(cause),
+                 known ? int(m_file.error()) : int(WriteFailed));
             return WriteFailed;
         }
         written += result;
@@ -169,6 +174,19 @@ int Recorder::seek(int64_t position)
     if (m_file.seek(position))
         return NoError;
     fail(ORVIX_METHOD + QStringLiteral("Could not seek to position %1").arg(position),
+         m_file.error() == QFileDevice::NoError ? int(SeekFailed) : int(m_file.error()));
+    return SeekFailed;
+}
+
+int Recorder::truncate(int64_t size)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_file.isOpen() && size >= 0 && m_file.resize(size) && m_file.seek(size))
+        return NoError;
+    fail(ORVIX_METHOD + QStringLiteral("Could not cut the file to %1 bytes: %2")
+                            .arg(size)
+                            .arg(m_file.isOpen() ? m_file.errorString()
+                                                 : QStringLiteral("the file is not open")),
          m_file.error() == QFileDevice::NoError ? int(SeekFailed) : int(m_file.error()));
     return SeekFailed;
 }

@@ -44,6 +44,7 @@ public:
     int getElapsedSeconds() override;
     QString getFileSizeString() override;
     int getWrittenKiloBytes() override;
+    int truncate(int64_t size) override;
 
 private:
     int privateOpen();

@@ -5,6 +5,7 @@
 #include "broadcast/RecordingSink.h"
 #include "broadcast/RecordingTrash.h"
 #include "foundation/StatusGeneration.h"
+#include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/ActionErrorReporter.h"
@@ -126,6 +127,9 @@ RecordingSink *RecordingService::createRecordingSink(const QString &path, bool m
                                  << sampleRate << "Hz /" << channels << "channels";
         auto *muxer = new MP4Muxer(path, makeUnique);
         muxer->setAudioFormat(sampleRate, channels);
+        // Every file starts a fresh encoder, so each has this priming.
+        if (AACEncoder *aac = m_recordingEncoder->aacEncoder())
+            muxer->setEncoderDelay(aac->encoderDelay());
         return muxer;
     }
     auto *recorder = new Recorder(path, makeUnique);
@@ -208,6 +212,7 @@ void RecordingService::startRecording()
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
+    m_flacExtent.reset();
     m_widgets.infoLabel->setToolTip(QString());
 
     if (codec == Encoder::WAV)
@@ -362,8 +367,36 @@ void RecordingService::noteRecordingSinkResult(int result)
 
 void RecordingService::writeRecordingBlock(const QByteArray &block)
 {
-    if (!block.isEmpty())
-        noteRecordingSinkResult(m_recorder->write(block));
+    if (block.isEmpty())
+        return;
+    if (m_recordingEncoder->codec() == Encoder::FLAC) {
+        writeFlacBlock(block);
+        return;
+    }
+    noteRecordingSinkResult(m_recorder->write(block));
+}
+
+void RecordingService::writeFlacBlock(const QByteArray &block)
+{
+    // A file cut back to its last whole frame takes nothing more until the
+    // next file: a later frame would leave a hole no decoder expects.
+    if (m_flacExtent.isCut()) {
+        noteRecordingSinkResult(RecordingSink::WriteFailed);
+        return;
+    }
+    m_flacExtent.noteBlock(block, m_recorder->getFileSize());
+    const int result = m_recorder->write(block);
+    noteRecordingSinkResult(result);
+    if (result == 0)
+        return;
+    // A torn frame at the end fails every decoder; cutting frees space, so
+    // it works on a full disk too.
+    const qint64 whole = m_flacExtent.cut();
+    if (m_recorder->truncate(whole) == 0)
+        qWarning().noquote()
+            << QStringLiteral("The FLAC recording %1 ends at its last whole frame (%2 bytes)")
+                   .arg(Util::toDisplayPath(m_recorder->getFilePath()))
+                   .arg(whole);
 }
 
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
@@ -380,6 +413,11 @@ void RecordingService::rewriteFlacStreamInfo()
     QByteArray streamInfo;
     if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError || streamInfo.isEmpty())
         return;
+    // Never more than the file holds; a file cut before its STREAMINFO was
+    // whole has none to rewrite.
+    streamInfo = m_flacExtent.streamInfoFor(streamInfo);
+    if (m_recorder->getFileSize() < 4 + streamInfo.size())
+        return;
     // Just after the four-byte stream marker.
     noteRecordingSinkResult(m_recorder->seek(4));
     noteRecordingSinkResult(m_recorder->write(streamInfo));
@@ -388,6 +426,7 @@ void RecordingService::rewriteFlacStreamInfo()
 void RecordingService::splitRecordingFile(const char *logText)
 {
     noteRecordingSinkResult(m_recorder->nextFile());
+    m_flacExtent.reset();
     updateRecordingPathLabel();
     const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
     if (notification.sendMailWhenRecordingFileSplit)
@@ -448,6 +487,9 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
 
     switch (codec) {
     case Encoder::MP3:
+    // AAC too: a file that began mid-stream would start with a cold decoder
+    // and lose its first frames, so each file gets a stream of its own.
+    case Encoder::AAC:
     case Encoder::VORBIS:
     case Encoder::FLAC:
         if (m_fileSplitRequested) {
@@ -466,23 +508,6 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
                 writeRecordingBlock(encBuf);
                 if (codec == Encoder::FLAC)
                     rewriteFlacStreamInfo();
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::AAC:
-        if (m_fileSplitRequested) {
-            writeRecordingBlock(encBuf);
-            splitRecordingFile(splitLog.constData());
-            return;
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
                 completeRecordingStop(stopLog.constData());
                 return;
             }

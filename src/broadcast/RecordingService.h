@@ -1,5 +1,6 @@
 #pragma once
 
+#include "broadcast/FlacFileExtent.h"
 #include "settings/NotificationType.h"
 
 #include <QDateTime>
@@ -123,6 +124,7 @@ private:
     // Writes one block and counts a failure; the first failure of a
     // recording is shown.
     void writeRecordingBlock(const QByteArray &block);
+    void writeFlacBlock(const QByteArray &block);
     void noteRecordingSinkResult(int result);
     void writeWavHeaderForCurrentSize(bool seekBack);
     void rewriteFlacStreamInfo();
@@ -148,6 +150,8 @@ private:
     RecordingSinkFactory m_recordingSinkFactory;
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
+    // What the current FLAC file holds whole, for a cut after a failed write.
+    FlacFileExtent m_flacExtent;
     QTimer m_recordingInfoTimer;
     QTimer m_fileSplitTimer;
 };

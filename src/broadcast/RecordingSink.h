@@ -41,4 +41,7 @@ public:
     virtual int getElapsedSeconds() = 0;
     virtual QString getFileSizeString() = 0;
     virtual int getWrittenKiloBytes() = 0;
+    // Cuts the current file to size bytes and goes on writing there; a file
+    // that ends in a torn block after a failed write is cut back this way.
+    virtual int truncate(int64_t size) = 0;
 };

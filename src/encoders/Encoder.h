@@ -124,7 +124,8 @@ public:
     ErrorCode setNewSong(const QString &song);
     ErrorCode setSongForNextStream(const QString &song);
 
-    // The codec encoder itself, for callers that need codec details (tests).
+    // The codec encoder itself, for callers that need codec details (tests,
+    // the AAC priming an M4A recording declares).
     MP3Encoder *mp3Encoder() const { return m_mp3Encoder; }
     AACEncoder *aacEncoder() const { return m_aacEncoder; }
     VorbisEncoder *vorbisEncoder() const { return m_vorbisEncoder; }

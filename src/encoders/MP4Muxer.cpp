@@ -14,6 +14,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -26,13 +27,15 @@ const int kAdtsRates[13]
     = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
 
 // FFmpeg before 7.1 has no hybrid fragmentation; plain fragments of the same
-// length are the closest it writes.
+// length are the closest it writes. Their moov waits for the first fragment
+// (delay_moov), when the first packet's time is known for the edit list
+// that skips the priming.
 const char *movFlagsFor(const AVOutputFormat *format)
 {
     const AVClass *cls = format ? format->priv_class : nullptr;
     if (cls && av_opt_find(&cls, "hybrid_fragmented", "movflags", 0, AV_OPT_SEARCH_FAKE_OBJ))
         return "empty_moov+hybrid_fragmented";
-    return "empty_moov";
+    return "empty_moov+delay_moov";
 }
 
 } // namespace
@@ -67,9 +70,32 @@ void MP4Muxer::setAudioFormat(int sampleRate, int channelCount)
     m_channelCount = channelCount > 0 ? channelCount : 2;
 }
 
+void MP4Muxer::setEncoderDelay(int samples)
+{
+    QMutexLocker locker(&m_mutex);
+    m_encoderDelay = std::max(0, samples);
+}
+
+void MP4Muxer::failWrite(const QString &message, int code)
+{
+    // A full disk fails every block: the first failure of a recording is
+    // logged, the recording side counts the rest and sums them up.
+    setLastError(message, code, m_failureLogged ? LogLevel(-1) : LOG_CRITICAL);
+    m_failureLogged = true;
+}
+
+int MP4Muxer::truncate(int64_t)
+{
+    QMutexLocker locker(&m_mutex);
+    setLastError(
+        MUXER_METHOD("truncate") + "MP4Muxer does not support cutting", SeekFailed, LOG_CRITICAL);
+    return SeekFailed;
+}
+
 int MP4Muxer::open()
 {
     QMutexLocker locker(&m_mutex);
+    m_failureLogged = false;
     m_startTime = QDateTime::currentDateTime();
     m_writtenKiloBytes = 0;
     m_pathsOfThisRecording = { m_filePath };
@@ -179,7 +205,7 @@ int MP4Muxer::privateOpen()
         }
     }
     m_headerWritten = false;
-    m_nextTimeStamp = 0;
+    m_nextTimeStamp = -int64_t(m_encoderDelay);
     m_pending.clear();
     m_open = true;
     return NoError;
@@ -200,7 +226,7 @@ int MP4Muxer::write(const QByteArray &data)
 int MP4Muxer::privateWrite(const char *data, int64_t length)
 {
     if (!m_open || !m_formatContext || !m_filter) {
-        setLastError(MUXER_METHOD("write") + "Muxer is not open", WriteFailed, LOG_CRITICAL);
+        failWrite(MUXER_METHOD("write") + "Muxer is not open", WriteFailed);
         return WriteFailed;
     }
     if (data && length > 0)
@@ -233,7 +259,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         AVPacket *packet = av_packet_alloc();
         if (!packet || av_new_packet(packet, frameLength) < 0) {
             av_packet_free(&packet);
-            setLastError(MUXER_METHOD("write") + "Out of memory", WriteFailed, LOG_CRITICAL);
+            failWrite(MUXER_METHOD("write") + "Out of memory", WriteFailed);
             result = WriteFailed;
             break;
         }
@@ -245,9 +271,9 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         int error = av_bsf_send_packet(m_filter, packet);
         av_packet_free(&packet);
         if (error < 0) {
-            setLastError(MUXER_METHOD("write")
+            failWrite(MUXER_METHOD("write")
                     + QStringLiteral("aac_adtstoasc send failed: %1").arg(ffmpegError(error)),
-                WriteFailed, LOG_CRITICAL);
+                WriteFailed);
             offset += frameLength;
             continue;
         }
@@ -283,10 +309,10 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                 error = avformat_write_header(m_formatContext, &options);
                 av_dict_free(&options);
                 if (error < 0) {
-                    setLastError(MUXER_METHOD("write")
+                    failWrite(MUXER_METHOD("write")
                             + QStringLiteral("avformat_write_header failed: %1")
                                   .arg(ffmpegError(error)),
-                        WriteFailed, LOG_CRITICAL);
+                        WriteFailed);
                     failed = true;
                     break;
                 }
@@ -294,11 +320,18 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
             }
             av_packet_rescale_ts(out, AVRational { 1, m_sampleRate }, m_audioStream->time_base);
             error = av_interleaved_write_frame(m_formatContext, out);
+            // The muxer hands the file a whole fragment (and the moov before
+            // the first) when it cuts one; flushed at once, a crash loses at
+            // most the fragment being filled. Nothing buffered: no write.
+            if (error >= 0 && m_formatContext->pb) {
+                avio_flush(m_formatContext->pb);
+                error = m_formatContext->pb->error;
+            }
             if (error < 0) {
-                setLastError(MUXER_METHOD("write")
+                failWrite(MUXER_METHOD("write")
                         + QStringLiteral("Error while writing to m4a file: %1")
                               .arg(ffmpegError(error)),
-                    WriteFailed, LOG_CRITICAL);
+                    WriteFailed);
                 failed = true;
                 break;
             }
@@ -339,24 +372,24 @@ int MP4Muxer::privateClose()
         if (m_headerWritten) {
             const int error = av_write_trailer(m_formatContext);
             if (error < 0) {
-                setLastError(MUXER_METHOD("close")
+                failWrite(MUXER_METHOD("close")
                         + QStringLiteral("Error while writing the m4a trailer: %1")
                               .arg(ffmpegError(error)),
-                    WriteFailed, LOG_CRITICAL);
+                    WriteFailed);
                 result = WriteFailed;
             }
         }
         if (m_formatContext->pb && !(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
             if (m_formatContext->pb->error < 0 && result == NoError) {
-                setLastError(MUXER_METHOD("close")
+                failWrite(MUXER_METHOD("close")
                         + QStringLiteral("Error while writing the m4a trailer: %1")
                               .arg(ffmpegError(m_formatContext->pb->error)),
-                    WriteFailed, LOG_CRITICAL);
+                    WriteFailed);
                 result = WriteFailed;
             }
             if (avio_closep(&m_formatContext->pb) < 0 && result == NoError) {
-                setLastError(MUXER_METHOD("close") + "Error while closing the m4a file",
-                    WriteFailed, LOG_CRITICAL);
+                failWrite(MUXER_METHOD("close") + "Error while closing the m4a file",
+                    WriteFailed);
                 result = WriteFailed;
             }
         }

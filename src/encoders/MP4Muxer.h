@@ -31,6 +31,9 @@ public:
     ~MP4Muxer() override;
 
     void setAudioFormat(int sampleRate, int channelCount);
+    // The encoder's priming in output samples: each file's first packet
+    // starts that far before zero, so the edit list skips it in players.
+    void setEncoderDelay(int samples);
 
     int open() override;
     int nextFile() override;
@@ -44,11 +47,13 @@ public:
     int getElapsedSeconds() override;
     QString getFileSizeString() override;
     int getWrittenKiloBytes() override;
+    int truncate(int64_t size) override;
 
 private:
     int privateOpen();
     int privateClose();
     int privateWrite(const char *data, int64_t length);
+    void failWrite(const QString &message, int code);
     static QString ffmpegError(int error);
 
     QMutex m_mutex;
@@ -63,12 +68,14 @@ private:
     bool m_open = false;
     int m_sampleRate = 48000;
     int m_channelCount = 2;
+    int m_encoderDelay = 0;
     AVFormatContext *m_formatContext = nullptr;
     AVStream *m_audioStream = nullptr;
     AVBSFContext *m_filter = nullptr;
     QByteArray m_pending;
     int64_t m_nextTimeStamp = 0;
     bool m_headerWritten = false;
+    bool m_failureLogged = false;
     // Every file this recording opened.
     QSet<QString> m_pathsOfThisRecording;
 };

@@ -1,3 +1,4 @@
+#include "SmallDisk.h"
 #include "TestGuard.h"
 
 #include "broadcast/Recorder.h"
@@ -23,6 +24,7 @@ private slots:
     void missingDatedFoldersAreCreated();
     void timeAndSizeTexts();
     void failuresReturnTheirCodesAndLogOnce();
+    void fullDiskNamesItsCauseAndACutFreesTheTornBlock();
 
 private:
     static void touch(const QString &path, const QByteArray &content = "old");
@@ -180,6 +182,43 @@ void TestRecorder::failuresReturnTheirCodesAndLogOnce()
     QCOMPARE(unopenable.write(QByteArray("b")), 3);
     QCOMPARE(unopenable.getFileSizeString(), QStringLiteral("0.00 MB"));
     QCOMPARE(unopenable.seek(-1), 5);
+}
+
+void TestRecorder::fullDiskNamesItsCauseAndACutFreesTheTornBlock()
+{
+    SmallDisk disk(m_dir->filePath(QStringLiteral("small")), 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    Recorder recorder(disk.folder() + QStringLiteral("/full.wav"), false);
+    QCOMPARE(recorder.open(), 0);
+    const QByteArray block(10000, 'x');
+    const QString expected
+        = QStringLiteral("Recorder::write: Error while writing to file: No space left on device");
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(expected));
+    int blocks = 0;
+    int result = 0;
+    while (result == 0 && blocks < 100) {
+        result = recorder.write(block);
+        ++blocks;
+    }
+    QCOMPARE(result, 3);
+    QCOMPARE(recorder.getLastErrorMessage(), expected);
+    QCOMPARE(recorder.getLastErrorCode(), int(QFileDevice::ResourceError));
+    // Logged once (the ignored message above): later failures only store it.
+    QCOMPARE(recorder.write(block), 3);
+    QCOMPARE(recorder.getLastErrorMessage(), expected);
+
+    // The failed block left part of itself; cutting it off frees that space
+    // and the file goes on at the cut.
+    const qint64 whole = qint64(blocks - 1) * block.size();
+    QVERIFY(recorder.getFileSize() > whole);
+    QCOMPARE(recorder.truncate(whole), 0);
+    QCOMPARE(recorder.getFileSize(), whole);
+    QCOMPARE(recorder.write(QByteArray("end")), 0);
+    QCOMPARE(recorder.getFileSize(), whole + 3);
+    recorder.close();
+    QCOMPARE(recorder.truncate(0), 5);
+    QVERIFY(recorder.getLastErrorMessage().startsWith(QStringLiteral("Recorder::truncate: Could not cut")));
 }
 
 ORVIX_TEST_MAIN_APP(TestRecorder, QCoreApplication)

@@ -6,14 +6,17 @@
 #include "encoders/FdkAacApi.h"
 #include "encoders/MP4Muxer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 
 // The AAC path over the real fdk-aac library (Debian's libfdk-aac2), checked
 // with ffprobe and ffmpeg, and the M4A muxer fed with its ADTS.
@@ -38,6 +41,7 @@ private slots:
     void muxerWritesFragmentedM4a_data();
     void muxerWritesFragmentedM4a();
     void muxerSplitFilesPlayWhole();
+    void muxerKilledMidRecordingLosesAtMostOneFragment();
     void muxerReportsFailedTrailer();
     void muxerRefusals();
 
@@ -517,6 +521,29 @@ void TestAACEncoder::muxerSplitFilesPlayWhole()
         QVERIFY2(qAbs(decoded - 96000) <= 2 * 2048 + 4096,
             qPrintable(files.at(i) + ": " + QString::number(decoded) + " " + errors));
     }
+}
+
+void TestAACEncoder::muxerKilledMidRecordingLosesAtMostOneFragment()
+{
+    const QString path = m_dir.filePath("killed.m4a");
+    QProcess child;
+    child.start(QCoreApplication::applicationDirPath() + "/m4a_recording_child", { path, "20" });
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QElapsedTimer waited;
+    waited.start();
+    while (!child.canReadLine() && child.state() == QProcess::Running && waited.elapsed() < 60000)
+        child.waitForReadyRead(1000);
+    QCOMPARE(child.readLine(), QByteArray("recorded\n"));
+    // As a crash or kill -9 would: nothing of the muxer runs after this.
+    QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // Fragments of 2 s: what reached the file is all but the one being filled.
+    QByteArray errors;
+    const qint64 decoded = MediaProbe::decodedFrames(path, 2, &errors);
+    QVERIFY2(decoded >= qint64(17.5 * 48000),
+        qPrintable(QStringLiteral("%1 s decoded: %2").arg(decoded / 48000.0).arg(errors)));
 }
 
 void TestAACEncoder::muxerReportsFailedTrailer()

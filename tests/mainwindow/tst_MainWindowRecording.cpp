@@ -3,11 +3,13 @@
 #include "MediaProbe.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
+#include "SmallDisk.h"
 #include "TestGuard.h"
 
 #include "audio/APSignalSinkNode.h"
 #include "audio/APWatchdogNode.h"
 #include "broadcast/Recorder.h"
+#include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
 #include "foundation/BlockingCall.h"
 #include "mainwindow/MainWindow.h"
@@ -32,6 +34,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -62,6 +66,31 @@ private:
 constexpr int kRate = 48000;
 constexpr int kChannels = 2;
 constexpr int kBlockFrames = 2400;
+// The click track: a 5 ms burst of 1 kHz every 250 ms, from frame 0 on.
+constexpr int kClickPeriod = 12000;
+constexpr int kClickFrames = 240;
+
+// Channel 0 of a file as ffmpeg decodes it; empty on any error.
+QList<float> decodeFirstChannel(const QString &file)
+{
+    const auto result = MediaProbe::run(QStringLiteral("ffmpeg"),
+        { "-nostdin", "-v", "error", "-i", file, "-f", "f32le", "-ac", "1", "-af", "pan=mono|c0=c0", "-" },
+        60000);
+    if (result.exitCode != 0 || !result.errors.trimmed().isEmpty())
+        return {};
+    QList<float> samples(result.output.size() / qsizetype(sizeof(float)));
+    std::memcpy(samples.data(), result.output.constData(), size_t(samples.size()) * sizeof(float));
+    return samples;
+}
+
+// The first frame at which a click rises, or -1.
+qint64 firstClickOnset(const QList<float> &samples)
+{
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        if (std::abs(samples.at(i)) > 0.25f)
+            return i;
+    return -1;
+}
 
 // A file sink that reports a file of the WAV limit's size until its first
 // split, so the limit is met without writing 4 GiB.
@@ -112,6 +141,8 @@ private slots:
     void cleanup();
     void everyCodecSplitsIntoFilesThatDecode_data();
     void everyCodecSplitsIntoFilesThatDecode();
+    void aacSplitFilesStartWithTheirOwnStream_data();
+    void aacSplitFilesStartWithTheirOwnStream();
     void losslessPiecesJoinToTheUnsplitRecording_data();
     void losslessPiecesJoinToTheUnsplitRecording();
     void wavHeaderDescribesTheFileAfterEveryBlock();
@@ -126,6 +157,8 @@ private slots:
     void chainRebuildKeepsTheRecordingFed();
     void inputThroughTheBuiltChainReachesTheFileWhole();
     void writeFailuresAreShownOnceAndCounted();
+    void fullDiskIsNamedOnceAndTheFilesStayTrue_data();
+    void fullDiskIsNamedOnceAndTheFilesStayTrue();
     void statusViewTextsColoursAndAnnouncements();
     void recordingFolderButton();
     void cleanUpMovesOnlyOldRecordingsToTheTrash();
@@ -135,9 +168,9 @@ private:
     MainWindow *makeWindow();
     static EncoderSettings preset(Encoder::Codec codec);
     void useCodec(Encoder::Codec codec, const QString &fileName);
-    // Hands blocks of a fixed noise sequence to the recording bus and waits
-    // until the encoder's output has been handled.
-    void feed(int blocks);
+    // Hands blocks of a fixed noise sequence (or of the click track) to the
+    // recording bus and waits until the encoder's output has been handled.
+    void feed(int blocks, bool clicks = false);
     void settle();
     // Feeds until the running stop has completed; false when it did not.
     bool feedUntilStopped(int maxBlocks = 400);
@@ -245,7 +278,7 @@ void TestMainWindowRecording::settle()
     QCoreApplication::sendPostedEvents();
 }
 
-void TestMainWindowRecording::feed(int blocks)
+void TestMainWindowRecording::feed(int blocks, bool clicks)
 {
     APSignalSinkNode *sink = m_window->audioChainNodes().recordingSignalSink;
     QVERIFY(sink);
@@ -253,6 +286,13 @@ void TestMainWindowRecording::feed(int blocks)
         QByteArray block(kBlockFrames * kChannels * int(sizeof(float)), Qt::Uninitialized);
         auto *samples = reinterpret_cast<float *>(block.data());
         for (int i = 0; i < kBlockFrames * kChannels; ++i) {
+            if (clicks) {
+                const qint64 inPeriod = (m_fedFrames + i / kChannels) % kClickPeriod;
+                samples[i] = inPeriod < kClickFrames
+                    ? float(0.8 * std::sin(2 * M_PI * 1000.0 * double(inPeriod) / kRate))
+                    : 0.0f;
+                continue;
+            }
             m_noise = m_noise * 1664525u + 1013904223u;
             samples[i] = (float(m_noise >> 8) / float(1 << 24) - 0.5f) * 0.8f;
         }
@@ -297,12 +337,13 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode_data()
     // Decoded length of the four files less the length fed, in seconds: the
     // encoder delay and padding of lossy codecs, none for lossless ones. A
     // lost or doubled block (0.05 s) falls outside except for MP3, whose
-    // padding varies as much.
+    // padding varies as much. AAC: four files of 2048 samples' priming each,
+    // less the stop's flush block and the part frame that waits then.
     QTest::addColumn<double>("minExcess");
     QTest::addColumn<double>("maxExcess");
     QTest::newRow("MP3") << int(Encoder::MP3) << "mp3" << false << 0.0 << 0.3;
-    QTest::newRow("AAC in ADTS") << int(Encoder::AAC) << "aac" << false << -0.04 << 0.04;
-    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << -0.04 << 0.04;
+    QTest::newRow("AAC in ADTS") << int(Encoder::AAC) << "aac" << false << 0.099 << 0.121;
+    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << 0.099 << 0.121;
     QTest::newRow("Vorbis") << int(Encoder::VORBIS) << "ogg" << false << -0.005 << 0.005;
     QTest::newRow("Opus") << int(Encoder::OPUS) << "opus" << false << -0.03 << 0.03;
     QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 0.0 << 0.0;
@@ -367,6 +408,98 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
     const double excess = total - double(m_fedFrames) / kRate;
     QVERIFY2(excess >= minExcess - 1e-9 && excess <= maxExcess + 1e-9,
              qPrintable(QStringLiteral("decoded %1 s more than fed").arg(excess)));
+}
+
+void TestMainWindowRecording::aacSplitFilesStartWithTheirOwnStream_data()
+{
+    QTest::addColumn<bool>("m4a");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("bitRate");
+    for (const bool m4a : { false, true }) {
+        const char *container = m4a ? "M4A" : "ADTS";
+        QTest::addRow("%s LC", container) << m4a << 1 << 128;
+        QTest::addRow("%s HE", container) << m4a << 2 << 64;
+        QTest::addRow("%s HE v2", container) << m4a << 3 << 32;
+    }
+}
+
+void TestMainWindowRecording::aacSplitFilesStartWithTheirOwnStream()
+{
+    QFETCH(bool, m4a);
+    QFETCH(int, profile);
+    QFETCH(int, bitRate);
+    MainWindow *window = makeWindow();
+    useCodec(Encoder::AAC, m4a ? QStringLiteral("clicks.m4a") : QStringLiteral("clicks.aac"));
+    store()->encoderSettingsList[0].aac.profile = profile;
+    store()->encoderSettingsList[0].aac.bitRate = bitRate;
+    store()->recordSettings.recordAsM4A = m4a;
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recording()->recordingStatus(), 1);
+    const int delay = window->recording()->recordingEncoder()->aacEncoder()->encoderDelay();
+    QVERIFY(delay > 0);
+    // The library takes whole frames (1024 samples, 2048 with SBR at this
+    // rate); a stream ends after the last whole frame fed before the block
+    // that ends it, and the next stream starts there.
+    const qint64 frameLength = profile == 1 ? 1024 : 2048;
+    const auto streamEndBefore = [frameLength](qint64 fed) { return fed / frameLength * frameLength; };
+
+    QStringList paths { window->recording()->recordingSink()->getFilePath() };
+    QList<qint64> starts { 0 };
+    for (int split = 0; split < 3; ++split) {
+        feed(37 + 5 * split, true);
+        emit window->toolWindows()->settingsWindow()->recordingFileSplitNowSignal();
+        qint64 before = m_fedFrames;
+        for (int i = 0; i < 20 && window->recording()->isFileSplitRequested(); ++i) {
+            before = m_fedFrames;
+            feed(1, true);
+        }
+        QVERIFY(!window->recording()->isFileSplitRequested());
+        starts.append(streamEndBefore(before));
+        paths.append(window->recording()->recordingSink()->getFilePath());
+    }
+    feed(30, true);
+    window->form()->stopRecordingButton->click();
+    qint64 before = m_fedFrames;
+    for (int i = 0; i < 20 && window->recording()->recordingStatus() == 1; ++i) {
+        before = m_fedFrames;
+        feed(1, true);
+    }
+    QCOMPARE(window->recording()->recordingStatus(), 0);
+    starts.append(streamEndBefore(before));
+
+    // Neither ADTS nor ffmpeg's reading of fragmented MP4 trims the priming:
+    // every file decodes with its own encoder delay in front and up to one
+    // frame of padding behind. An M4A file says where its audio starts.
+    qint64 decodedTotal = 0;
+    for (int k = 0; k < paths.size(); ++k) {
+        const QString &file = paths.at(k);
+        const QList<float> samples = decodeFirstChannel(file);
+        QVERIFY2(!samples.isEmpty(), qPrintable(file));
+        decodedTotal += samples.size();
+        const qint64 firstClickFed = (starts.at(k) + kClickPeriod - 1) / kClickPeriod * kClickPeriod;
+        const qint64 expected = firstClickFed - starts.at(k) + delay;
+        const qint64 onset = firstClickOnset(samples);
+        QVERIFY2(qAbs(onset - expected) <= kRate / 500,
+                 qPrintable(QStringLiteral("%1: first click at %2, expected %3 (delay %4)")
+                                .arg(QFileInfo(file).fileName()).arg(onset).arg(expected).arg(delay)));
+        const qint64 content = starts.at(k + 1) - starts.at(k);
+        const qint64 excess = samples.size() - delay - content;
+        QVERIFY2(excess >= 0 && excess < frameLength,
+                 qPrintable(QStringLiteral("%1: %2 samples decoded for %3 fed, delay %4")
+                                .arg(QFileInfo(file).fileName()).arg(samples.size()).arg(content).arg(delay)));
+        if (m4a) {
+            const auto probe = MediaProbe::run(QStringLiteral("ffprobe"),
+                { "-v", "error", "-select_streams", "a:0", "-show_entries", "stream=start_pts",
+                  "-of", "default=nw=1:nk=1", file });
+            QCOMPARE(probe.output.trimmed().toLongLong(), -qint64(delay));
+        }
+    }
+    // Together: all that was fed, less what waits for a whole frame at the
+    // stop, plus each file's priming and padding.
+    const qint64 excess = decodedTotal - paths.size() * qint64(delay) - starts.last();
+    QVERIFY2(excess >= 0 && excess < paths.size() * frameLength,
+             qPrintable(QStringLiteral("%1 decoded, %2 fed").arg(decodedTotal).arg(m_fedFrames)));
+    QVERIFY(m_fedFrames - starts.last() < frameLength + kBlockFrames);
 }
 
 void TestMainWindowRecording::losslessPiecesJoinToTheUnsplitRecording_data()
@@ -863,6 +996,62 @@ void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
     QVERIFY(feedUntilStopped());
     QVERIFY(log.countContaining(QStringLiteral("The recording met")) == 1);
     QVERIFY(failures > 0);
+}
+
+void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("m4a");
+    // Blocks fed: far more than the 200 kB disk holds (about a second of
+    // WAV or FLAC of noise, 12 s of AAC at 128 kbit/s).
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 60;
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 60;
+    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << 400;
+}
+
+void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, m4a);
+    QFETCH(int, blocks);
+    MainWindow *window = makeWindow();
+    SmallDisk disk(recordFolder(), 200);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    useCodec(Encoder::Codec(codec), QStringLiteral("full.") + extension);
+    store()->recordSettings.recordAsM4A = m4a;
+    MessageCapture log;
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recording()->recordingStatus(), 1);
+    const QString path = window->recording()->recordingSink()->getFilePath();
+    feed(blocks);
+    QVERIFY(window->recording()->recordingSinkFailures() > 5);
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(feedUntilStopped());
+
+    const QString cause = QStringLiteral("No space left on device");
+    int notices = 0;
+    for (QMessageBox *box : window->findChildren<QMessageBox *>())
+        notices += box->property("orvixNotice").toBool() && box->text().contains(cause);
+    QCOMPARE(notices, 1);
+    int critical = 0;
+    for (const MessageCapture::Message &message : log.messages())
+        critical += message.type == QtCriticalMsg && message.text.contains(cause);
+    QCOMPARE(critical, 1);
+    QCOMPARE(log.countContaining(QStringLiteral("The recording met")), 1);
+
+    if (extension == QLatin1String("flac")) {
+        // Ends on a whole frame, and STREAMINFO counts what is there.
+        const auto test = MediaProbe::run(QStringLiteral("flac"), { "-t", "-s", path });
+        QVERIFY2(test.exitCode == 0, test.errors.constData());
+        const qint64 decoded = MediaProbe::decodedFrames(path, kChannels);
+        QVERIFY(decoded > 0 && decoded < m_fedFrames);
+        const auto samples = MediaProbe::run(QStringLiteral("metaflac"), { "--show-total-samples", path });
+        QCOMPARE(samples.output.trimmed().toLongLong(), decoded);
+    }
 }
 
 void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
