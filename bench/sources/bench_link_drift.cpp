@@ -38,16 +38,9 @@ bool runOffset(double ppm, int seconds)
     node.startDecoding();
     StretchedClockSender sender(rate, ppm, 7);
     LinkOutputAnalyzer output(rate);
-    const int n = node.getNodeParams().outFrameCount;
-    const auto &buffers = node.getOutputPort(0)->channelBuffers;
     QElapsedTimer clock;
     clock.start();
-    while (now < qint64(rate) * seconds) {
-        node.feed(sender.takeDue(now));
-        node.timerSlot();
-        output.add(buffers[0], buffers[1], n);
-        now += n;
-    }
+    sender.play(node, output, now, qint64(rate) * seconds);
     const double wallSeconds = clock.elapsed() / 1000.0;
 
     const std::vector<double> &clicks = output.clicks();

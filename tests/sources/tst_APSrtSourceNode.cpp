@@ -499,14 +499,7 @@ void TestAPSrtSourceNode::followsTheSendersClock()
     node.startDecoding();
     StretchedClockSender sender(rate, ppm, 7);
     LinkOutputAnalyzer output(rate);
-    const int n = node.getNodeParams().outFrameCount;
-    const auto &buffers = node.getOutputPort(0)->channelBuffers;
-    while (now < qint64(rate) * 605) {
-        node.feed(sender.takeDue(now));
-        node.timerSlot();
-        output.add(buffers[0], buffers[1], n);
-        now += n;
-    }
+    sender.play(node, output, now, qint64(rate) * 605);
     QCOMPARE(node.latencyJumps(), 0);
     QVERIFY(node.targetFrames() > 0);
     QCOMPARE(output.longestSilence(), qint64(1)); // the tone's own zero samples

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkOutputAnalyzer.h"
+
 #include <QByteArray>
 #include <QRandomGenerator>
 
@@ -27,6 +29,22 @@ public:
     // in receiver frames.
     qint64 clickSenderFrame(int k) const;
     double receiverFrameOf(double senderFrame) const;
+
+    // Ticks a link source node (stereo) block by block from now until the
+    // receiver frame: what is due is fed before each block, the block goes
+    // to the analyzer. now advances with the blocks.
+    template <class Node>
+    void play(Node &node, LinkOutputAnalyzer &output, qint64 &now, qint64 until)
+    {
+        const int n = node.getNodeParams().outFrameCount;
+        const auto &buffers = node.getOutputPort(0)->channelBuffers;
+        while (now < until) {
+            node.feed(takeDue(now));
+            node.timerSlot();
+            output.add(buffers[0], buffers[1], n);
+            now += n;
+        }
+    }
 
 private:
     struct Chunk
