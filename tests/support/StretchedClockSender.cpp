@@ -36,6 +36,13 @@ StretchedClockSender::StretchedClockSender(int sampleRate, double ppm, quint32 s
     , m_stretch(1.0 + ppm * 1e-6)
     , m_random(seed)
 {
+    m_second.reserve(qsizetype(m_rate) * 4);
+    for (int k = 0; k < m_rate; ++k) {
+        const float tone = kToneLevel * float(std::sin(2.0 * M_PI * kToneHz * k / m_rate));
+        const float click = k == m_rate / 2 ? kClickLevel : 0.0f;
+        putLe16(m_second, quint16(pcm(tone)));
+        putLe16(m_second, quint16(pcm(click)));
+    }
 }
 
 QByteArray StretchedClockSender::header() const
@@ -75,14 +82,12 @@ void StretchedClockSender::produceUntil(double receiverFrame)
             bytes = header();
             m_headerSent = true;
         }
-        bytes.reserve(bytes.size() + kChunkFrames * 4);
-        for (int i = 0; i < kChunkFrames; ++i) {
-            const qint64 k = m_sentFrames + i;
-            const float tone = kToneLevel
-                * float(std::sin(2.0 * M_PI * kToneHz * double(k % m_rate) / m_rate));
-            const float click = (k % m_rate) == m_rate / 2 ? kClickLevel : 0.0f;
-            putLe16(bytes, quint16(pcm(tone)));
-            putLe16(bytes, quint16(pcm(click)));
+        // One sender second repeats: a whole number of tone periods and one click.
+        for (int done = 0; done < kChunkFrames;) {
+            const int at = int((m_sentFrames + done) % m_rate);
+            const int take = std::min(kChunkFrames - done, m_rate - at);
+            bytes.append(m_second.constData() + qsizetype(at) * 4, qsizetype(take) * 4);
+            done += take;
         }
         m_sentFrames += kChunkFrames;
         // The chunk leaves once its last frame was played, then travels.

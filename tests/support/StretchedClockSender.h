@@ -58,6 +58,7 @@ private:
     int m_rate;
     double m_stretch; // sender frames per receiver frame
     QRandomGenerator m_random;
+    QByteArray m_second; // one sender second of the stream's samples
     qint64 m_sentFrames = 0;
     double m_lastArrival = 0.0;
     bool m_headerSent = false;
