@@ -71,7 +71,8 @@ APSrtSourceNode::APSrtSourceNode(int sampleRate, int channelCount, float blockDu
     , m_outputSampleRate(sampleRate)
     , m_outputChannelCount(std::max(channelCount, 1))
     , m_blockDuration(blockDuration)
-    , m_follower(std::max(channelCount, 1), sampleRate, framesForDuration(sampleRate, blockDuration))
+    , m_follower(
+          std::max(channelCount, 1), sampleRate, framesForDuration(sampleRate, blockDuration))
 {
     m_frames = framesForDuration(sampleRate, blockDuration);
     m_steadyClock.start();

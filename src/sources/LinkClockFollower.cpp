@@ -39,8 +39,8 @@ LinkClockFollower::LinkClockFollower(int channels, int sampleRate, int maxFrames
     if (m_rate <= 0)
         return;
     int error = 0;
-    m_src = src_callback_new(&LinkClockFollower::pullThunk, SRC_SINC_FASTEST, m_channels, &error,
-        this);
+    m_src = src_callback_new(
+        &LinkClockFollower::pullThunk, SRC_SINC_FASTEST, m_channels, &error, this);
     if (!m_src)
         qWarning().noquote() << QStringLiteral("LinkClockFollower: No resampler: %1")
                                     .arg(QString::fromUtf8(src_strerror(error)));
@@ -135,7 +135,8 @@ void LinkClockFollower::steer(PlanarSampleRing &ring, int n)
                                  .arg(qint64(excess * 1000.0 / m_rate));
     }
     const double error = (m_smoothedFill - m_target) / m_rate;
-    m_integral = std::clamp(m_integral + kIntegralGain * error * dt, -kMaxCorrection, kMaxCorrection);
+    m_integral
+        = std::clamp(m_integral + kIntegralGain * error * dt, -kMaxCorrection, kMaxCorrection);
     const double wanted
         = std::clamp(kProportionalGain * error + m_integral, -kMaxCorrection, kMaxCorrection);
     const double step = kSlewPerSecond * dt;

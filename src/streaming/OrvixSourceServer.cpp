@@ -448,8 +448,8 @@ void OrvixSourceServer::reportRefusal()
             return;
     }
     m_refusalLoggedAt.insert(m_clientAddress, now);
-    qWarning().noquote()
-        << QStringLiteral("ORVIX Link: refused a sender at %1: wrong password").arg(m_clientAddress);
+    qWarning().noquote() << QStringLiteral("ORVIX Link: refused a sender at %1: wrong password")
+                                .arg(m_clientAddress);
 }
 
 bool OrvixSourceServer::passwordMatches(const QString &expected, const QString &given)

@@ -136,7 +136,8 @@ Streamer::Error OrvixSrtStreamer::startStream()
     }
     setState(Connecting);
     if (srt_connect(m_socket, reinterpret_cast<sockaddr *>(&peer), peerLength) == SRT_ERROR) {
-        setLastError(prefix() + QStringLiteral("SRT connect failed: ") + SrtRuntime::lastErrorText(),
+        setLastError(
+            prefix() + QStringLiteral("SRT connect failed: ") + SrtRuntime::lastErrorText(),
             kSocketErrorCode, LOG_CRITICAL);
         closeConnection();
         retryOrFail(prefix()
@@ -209,8 +210,8 @@ void OrvixSrtStreamer::checkSrtConnectStatus()
     case SRTS_CLOSED:
     case SRTS_NONEXIST:
         m_connectStatusTimer.stop();
-        setLastError(prefix() + QStringLiteral("SRT connect failed"), kSocketErrorCode,
-            LOG_CRITICAL);
+        setLastError(
+            prefix() + QStringLiteral("SRT connect failed"), kSocketErrorCode, LOG_CRITICAL);
         closeConnection();
         retryOrFail(prefix()
             + QStringLiteral("SRT connect failed, retrying in %1 ms").arg(m_reconnectDelay));

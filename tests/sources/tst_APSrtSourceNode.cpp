@@ -517,7 +517,8 @@ void TestAPSrtSourceNode::followsTheSendersClock()
             QVERIFY2(std::fabs(spacing - rate) <= bound,
                 qPrintable(QStringLiteral("click %1: %2").arg(k).arg(spacing, 0, 'f', 2)));
         }
-        delays.push_back(clicks[k] - sender.receiverFrameOf(double(sender.clickSenderFrame(int(k)))));
+        delays.push_back(
+            clicks[k] - sender.receiverFrameOf(double(sender.clickSenderFrame(int(k)))));
     }
     // The delay as it settled in its first seconds is the link's latency.
     double reference = 0.0;
@@ -548,12 +549,14 @@ void TestAPSrtSourceNode::followsTheSendersClock()
     const double meanSpacing
         = (clicks[firstSteady + size_t(steadySpan)] - clicks[firstSteady]) / double(steadySpan);
     QVERIFY2(std::fabs(meanSpacing - ideal) <= 1.0,
-        qPrintable(QStringLiteral("%1 against %2").arg(meanSpacing, 0, 'f', 3).arg(ideal, 0, 'f', 3)));
+        qPrintable(
+            QStringLiteral("%1 against %2").arg(meanSpacing, 0, 'f', 3).arg(ideal, 0, 'f', 3)));
 
     // The tone: never beyond the steering bound, and on average the sender's.
     const std::vector<double> &hz = output.windowHz();
     QVERIFY(hz.size() >= 55);
-    const double toneBound = StretchedClockSender::kToneHz * LinkClockFollower::kMaxCorrectionPpm * 1e-6;
+    const double toneBound
+        = StretchedClockSender::kToneHz * LinkClockFollower::kMaxCorrectionPpm * 1e-6;
     double steadyHz = 0.0;
     int steadyWindows = 0;
     for (size_t w = 0; w < hz.size(); ++w) {

@@ -301,8 +301,8 @@ void TestIcecast::titlesBecomeTheMountsTitle_data()
     QTest::addColumn<QString>("shown");
     // Without the charset the server read the UTF-8 bytes as ISO 8859-1
     // ("\u2013" became "\u00e2\u20ac\u201c"): the default settings must name it too.
-    const QString title = QStringLiteral(
-        "Caf\u00e9 \u2013 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
+    const QString title
+        = QStringLiteral("Caf\u00e9 \u2013 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
     QTest::newRow("default settings, UTF-8 mount") << false << kUtf8Mount << title;
     QTest::newRow("force UTF-8, UTF-8 mount") << true << kUtf8Mount << title;
     // A mount left at the server's ISO 8859-1 keeps what that holds; the
@@ -325,8 +325,8 @@ void TestIcecast::titlesBecomeTheMountsTitle()
     StreamFeed::feed(streamer, m_mp3, 0, 20);
     QVERIFY(m_server.waitForMount(mount));
 
-    const QString title = QStringLiteral(
-        "Caf\u00e9 \u2013 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
+    const QString title
+        = QStringLiteral("Caf\u00e9 \u2013 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
     QCOMPARE(streamer.updateSong(title), Streamer::NoError);
     // The server takes a new title when the next audio arrives.
     StreamFeed::feed(streamer, m_mp3, 20, 60);

@@ -482,7 +482,8 @@ void TestOrvixLink::wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted()
     QVERIFY(server);
     qint64 now = 1000;
     server->setClockForTesting([&now] { return now; });
-    const QString line = QStringLiteral("ORVIX Link: refused a sender at 127.0.0.1: wrong password");
+    const QString line
+        = QStringLiteral("ORVIX Link: refused a sender at 127.0.0.1: wrong password");
     LinkFramePeer peer;
     QVERIFY(peer.start());
     SrtTools tools;
