@@ -3,7 +3,8 @@
 // one click per sender second through a real APSrtSourceNode. Prints per
 // offset the steady delay from the sender's click to ours after the first
 // minute (mean, spread as max - min and standard deviation), the correction
-// the steering settled at and the largest step between clicks; fails when a
+// the steering settled at, the largest step between clicks (from a second
+// of ours) and, after the first minute, from a second of the sender's; fails when a
 // click went missing or the delay left +-20 ms of the settled one.
 //
 //   bench_link_drift [SECONDS]
@@ -48,12 +49,16 @@ bool runOffset(double ppm, int seconds)
     double settled = 0.0;
     int settledCount = 0;
     double widestStep = 0.0;
+    double steadyStep = 0.0; // from the sender's second, after the first minute
     for (size_t k = 0; k < clicks.size(); ++k) {
         const double delayMs
             = (clicks[k] - sender.receiverFrameOf(double(sender.clickSenderFrame(int(k))))) * 1000.0
             / rate;
         if (k > 0)
             widestStep = std::max(widestStep, std::fabs(clicks[k] - clicks[k - 1] - rate));
+        if (k > 0 && clicks[k - 1] >= 60.0 * rate)
+            steadyStep = std::max(steadyStep,
+                std::fabs(clicks[k] - clicks[k - 1] - sender.receiverFrameOf(rate)));
         if (clicks[k] >= 4.0 * rate && clicks[k] < 8.0 * rate) {
             settled += delayMs;
             ++settledCount;
@@ -78,10 +83,11 @@ bool runOffset(double ppm, int seconds)
     const double worst = std::max(std::fabs(*low - settled), std::fabs(*high - settled));
     const bool complete = clicks.size() + 2 >= size_t(seconds);
     std::printf("ppm=%+.0f delay_ms=%.2f spread_ms=%.2f stddev_ms=%.2f worst_from_settled_ms=%.2f "
-                "settled_ms=%.2f correction_ppm=%.1f widest_click_step=%.2f jumps=%d "
+                "settled_ms=%.2f correction_ppm=%.1f widest_click_step=%.2f steady_click_error=%.2f "
+                "jumps=%d "
                 "audio_s=%d wall_s=%.1f\n",
         ppm, mean, *high - *low, stddev, worst, settled, node.rateCorrectionPpm(), widestStep,
-        node.latencyJumps(), seconds, wallSeconds);
+        steadyStep, node.latencyJumps(), seconds, wallSeconds);
     return complete && worst <= 20.0 && node.latencyJumps() == 0;
 }
 
