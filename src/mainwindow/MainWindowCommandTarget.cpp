@@ -9,6 +9,7 @@
 #include "remote/MIDICommandNames.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
+#include "streaming/OrvixSourceServer.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
@@ -86,6 +87,12 @@ void MainWindowCommandTarget::splitRecording()
 RecordingSink *MainWindowCommandTarget::recordingSink() const
 {
     return m_window->recording()->recordingSink();
+}
+
+int MainWindowCommandTarget::linkRefusedLogins() const
+{
+    const OrvixSourceServer *server = m_window->m_orvixSourceServer;
+    return server ? server->refusedLogins() : 0;
 }
 
 QString MainWindowCommandTarget::currentSong() const

@@ -29,6 +29,7 @@ public:
     void splitRecording() override;
     RecordingSink *recordingSink() const override;
     QString currentSong() const override;
+    int linkRefusedLogins() const override;
     void setSongTitle(const QString &song) override;
     bool isSchedulerWindowOpen() const override;
     void reloadSchedules() override;

@@ -41,6 +41,8 @@ public:
     // The running recording's sink; null when none runs.
     virtual RecordingSink *recordingSink() const = 0;
     virtual QString currentSong() const = 0;
+    // Link senders refused for a wrong password; 0 without a link server.
+    virtual int linkRefusedLogins() const { return 0; }
     virtual void setSongTitle(const QString &song) = 0;
     virtual bool isSchedulerWindowOpen() const = 0;
     // The schedules were changed in the settings: the scheduler window and

@@ -117,6 +117,8 @@ QJsonObject StatusDocuments::buildStatusJson() const
     status.insert(QStringLiteral("mixer"), mixerObject);
 
     status.insert(QStringLiteral("stations"), stationStatusJson(false));
+    status.insert(QStringLiteral("linkServer"),
+        QJsonObject { { QStringLiteral("refusedLogins"), m_target.linkRefusedLogins() } });
 
     QJsonObject audioPlayer;
     audioPlayer.insert(QStringLiteral("decks"),

@@ -71,15 +71,21 @@ APSrtSourceNode::APSrtSourceNode(int sampleRate, int channelCount, float blockDu
     , m_outputSampleRate(sampleRate)
     , m_outputChannelCount(std::max(channelCount, 1))
     , m_blockDuration(blockDuration)
+    , m_follower(
+          std::max(channelCount, 1), sampleRate, framesForDuration(sampleRate, blockDuration))
 {
     m_frames = framesForDuration(sampleRate, blockDuration);
+    m_steadyClock.start();
+    m_clock = [this] { return m_steadyClock.elapsed(); };
     // The base constructor set rates and frame counts; the duration is kept
     // even for a rate of 0.
     m_nodeParams.blockDuration = blockDuration;
 
     bindPlanarOutput(0, m_outBuffers, m_outPointers, m_outputChannelCount, m_frames);
 
-    m_fifo.init(m_outputChannelCount, 4 * sampleRate);
+    // Decoding fills half of it: room for the longest latency the steering
+    // keeps (LinkClockFollower::kMaxTargetSeconds).
+    m_fifo.init(m_outputChannelCount, 8 * sampleRate);
     m_resampler.setOutput(m_outputChannelCount, sampleRate);
 
     m_outputTimer = new QTimer(this);
@@ -121,6 +127,12 @@ void APSrtSourceNode::setActive(bool active)
             },
             Qt::QueuedConnection);
     }
+}
+
+void APSrtSourceNode::setClockForTesting(Clock clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
 }
 
 void APSrtSourceNode::setParkWhenIdle(bool park)
@@ -204,6 +216,7 @@ void APSrtSourceNode::startDecoding()
         m_retryCountdown = 0;
         m_preBuffering = false;
         m_fifo.clear();
+        m_follower.reset();
         m_resampler.takeReplacedSamples();
         m_replacedBadSamples = false;
     }
@@ -228,6 +241,7 @@ void APSrtSourceNode::stopDecoding()
             m_inputQueue.clear();
         }
         m_fifo.clear();
+        m_follower.reset();
     }
     qDebug().noquote() << QStringLiteral("APSrtSourceNode: Decoding stopped");
 }
@@ -545,7 +559,7 @@ void APSrtSourceNode::timerSlot()
                         m_decoderOpen = true;
                         m_startPending = false;
                         m_preBuffering = true;
-                        m_preBufferClock.invalidate();
+                        m_preBufferStartMs = -1;
                         emit decodingStartedSignal();
                         qDebug().noquote() << QStringLiteral("APSrtSourceNode: Decoder ready");
                     }
@@ -558,12 +572,13 @@ void APSrtSourceNode::timerSlot()
         QMutexLocker lock(&m_decoderLock);
         int m = 0;
         if (m_decoderOpen) {
-            if (m_preBuffering || m_fifo.fill() < 4 * n)
-                decodeAvailable();
+            // Everything that arrived is decoded at once: the queue's fill
+            // in frames is what the steering holds at the link's latency.
+            decodeAvailable();
             if (m_preBuffering && m_fifo.fill() > 0) {
-                if (!m_preBufferClock.isValid())
-                    m_preBufferClock.start();
-                if (m_preBufferClock.elapsed() >= kPreBufferMs) {
+                if (m_preBufferStartMs < 0)
+                    m_preBufferStartMs = m_clock();
+                if (m_clock() - m_preBufferStartMs >= kPreBufferMs) {
                     m_preBuffering = false;
                     qDebug().noquote()
                         << QStringLiteral("APSrtSourceNode: Playback starts with %1 ms buffered")
@@ -571,7 +586,7 @@ void APSrtSourceNode::timerSlot()
                 }
             }
             if (!m_preBuffering)
-                m = m_fifo.read(m_outPointers.data(), n);
+                m = m_follower.render(m_fifo, m_outPointers.data(), n);
         }
         for (float *buf : m_outPointers)
             std::fill(buf + m, buf + n, 0.0f);

@@ -2,6 +2,7 @@
 
 #include "audio/APBaseNode.h"
 #include "sources/FrameResampler.h"
+#include "sources/LinkClockFollower.h"
 #include "sources/PlanarSampleRing.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 class QTimer;
@@ -24,6 +26,8 @@ struct AVPacket;
 // decodes one continuous stream of encoded bytes (MP3, ADTS AAC, Ogg Vorbis/Opus,
 // FLAC, or what probing finds) from a byte queue, converts it to planar float at
 // the graph's rate and channel count and emits one block per tick of its timer.
+// The blocks follow the sender's clock, not the timer's: the queue is played
+// at a steered rate that holds it at the link's latency (LinkClockFollower).
 // Lives on the audio processor thread (ticks, decoding); feed, setCodecHints,
 // startDecoding and stopDecoding come from the link server on the GUI thread.
 // Owned by the AudioProcessor's node list.
@@ -58,6 +62,18 @@ public:
     QString decoderName() const;
     // The link stream held samples that are not numbers; they play as silence.
     bool replacedBadSamples() const { return m_replacedBadSamples.load(); }
+    // Decoded frames waiting to be played.
+    int bufferedFrames() const { return m_fifo.fill(); }
+    // The steering: the playback rate's offset from ours, the fill it holds
+    // (-1 until set) and the cut-backs of a queue far above it.
+    double rateCorrectionPpm() const { return m_follower.correctionPpm(); }
+    int targetFrames() const { return m_follower.targetFrames(); }
+    int latencyJumps() const { return m_follower.jumps(); }
+
+    // Milliseconds of a steady clock for the pre-buffer wait; tests that
+    // tick the node faster than real time put their own in.
+    using Clock = std::function<qint64()>;
+    void setClockForTesting(Clock clock);
 
 signals:
     void decodingStartedSignal();
@@ -124,7 +140,10 @@ private:
     FrameResampler m_resampler;
     int m_readMargin = 4096;
     bool m_preBuffering = false;
-    QElapsedTimer m_preBufferClock;
+    qint64 m_preBufferStartMs = -1;
+    QElapsedTimer m_steadyClock;
+    Clock m_clock;
+    LinkClockFollower m_follower;
     std::vector<std::vector<float>> m_outBuffers;
     std::vector<float *> m_outPointers;
 };

@@ -44,6 +44,16 @@ int PlanarSampleRing::read(float *const *out, int n)
     return m;
 }
 
+int PlanarSampleRing::discard(int n)
+{
+    const int m = std::min(std::max(n, 0), fill());
+    if (m <= 0)
+        return 0;
+    m_read = (m_read + m) % m_capacity;
+    m_fill -= m;
+    return m;
+}
+
 void PlanarSampleRing::clear()
 {
     m_read = 0;

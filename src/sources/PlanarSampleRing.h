@@ -23,6 +23,8 @@ public:
     int write(const float *const *in, int n);
     // Copies min(n, fill) frames into out[0..channels-1]; returns that count.
     int read(float *const *out, int n);
+    // Drops min(n, fill) of the oldest frames; returns that count.
+    int discard(int n);
     // Empties the ring; the memory stays.
     void clear();
 

@@ -178,9 +178,10 @@ void Icecast::updateSongConnectedSlot()
     // icecast2 puts the title between quotes in the listeners' metadata
     // blocks: the same rule as for in-band titles keeps it one field.
     const QByteArray song = icyStreamTitleText(m_currentSong).toPercentEncoding();
-    QByteArray request = "GET /admin/metadata?mode=updinfo&mount=" + mount + "&song=" + song;
-    if (m_forceUTF8)
-        request += "&charset=utf-8";
+    // The title always goes as UTF-8; unless told so, icecast2 reads an MP3
+    // or AAC mount's update as ISO 8859-1 and "–" turns into "â€“".
+    QByteArray request
+        = "GET /admin/metadata?mode=updinfo&mount=" + mount + "&song=" + song + "&charset=UTF-8";
     request += " HTTP/1.0\r\nUser-Agent: " + m_userAgent.toUtf8() + "\r\nAuthorization: Basic "
         + basicCredentials() + "\r\n";
     request += "Host: " + hostHeaderValue().toUtf8() + "\r\n\r\n";

@@ -5,6 +5,7 @@
 #include "streaming/SrtRuntime.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QJsonObject>
 
 #include <srt/srt.h>
@@ -16,9 +17,28 @@
 
 using namespace OrvixSrtFrame;
 
+namespace {
+
+constexpr int kMaxRefusalAddresses = 256;
+
+QString peerAddressText(const sockaddr_storage &peer)
+{
+    QHostAddress address(reinterpret_cast<const sockaddr *>(&peer));
+    // A dual-stack listener sees IPv4 senders as mapped addresses.
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        address = QHostAddress(v4);
+    return address.isNull() ? QStringLiteral("unknown address") : address.toString();
+}
+
+} // namespace
+
 OrvixSourceServer::OrvixSourceServer(QObject *parent)
     : QObject(parent)
 {
+    m_steadyClock.start();
+    m_clock = [this] { return m_steadyClock.elapsed(); };
     // A child, so that the timer follows the server to another thread.
     m_pollTimer.setParent(this);
     connect(&m_pollTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
@@ -59,9 +79,16 @@ void OrvixSourceServer::setSendFunction(SendFunction send)
     m_send = std::move(send);
 }
 
+void OrvixSourceServer::setClockForTesting(Clock clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
+}
+
 void OrvixSourceServer::beginClientForTesting(const QString &password)
 {
     m_password = password;
+    m_clientAddress = QStringLiteral("test sender");
     m_testClient = true;
     m_authenticated = false;
     m_receiveBuffer.clear();
@@ -264,6 +291,7 @@ void OrvixSourceServer::acceptClient()
     srt_setsockflag(client, SRTO_SNDSYN, &yes, sizeof yes);
     srt_setsockflag(client, SRTO_SNDTIMEO, &kSendTimeoutMs, sizeof kSendTimeoutMs);
     m_client = client;
+    m_clientAddress = peerAddressText(peer);
     m_authenticated = false;
     m_receiveBuffer.clear();
     m_helloTimer.start();
@@ -346,6 +374,7 @@ void OrvixSourceServer::handleHello(const QJsonObject &hello)
 {
     const QString password = hello.value(QStringLiteral("password")).toString();
     if (!m_password.isEmpty() && !passwordMatches(m_password, password)) {
+        reportRefusal();
         sendFrame(makeError(QStringLiteral("Authentication failed")));
         dropClient();
         return;
@@ -396,6 +425,31 @@ bool OrvixSourceServer::sendFrame(const QByteArray &frame)
     if (m_client < 0)
         return false;
     return SrtRuntime::sendAll(m_client, frame, kSendTimeoutMs);
+}
+
+void OrvixSourceServer::reportRefusal()
+{
+    ++m_refusedLogins;
+    // The sender is told at once; this side says it once a minute per
+    // address, so a sender retrying with a wrong password does not flood the log.
+    const qint64 now = m_clock();
+    const auto last = m_refusalLoggedAt.constFind(m_clientAddress);
+    if (last != m_refusalLoggedAt.constEnd() && now - last.value() < kRefusalLogIntervalMs)
+        return;
+    if (m_refusalLoggedAt.size() >= kMaxRefusalAddresses) {
+        for (auto it = m_refusalLoggedAt.begin(); it != m_refusalLoggedAt.end();) {
+            if (now - it.value() >= kRefusalLogIntervalMs)
+                it = m_refusalLoggedAt.erase(it);
+            else
+                ++it;
+        }
+        // All of them recent: a flood of addresses, each refusal still counted.
+        if (m_refusalLoggedAt.size() >= kMaxRefusalAddresses)
+            return;
+    }
+    m_refusalLoggedAt.insert(m_clientAddress, now);
+    qWarning().noquote() << QStringLiteral("ORVIX Link: refused a sender at %1: wrong password")
+                                .arg(m_clientAddress);
 }
 
 bool OrvixSourceServer::passwordMatches(const QString &expected, const QString &given)

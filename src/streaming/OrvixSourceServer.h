@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <QHash>
+
 #include <functional>
 
 class APSrtSourceNode;
@@ -32,6 +34,10 @@ public:
 
     // Sends one frame to the connected sender; false on failure.
     using SendFunction = std::function<bool(const QByteArray &frame)>;
+    // Milliseconds of a steady clock; tests put their own in.
+    using Clock = std::function<qint64()>;
+    // A sender's address is named in the log at most this often.
+    static constexpr qint64 kRefusalLogIntervalMs = 60000;
 
     explicit OrvixSourceServer(QObject *parent = nullptr);
     ~OrvixSourceServer() override;
@@ -47,6 +53,8 @@ public:
     // Audio payload bytes taken from authenticated senders since construction
     // (diagnostics; read on the server's thread).
     qint64 receivedAudioBytes() const { return m_receivedAudioBytes; }
+    // Hellos refused for a wrong password since construction (the status).
+    int refusedLogins() const { return m_refusedLogins; }
     void setSourceNode(APSrtSourceNode *node);
     void sendListenerCount(int count);
 
@@ -64,6 +72,7 @@ public:
     // Acts as if a sender had just been accepted by a server started with
     // this password (the fuzz target).
     void beginClientForTesting(const QString &password);
+    void setClockForTesting(Clock clock);
 
 signals:
     void clientConnectedSignal(QString codec, int bitrate, int samplerate, int channels);
@@ -81,6 +90,7 @@ private:
     void handleHello(const QJsonObject &hello);
     bool sendFrame(const QByteArray &frame);
     static bool passwordMatches(const QString &expected, const QString &given);
+    void reportRefusal();
 
     int m_listener = -1;
     int m_client = -1;
@@ -100,6 +110,13 @@ private:
     // Set by dropClient so the receive loop stops with the frame that dropped.
     bool m_dropped = false;
     qint64 m_receivedAudioBytes = 0;
+    QString m_clientAddress;
+    int m_refusedLogins = 0;
+    QElapsedTimer m_steadyClock;
+    Clock m_clock;
+    // When each sender's address was last named; pruned so that many
+    // addresses cannot grow it without end.
+    QHash<QString, qint64> m_refusalLoggedAt;
     int m_pollIntervalMs = kPollIntervalMs;
     int m_helloTimeoutMs = kHelloTimeoutMs;
 };

@@ -94,7 +94,8 @@ Streamer::Error OrvixSrtStreamer::startStream()
             address = info.addresses().constFirst();
     }
     if (address.isNull()) {
-        qCritical().noquote() << prefix() + QStringLiteral("Failed to resolve host:") << m_address;
+        setLastError(prefix() + QStringLiteral("Failed to resolve host: ") + m_address,
+            kSocketErrorCode, LOG_CRITICAL);
         retryOrFail(prefix()
             + QStringLiteral("Host resolution failed, retrying in %1 ms").arg(m_reconnectDelay));
         return HostNotResolved;
@@ -103,8 +104,9 @@ Streamer::Error OrvixSrtStreamer::startStream()
     m_socket = srt_create_socket();
     if (m_socket == SRT_INVALID_SOCK) {
         m_socket = -1;
-        qCritical().noquote() << prefix() + QStringLiteral("Failed to create SRT socket:")
-                              << SrtRuntime::lastErrorText();
+        setLastError(prefix() + QStringLiteral("Failed to create SRT socket: ")
+                + SrtRuntime::lastErrorText(),
+            kSocketErrorCode, LOG_CRITICAL);
         retryOrFail(QString());
         return SocketFailure;
     }
@@ -134,8 +136,9 @@ Streamer::Error OrvixSrtStreamer::startStream()
     }
     setState(Connecting);
     if (srt_connect(m_socket, reinterpret_cast<sockaddr *>(&peer), peerLength) == SRT_ERROR) {
-        qCritical().noquote() << prefix() + QStringLiteral("SRT connect failed:")
-                              << SrtRuntime::lastErrorText();
+        setLastError(
+            prefix() + QStringLiteral("SRT connect failed: ") + SrtRuntime::lastErrorText(),
+            kSocketErrorCode, LOG_CRITICAL);
         closeConnection();
         retryOrFail(prefix()
             + QStringLiteral("SRT connect failed, retrying in %1 ms").arg(m_reconnectDelay));
@@ -166,14 +169,20 @@ void OrvixSrtStreamer::closeConnection()
 
 void OrvixSrtStreamer::retryOrFail(const QString &retryLine)
 {
-    if (m_reconnecting && m_reconnectMode != ReconnectMode::Never && !m_stopRequested) {
+    // The reconnect table: "Always" retries a first start that fails, so the
+    // ends of a link may start in any order; a lost link retries unless "Never".
+    const bool retry = !m_stopRequested
+        && (m_reconnectMode == ReconnectMode::Always
+            || (m_reconnecting && m_reconnectMode != ReconnectMode::Never));
+    if (retry) {
         setState(Connecting);
         if (!retryLine.isEmpty())
             qInfo().noquote() << retryLine;
         startReconnectTimer();
     } else {
-        setState(ConnectionFailed);
-        emit connectionLostSignal(ConnectionFailed);
+        // No connection was made at all: the owner's notice says so.
+        stopStream();
+        emit connectionLostSignal(ConnectionRefused);
     }
 }
 
@@ -201,7 +210,8 @@ void OrvixSrtStreamer::checkSrtConnectStatus()
     case SRTS_CLOSED:
     case SRTS_NONEXIST:
         m_connectStatusTimer.stop();
-        qCritical().noquote() << prefix() + QStringLiteral("SRT connect failed");
+        setLastError(
+            prefix() + QStringLiteral("SRT connect failed"), kSocketErrorCode, LOG_CRITICAL);
         closeConnection();
         retryOrFail(prefix()
             + QStringLiteral("SRT connect failed, retrying in %1 ms").arg(m_reconnectDelay));

@@ -61,7 +61,7 @@ const QStringList kStatusInts = { "statusVersion", "recording.seconds", "recordi
     "stations.*.streamSeconds", "stations.*.streamKBytes", "stations.*.listeners",
     "audioPlayer.decks.A.volume", "audioPlayer.decks.B.volume",
     "audioPlayer.soundboard.playingPadUid", "audioPlayer.soundboard.volume",
-    "audioPlayer.show.currentIndex", "audioPlayer.crossfader" };
+    "audioPlayer.show.currentIndex", "audioPlayer.crossfader", "linkServer.refusedLogins" };
 const QStringList kV1Ints = { "recordingSeconds", "recordingKBytes", "stations.*.streamSeconds",
     "stations.*.streamKBytes", "stations.*.listeners" };
 
@@ -244,6 +244,7 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
                R"(audioPlayer.soundboard.playingPadUid=0)",
                R"(mixer.monitor.monitorEnabled=<absent>)",
                R"(mixer.stream.monitorEnabled=true)",
+               R"(linkServer={"refusedLogins":0})",
            };
     QTest::newRow("recording scheduled")
         << Setup([](MainWindow *w, const QString &) { w->recording()->setRecordingStatus(2); })

@@ -530,8 +530,9 @@ void TestServerWindowConnectionTest::unresolvedLinkHostEndsTheTestAtOnce()
     clock.start();
     const Outcome outcome = runTest(window, 10000);
     QCOMPARE(outcome.title, QStringLiteral("Connection failed"));
-    QVERIFY2(outcome.text.startsWith(QStringLiteral("Failed!\n\nA connection could be "
-                                                    "established but the server closed")),
+    // No connection was made, and the box says so.
+    QVERIFY2(outcome.text.startsWith(
+                 QStringLiteral("Failed!\n\nCould not establish a connection to server.\n\n")),
         qPrintable(outcome.text));
     QVERIFY(clock.elapsed() < 7000);
     QCOMPARE(outcome.boxes, 1);

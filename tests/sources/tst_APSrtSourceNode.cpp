@@ -1,5 +1,7 @@
+#include "LinkOutputAnalyzer.h"
 #include "MessageCapture.h"
 #include "SoundFixtures.h"
+#include "StretchedClockSender.h"
 #include "TestGuard.h"
 
 #include "sources/APSrtSourceNode.h"
@@ -38,6 +40,9 @@ private slots:
     void streamThatChangesShapeKeepsPlaying();
     void absurdSampleRateIsRefused();
     void samplesThatAreNotNumbersPlayAsSilence();
+    void followsTheSendersClock_data();
+    void followsTheSendersClock();
+    void burstFarAboveTheLatencyIsSkippedOnce();
 
 private:
     QByteArray encoded(const QString &name) const;
@@ -471,6 +476,136 @@ void TestAPSrtSourceNode::samplesThatAreNotNumbersPlayAsSilence()
     QTRY_COMPARE(log.countContaining(warning), 1);
     QCoreApplication::processEvents();
     QCOMPARE(log.countContaining(warning), 1);
+}
+
+void TestAPSrtSourceNode::followsTheSendersClock_data()
+{
+    QTest::addColumn<double>("ppm");
+    QTest::newRow("sender 500 ppm fast") << 500.0;
+    QTest::newRow("sender 500 ppm slow") << -500.0;
+    QTest::newRow("one clock") << 0.0;
+}
+
+void TestAPSrtSourceNode::followsTheSendersClock()
+{
+    // Ten minutes of a sender whose clock runs off ours, in simulated time:
+    // the delay holds, nothing is dropped or repeated, the pitch moves by no
+    // more than the steering bound.
+    QFETCH(double, ppm);
+    constexpr int rate = 48000;
+    APSrtSourceNode node(rate, 2, 0.02f);
+    qint64 now = 0; // receiver frames
+    node.setClockForTesting([&now] { return now * 1000 / rate; });
+    node.startDecoding();
+    StretchedClockSender sender(rate, ppm, 7);
+    LinkOutputAnalyzer output(rate);
+    sender.play(node, output, now, qint64(rate) * 605);
+    QCOMPARE(node.latencyJumps(), 0);
+    QVERIFY(node.targetFrames() > 0);
+    QCOMPARE(output.longestSilence(), qint64(1)); // the tone's own zero samples
+    const std::vector<double> &clicks = output.clicks();
+    QVERIFY2(clicks.size() >= 600, qPrintable(QString::number(clicks.size())));
+
+    // Every click is where the sender put it, moved only by the steering:
+    // a dropped or repeated block moves the next one by its length.
+    const double bound = rate * LinkClockFollower::kMaxCorrectionPpm * 1e-6 + 1.0;
+    const double ideal = sender.receiverFrameOf(rate); // a sender second in our frames
+    std::vector<double> delays;
+    for (size_t k = 0; k < clicks.size(); ++k) {
+        if (k > 0) {
+            const double spacing = clicks[k] - clicks[k - 1];
+            QVERIFY2(std::fabs(spacing - rate) <= bound,
+                qPrintable(QStringLiteral("click %1: %2").arg(k).arg(spacing, 0, 'f', 2)));
+        }
+        delays.push_back(
+            clicks[k] - sender.receiverFrameOf(double(sender.clickSenderFrame(int(k)))));
+    }
+    // The delay as it settled in its first seconds is the link's latency.
+    double reference = 0.0;
+    int counted = 0;
+    for (size_t k = 0; k < clicks.size(); ++k) {
+        if (clicks[k] >= 4.0 * rate && clicks[k] < 8.0 * rate) {
+            reference += delays[k];
+            ++counted;
+        }
+    }
+    QVERIFY(counted >= 3);
+    reference /= counted;
+    QVERIFY2(reference > 0.1 * rate && reference < 0.6 * rate,
+        qPrintable(QString::number(reference / rate, 'f', 3)));
+    double worst = 0.0;
+    qint64 steadySpan = 0;
+    size_t firstSteady = 0;
+    for (size_t k = 0; k < clicks.size(); ++k) {
+        if (clicks[k] < 60.0 * rate)
+            continue;
+        if (!firstSteady)
+            firstSteady = k;
+        steadySpan = qint64(k - firstSteady);
+        worst = std::max(worst, std::fabs(delays[k] - reference));
+    }
+    QVERIFY2(worst <= 0.020 * rate, qPrintable(QStringLiteral("%1 ms").arg(worst * 1000.0 / rate)));
+    // After the first minute the clicks come exactly at the sender's rate.
+    const double meanSpacing
+        = (clicks[firstSteady + size_t(steadySpan)] - clicks[firstSteady]) / double(steadySpan);
+    QVERIFY2(std::fabs(meanSpacing - ideal) <= 1.0,
+        qPrintable(
+            QStringLiteral("%1 against %2").arg(meanSpacing, 0, 'f', 3).arg(ideal, 0, 'f', 3)));
+
+    // The tone: never beyond the steering bound, and on average the sender's.
+    const std::vector<double> &hz = output.windowHz();
+    QVERIFY(hz.size() >= 55);
+    const double toneBound
+        = StretchedClockSender::kToneHz * LinkClockFollower::kMaxCorrectionPpm * 1e-6;
+    double steadyHz = 0.0;
+    int steadyWindows = 0;
+    for (size_t w = 0; w < hz.size(); ++w) {
+        QVERIFY2(std::fabs(hz[w] - StretchedClockSender::kToneHz) <= toneBound,
+            qPrintable(QStringLiteral("window %1: %2 Hz").arg(w).arg(hz[w], 0, 'f', 4)));
+        if (w >= 6) {
+            steadyHz += hz[w];
+            ++steadyWindows;
+        }
+    }
+    steadyHz /= steadyWindows;
+    const double sendersHz = StretchedClockSender::kToneHz * (1.0 + ppm * 1e-6);
+    QVERIFY2(std::fabs(steadyHz - sendersHz) <= 0.02,
+        qPrintable(QStringLiteral("%1 Hz").arg(steadyHz, 0, 'f', 4)));
+}
+
+void TestAPSrtSourceNode::burstFarAboveTheLatencyIsSkippedOnce()
+{
+    // A sender that was stalled delivers seconds at once: the node catches
+    // up in one step instead of playing behind for hours.
+    constexpr int rate = 48000;
+    APSrtSourceNode node(rate, 2, 0.02f);
+    qint64 now = 0;
+    node.setClockForTesting([&now] { return now * 1000 / rate; });
+    node.startDecoding();
+    StretchedClockSender sender(rate, 0.0, 3);
+    const int n = node.getNodeParams().outFrameCount;
+    QByteArray held;
+    MessageCapture log;
+    for (int tick = 0; tick < 1000; ++tick) {
+        QByteArray due = sender.takeDue(now);
+        // Ten seconds in, nothing arrives for two seconds, then all of it.
+        if (now >= 10 * rate && now < 12 * rate) {
+            held += due;
+            due.clear();
+        } else if (!held.isEmpty()) {
+            due.prepend(held);
+            held.clear();
+        }
+        node.feed(due);
+        node.timerSlot();
+        now += n;
+    }
+    QCOMPARE(node.latencyJumps(), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("skipped to it")), 1);
+    const int target = node.targetFrames();
+    QVERIFY(target > 0);
+    QVERIFY2(std::abs(node.bufferedFrames() - target) < rate / 10,
+        qPrintable(QStringLiteral("%1 against %2").arg(node.bufferedFrames()).arg(target)));
 }
 
 ORVIX_TEST_MAIN_APP(TestAPSrtSourceNode, QCoreApplication)

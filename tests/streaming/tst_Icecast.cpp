@@ -58,6 +58,9 @@ namespace {
 const QString kShoutcastMount = QStringLiteral("/sc.mp3");
 const QString kPrivateMount = QStringLiteral("/private.mp3");
 const QString kPrivatePassword = QStringLiteral("private-pass");
+// A mount whose titles the server keeps in UTF-8, as a station with titles
+// beyond ISO 8859-1 sets its server up.
+const QString kUtf8Mount = QStringLiteral("/titles-utf8.mp3");
 } // namespace
 
 void TestIcecast::initTestCase()
@@ -65,6 +68,7 @@ void TestIcecast::initTestCase()
     QVERIFY2(m_certs.make(), qPrintable(m_certs.errorText()));
     m_server.setShoutcastMount(kShoutcastMount);
     m_server.addMountPassword(kPrivateMount, kPrivatePassword);
+    m_server.setMountCharset(kUtf8Mount, QStringLiteral("UTF-8"));
     m_server.setTls(m_certs.certPath(TestCertificates::SelfSigned),
         m_certs.keyPath(TestCertificates::SelfSigned));
     QVERIFY(m_server.start());
@@ -293,18 +297,26 @@ void TestIcecast::busyMountIsRetriedUnlessModeIsNever()
 void TestIcecast::titlesBecomeTheMountsTitle_data()
 {
     QTest::addColumn<bool>("forceUTF8");
-    QTest::addColumn<bool>("intact");
-    // The server keeps titles of an MP3 mount in ISO 8859-1 and reads the
-    // update in it unless told otherwise.
-    QTest::newRow("charset utf-8 sent") << true << true;
-    QTest::newRow("no charset: read as ISO 8859-1") << false << false;
+    QTest::addColumn<QString>("mount");
+    QTest::addColumn<QString>("shown");
+    // Without the charset the server read the UTF-8 bytes as ISO 8859-1
+    // ("\u2013" became "\u00e2\u20ac\u201c"): the default settings must name it too.
+    const QString title
+        = QStringLiteral("Caf\u00e9 \u2013 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
+    QTest::newRow("default settings, UTF-8 mount") << false << kUtf8Mount << title;
+    QTest::newRow("force UTF-8, UTF-8 mount") << true << kUtf8Mount << title;
+    // A mount left at the server's ISO 8859-1 keeps what that holds; the
+    // server itself writes the dash as a character reference.
+    QString latin1 = title;
+    latin1.replace(QChar(0x2013), QLatin1String("&#8211;"));
+    QTest::newRow("default settings, ISO 8859-1 mount") << false << "/titles1.mp3" << latin1;
 }
 
 void TestIcecast::titlesBecomeTheMountsTitle()
 {
     QFETCH(bool, forceUTF8);
-    QFETCH(bool, intact);
-    const QString mount = QStringLiteral("/titles%1.mp3").arg(forceUTF8 ? 8 : 1);
+    QFETCH(QString, mount);
+    QFETCH(QString, shown);
     Icecast streamer(false);
     configure(streamer, mount);
     streamer.setForceUTF8(forceUTF8);
@@ -314,17 +326,13 @@ void TestIcecast::titlesBecomeTheMountsTitle()
     QVERIFY(m_server.waitForMount(mount));
 
     const QString title
-        = QStringLiteral("Caf\u00e9 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
+        = QStringLiteral("Caf\u00e9 \u2013 \u00dcn\u00efc\u00f6d\u00e9 \u00df & #1 'x' + 100%");
     QCOMPARE(streamer.updateSong(title), Streamer::NoError);
     // The server takes a new title when the next audio arrives.
     StreamFeed::feed(streamer, m_mp3, 20, 60);
     QTRY_VERIFY_WITH_TIMEOUT(
         !m_server.sourceStatus(mount).value("title").toString().isEmpty(), 5000);
-    const QString shown = m_server.sourceStatus(mount).value("title").toString();
-    if (intact)
-        QCOMPARE(shown, title);
-    else
-        QCOMPARE(shown, QString::fromLatin1(title.toUtf8()));
+    QCOMPARE(m_server.sourceStatus(mount).value("title").toString(), shown);
     QTest::qWait(600); // the answer's window
     QCOMPARE(streamer.getLastErrorCode(), 0);
     QCOMPARE(streamer.getState(), Streamer::Streaming);

@@ -376,7 +376,7 @@ void TestIcecastDialect::titleRequestAndItsAnswer()
     QTRY_VERIFY(!peer.connections().at(1).request.isEmpty());
     const QByteArray expected = "GET /admin/metadata?mode=updinfo&mount=%2Flive"
                                 "&song=A%20%26%20B%20%231%20%C3%A9%2F%3F"
-        + QByteArray(forceUTF8 ? "&charset=utf-8" : "") + " HTTP/1.0\r\nUser-Agent: ORVIX 1.5.0\r\n"
+        + QByteArray("&charset=UTF-8 HTTP/1.0\r\nUser-Agent: ORVIX 1.5.0\r\n")
         + basic("source:hackme") + "Host: 127.0.0.1:" + QByteArray::number(peer.port())
         + "\r\n\r\n";
     QCOMPARE(peer.connections().at(1).request, expected);

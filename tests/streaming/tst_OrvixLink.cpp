@@ -187,6 +187,7 @@ private slots:
     void busyPortMovesUpAndTheRangeEndsAt65535();
     void helloPasswordDecidesAcceptance_data();
     void helloPasswordDecidesAcceptance();
+    void wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted();
     void framesBeforeTheHelloAreDroppedButPingsAnswered();
     void silentCallerIsDroppedAfterTheHelloTimeout();
     void secondCallerWaitsUntilTheFirstHasGone();
@@ -201,6 +202,8 @@ private slots:
     void everyAddressFormReachesTheDualStackReceiver_data();
     void everyAddressFormReachesTheDualStackReceiver();
     void unresolvableHostOnAFreshStreamerFails();
+    void firstStartBeforeTheReceiver_data();
+    void firstStartBeforeTheReceiver();
     void afterOneConnectionFailedAttemptsRetry();
 
 private:
@@ -470,6 +473,46 @@ void TestOrvixLink::helloPasswordDecidesAcceptance()
     server->stop();
     QCOMPARE(disconnected.size(), connected.size());
     server->setSourceNode(nullptr);
+}
+
+void TestOrvixLink::wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("s3cret"));
+    QVERIFY(server);
+    qint64 now = 1000;
+    server->setClockForTesting([&now] { return now; });
+    const QString line
+        = QStringLiteral("ORVIX Link: refused a sender at 127.0.0.1: wrong password");
+    LinkFramePeer peer;
+    QVERIFY(peer.start());
+    SrtTools tools;
+    const quint16 tcp = LoopbackPort::freeTcpPort();
+    QVERIFY(tools.startTunnelToSrt(tcp, quint16(server->boundPort())) >= 0);
+    auto refusedOnce = [&] {
+        const int conn = peer.connectTcp(tcp);
+        QVERIFY(conn > 0);
+        peer.sendTcp(conn, makeHello("aac", 128, 44100, 2, "guess"));
+        QVERIFY(!peer.waitForFrame(OrvixSrtFrame::Error, 5000).isEmpty());
+        QVERIFY(!peer.waitForEvent(QStringLiteral("eof"), 5000).isEmpty());
+        QTRY_VERIFY(!server->isClientConnected());
+    };
+    refusedOnce();
+    QCOMPARE(log.count(QtWarningMsg, line), 1);
+    QCOMPARE(server->refusedLogins(), 1);
+    // The same sender again within the minute: counted, not logged.
+    now += OrvixSourceServer::kRefusalLogIntervalMs - 1;
+    refusedOnce();
+    QCOMPARE(log.count(QtWarningMsg, line), 1);
+    QCOMPARE(server->refusedLogins(), 2);
+    // A minute after the line, it is named again.
+    now += 1;
+    refusedOnce();
+    QCOMPARE(log.count(QtWarningMsg, line), 2);
+    QCOMPARE(server->refusedLogins(), 3);
+    // The password never reaches the log.
+    QCOMPARE(log.countContaining(QStringLiteral("guess")), 0);
+    server->stop();
 }
 
 void TestOrvixLink::framesBeforeTheHelloAreDroppedButPingsAnswered()
@@ -869,13 +912,75 @@ void TestOrvixLink::unresolvableHostOnAFreshStreamerFails()
     streamer.setPort(9000);
     QSignalSpy lost(&streamer, &Streamer::connectionLostSignal);
     QCOMPARE(streamer.startStream(), Streamer::HostNotResolved);
-    QCOMPARE(streamer.getState(), Streamer::ConnectionFailed);
+    // No connection was ever made: the owner says so, not that a server closed one.
+    QCOMPARE(streamer.getState(), Streamer::Disconnected);
     QCOMPARE(lost.size(), 1);
-    QCOMPARE(lost.at(0).at(0).value<Streamer::State>(), Streamer::ConnectionFailed);
+    QCOMPARE(lost.at(0).at(0).value<Streamer::State>(), Streamer::ConnectionRefused);
     QCOMPARE(log.count(QtCriticalMsg,
                  QStringLiteral("[Link] Failed to resolve host: no-such-host.invalid")),
         1);
+    QVERIFY(streamer.getLastErrorMessage().contains(QLatin1String("no-such-host.invalid")));
     QCOMPARE(log.countContaining(QStringLiteral("retrying")), 0);
+}
+
+void TestOrvixLink::firstStartBeforeTheReceiver_data()
+{
+    QTest::addColumn<int>("modeValue");
+    QTest::newRow("always retries until the receiver answers") << int(ReconnectMode::Always);
+    QTest::newRow("normal gives up at once") << int(ReconnectMode::Normal);
+    QTest::newRow("never gives up at once") << int(ReconnectMode::Never);
+}
+
+void TestOrvixLink::firstStartBeforeTheReceiver()
+{
+    QFETCH(int, modeValue);
+    const auto mode = ReconnectMode(modeValue);
+    MessageCapture log;
+    const int port = int(SrtTools::freeUdpPort());
+    auto streamer = makeStreamer(port, QString());
+    streamer->setReconnectMode(mode);
+    // Each attempt gives up after 300 ms; the retry follows 100 + 250 ms later.
+    streamer->setConnectionTimeout(300);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QSignalSpy lost(streamer.get(), &Streamer::connectionLostSignal);
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+
+    if (mode != ReconnectMode::Always) {
+        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 5000);
+        QCOMPARE(lost.at(0).at(0).value<Streamer::State>(), Streamer::ConnectionRefused);
+        QCOMPARE(streamer->getState(), Streamer::Disconnected);
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("[Link] SRT connect failed")), 1);
+        QVERIFY(streamer->getLastErrorCode() != 0);
+        // Given up for good: a receiver that comes now is not called.
+        auto late = makeServer(QString());
+        QVERIFY(late);
+        QTest::qWait(1500);
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("[Link] SRT connect failed")), 1);
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(accepted.size(), 0);
+        return;
+    }
+
+    // The receiver is started several failed attempts later, on the port the
+    // sender calls.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log.count(QtInfoMsg, QStringLiteral("[Link] SRT connect failed, retrying in 100 ms")) >= 3,
+        10000);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(streamer->getState(), Streamer::Connecting);
+    OrvixSourceServer server;
+    server.setPollInterval(10);
+    QVERIFY(server.start(port, QString()));
+    QCOMPARE(server.boundPort(), port);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
+    // Within one attempt and one retry interval of the receiver's start.
+    QVERIFY2(clock.elapsed() < 300 + 100 + 250 + 500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(streamer->getState(), Streamer::Streaming);
+    streamer->stopStream();
+    server.stop();
 }
 
 void TestOrvixLink::afterOneConnectionFailedAttemptsRetry()

@@ -90,6 +90,11 @@ void IcecastServer::addMountPassword(const QString &mount, const QString &passwo
     m_mountPasswords.insert(mount, password);
 }
 
+void IcecastServer::setMountCharset(const QString &mount, const QString &charset)
+{
+    m_mountCharsets.insert(mount, charset);
+}
+
 void IcecastServer::setTls(const QString &certPath, const QString &keyPath)
 {
     m_tlsCertPath = certPath;
@@ -152,10 +157,18 @@ bool IcecastServer::startOn(quint16 port, int burstSize)
             : QStringLiteral("<shoutcast-mount>%1</shoutcast-mount>")
                   .arg(xmlEscaped(m_shoutcastMount));
         QString mounts;
-        for (auto it = m_mountPasswords.cbegin(); it != m_mountPasswords.cend(); ++it) {
-            mounts += QStringLiteral("<mount type=\"normal\"><mount-name>%1</mount-name>"
-                                     "<password>%2</password></mount>")
-                          .arg(xmlEscaped(it.key()), xmlEscaped(it.value()));
+        QStringList mountNames = m_mountPasswords.keys() + m_mountCharsets.keys();
+        mountNames.removeDuplicates();
+        for (const QString &name : std::as_const(mountNames)) {
+            QString settings;
+            if (m_mountPasswords.contains(name))
+                settings += QStringLiteral("<password>%1</password>")
+                                .arg(xmlEscaped(m_mountPasswords.value(name)));
+            if (m_mountCharsets.contains(name))
+                settings += QStringLiteral("<charset>%1</charset>")
+                                .arg(xmlEscaped(m_mountCharsets.value(name)));
+            mounts += QStringLiteral("<mount type=\"normal\"><mount-name>%1</mount-name>%2</mount>")
+                          .arg(xmlEscaped(name), settings);
         }
         // icecast2 refuses to run as root unless it changes owner.
         const QString owner = ::geteuid() == 0

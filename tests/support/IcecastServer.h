@@ -35,6 +35,9 @@ public:
     void setShoutcastMount(const QString &mount);
     // Before start(): sources of this mount need this password.
     void addMountPassword(const QString &mount, const QString &password);
+    // Before start(): the charset the server keeps this mount's titles in
+    // (its own default for MP3 and AAC mounts is ISO 8859-1).
+    void setMountCharset(const QString &mount, const QString &charset);
     // Before start(): a TLS listen socket (tlsPort()) with this PEM
     // certificate and key, for sources and listeners alike.
     void setTls(const QString &certPath, const QString &keyPath);
@@ -91,6 +94,7 @@ private:
     quint16 m_tlsPort = 0;
     QString m_shoutcastMount;
     QMap<QString, QString> m_mountPasswords;
+    QMap<QString, QString> m_mountCharsets;
     QString m_tlsCertPath;
     QString m_tlsKeyPath;
     int m_burstSize = 65535;
