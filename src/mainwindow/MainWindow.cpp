@@ -871,6 +871,13 @@ void MainWindow::createAudioChain()
         if (m_orvixSourceServer)
             m_orvixSourceServer->setSourceNode(node);
     };
+    hooks.showDeviceNotice = [this](const QString &title, const QString &text) {
+        Util::showNotice(this, QMessageBox::Warning, title, text, QString(), {});
+    };
+    hooks.devicesRelisted = [this] {
+        if (m_toolWindows->settingsWindow())
+            m_toolWindows->settingsWindow()->populateAudioDeviceList();
+    };
 
     MonitorRouting::Hooks monitor;
     monitor.hasMixer = [this] { return m_chainWindows->hasMixer(); };

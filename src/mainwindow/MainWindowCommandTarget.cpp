@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PlayerWindowCommandTarget.h"
 #include "audio/AudioChainService.h"
+#include "audio/AudioDeviceRecovery.h"
 #include "audio/MonitorRouting.h"
 #include "effectswindow/MixerWindow.h"
 #include "player/PlayerWindow.h"
@@ -263,4 +264,10 @@ QList<QPair<QString, QWidget *>> MainWindowCommandTarget::midiBindings() const
     for (const auto &[word, widget] : bindings)
         result.append({QLatin1String(word), widget});
     return result;
+}
+
+QJsonArray MainWindowCommandTarget::audioDevicesJson() const
+{
+    const AudioChainService *chain = m_window->m_audioChain.get();
+    return chain ? chain->deviceRecovery()->statusJson() : QJsonArray();
 }
