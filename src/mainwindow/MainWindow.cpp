@@ -515,6 +515,12 @@ void MainWindow::requestClose()
         close();
 }
 
+void MainWindow::closeWithoutAsking()
+{
+    m_confirmClose = false;
+    requestClose();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const bool wasClosing = m_closing;

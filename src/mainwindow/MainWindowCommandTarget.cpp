@@ -45,8 +45,7 @@ QWidget *MainWindowCommandTarget::dialogParent() const
 
 void MainWindowCommandTarget::quitWithoutAsking()
 {
-    m_window->m_confirmClose = false;
-    m_window->requestClose();
+    m_window->closeWithoutAsking();
 }
 
 const QList<StreamerWidget *> &MainWindowCommandTarget::stations() const

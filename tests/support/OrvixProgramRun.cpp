@@ -109,7 +109,7 @@ bool OrvixProgramRun::start(int timeoutMs)
     const QString runtime = home + QStringLiteral("/.runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = m_environment;
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");
     env.insert("XDG_DATA_HOME", home + "/.local/share");
@@ -122,6 +122,11 @@ bool OrvixProgramRun::start(int timeoutMs)
     if (!m_process.waitForStarted(10000))
         return false;
     return waitForOutput(QStringLiteral("Start-up finished"), timeoutMs);
+}
+
+void OrvixProgramRun::setEnvironment(const QString &name, const QString &value)
+{
+    m_environment.insert(name, value);
 }
 
 qint64 OrvixProgramRun::pid() const

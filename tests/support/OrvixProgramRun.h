@@ -43,6 +43,8 @@ public:
     QString settingsFile() const;
     QString recordingFolder() const;
 
+    // Before start(): a variable of its environment.
+    void setEnvironment(const QString &name, const QString &value);
     // Starts it and waits for the end of its start-up.
     bool start(int timeoutMs = 60000);
     qint64 pid() const;
@@ -64,5 +66,6 @@ private:
     UdpCommandSender m_sender;
     quint16 m_port = 0;
     QProcess m_process;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QString m_output;
 };
