@@ -99,6 +99,9 @@ public:
     quint64 callbackCount() const { return m_callbackCount.load(std::memory_order_relaxed); }
     // True while any stream handle of this device is open.
     bool hasOpenStream() const;
+    // True when a stream handle is open that the library no longer runs
+    // (its device went away under it).
+    bool hasStoppedStream() const;
 
     // Set by the owner (loopback capture devices): starting an input stream
     // then also starts the watchdog.

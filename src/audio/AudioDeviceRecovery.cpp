@@ -112,6 +112,8 @@ bool AudioDeviceRecovery::isLostNow(Watched &entry) const
     // watchdog stands in for it.
     if (entry.watchdog || !device->hasOpenStream())
         return false;
+    if (device->hasStoppedStream())
+        return true;
     const quint64 count = device->callbackCount();
     if (count != entry.lastCount) {
         entry.lastCount = count;
