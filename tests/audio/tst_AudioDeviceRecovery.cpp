@@ -82,6 +82,16 @@ struct Rig
     }
 
     bool deliver() { return fake.deliverBlock(fake.lastStream(), 0.25f); }
+
+    // The JACK server goes away and does not answer yet; the state after
+    // the next poll.
+    QString loseServer()
+    {
+        fake.setServerAnswers(false);
+        fake.setLostHostApis({ kJackHost });
+        recovery->poll();
+        return state();
+    }
 };
 } // namespace
 
@@ -135,11 +145,8 @@ private slots:
         Rig rig(kJackHost);
         QVERIFY(rig.build());
         rig.fake.setFreshStartsWork(true);
-        rig.fake.setServerAnswers(false);
-        rig.fake.setLostHostApis({ kJackHost });
         // Said at the first poll, not after a stall.
-        rig.recovery->poll();
-        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
         for (int i = 0; i < 3 * AudioDeviceRecovery::kSearchEveryPolls; ++i)
             rig.recovery->poll();
         // No search while the server does not answer.
@@ -153,9 +160,7 @@ private slots:
         QVERIFY(rig.deliver());
 
         // The same a second time in one run.
-        rig.fake.setServerAnswers(false);
-        rig.fake.setLostHostApis({ kJackHost });
-        QCOMPARE(rig.pollUntil(QStringLiteral("lost"), 1), 1);
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
         rig.fake.setServerAnswers(true);
         QCOMPARE(rig.pollUntil(QStringLiteral("running"), 1), 1);
         QCOMPARE(rig.fake.freshStarts(), 2);
@@ -167,9 +172,9 @@ private slots:
         Rig rig(kJackHost);
         QVERIFY(rig.build());
         rig.fake.setFreshStartsWork(false);
-        rig.fake.setServerAnswers(true);
-        rig.fake.setLostHostApis({ kJackHost });
         MessageCapture log;
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
+        rig.fake.setServerAnswers(true);
         for (int i = 0; i < 10; ++i)
             rig.recovery->poll();
         QCOMPARE(rig.state(), QStringLiteral("lost"));
@@ -184,10 +189,7 @@ private slots:
         Rig rig(kJackHost);
         QVERIFY(rig.build());
         rig.fake.setFreshStartsWork(true);
-        rig.fake.setServerAnswers(false);
-        rig.fake.setLostHostApis({ kJackHost });
-        rig.recovery->poll();
-        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
         // The user sets input 1 to None; the chain is built without it.
         rig.settings.audioSettings.input1.name.clear();
         QVERIFY(rig.build());
