@@ -153,11 +153,11 @@ void AudioDeviceRecovery::reportLoss(const QStringList &names)
             if (entry.name == name)
                 roles.append(roleText(entry.role));
         }
-        qWarning().noquote()
-            << QStringLiteral("Audio device %1 (%2) stopped answering: its audio server may have "
-                              "gone away. The stations and the recording go on with silence; "
-                              "ORVIX opens the device again as soon as it is back.")
-                   .arg(name, roles.join(QStringLiteral(", ")));
+        qWarning().noquote() << QStringLiteral(
+            "Audio device %1 (%2) stopped answering: its audio server may have "
+            "gone away. The stations and the recording go on with silence; "
+            "ORVIX opens the device again as soon as it is back.")
+                                    .arg(name, roles.join(QStringLiteral(", ")));
     }
     if (m_hooks.showNotice)
         m_hooks.showNotice(tr("Audio Device Lost"),
@@ -199,10 +199,10 @@ void AudioDeviceRecovery::reopen()
     const QString refused = m_wrapper->freshStartError();
     if (!refused.isEmpty()) {
         m_gaveUp = true;
-        qWarning().noquote()
-            << QStringLiteral("The lost audio devices cannot be opened again without a restart "
-                              "of ORVIX: %1")
-                   .arg(refused);
+        qWarning().noquote() << QStringLiteral(
+            "The lost audio devices cannot be opened again without a restart "
+            "of ORVIX: %1")
+                                    .arg(refused);
         if (m_hooks.showNotice)
             m_hooks.showNotice(tr("Audio Device Lost"),
                 tr("%1 cannot be opened again without a restart of ORVIX (%2).")

@@ -43,8 +43,7 @@ public:
     // Host APIs without a server watch are searched for every this many polls.
     static constexpr int kSearchEveryPolls = 5;
 
-    AudioDeviceRecovery(
-        SettingsManager *settings, PortAudioWrapper *const &wrapper, Hooks hooks,
+    AudioDeviceRecovery(SettingsManager *settings, PortAudioWrapper *const &wrapper, Hooks hooks,
         QObject *parent = nullptr);
 
     // After a build that started them: the devices of the chain by role.

@@ -32,7 +32,7 @@ TerminationSignalWatch::TerminationSignalWatch(QObject *parent)
     }
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignalWatch::readPipe);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = &TerminationSignalWatch::handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -47,7 +47,7 @@ TerminationSignalWatch::~TerminationSignalWatch()
 {
     if (!m_notifier)
         return;
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : kSignals)

@@ -130,8 +130,8 @@ private slots:
 
         // Plugged in again: found by its name, its stream runs, nobody asked.
         rig.fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("system"), 2, 0, { 48000 }, {});
-        const int polls = rig.pollUntil(QStringLiteral("running"),
-            3 * AudioDeviceRecovery::kSearchEveryPolls);
+        const int polls
+            = rig.pollUntil(QStringLiteral("running"), 3 * AudioDeviceRecovery::kSearchEveryPolls);
         QVERIFY(polls > 0);
         QCOMPARE(rig.settings.audioSettings.input1.name, rig.name);
         QVERIFY(rig.deliver());
@@ -181,7 +181,8 @@ private slots:
         QCOMPARE(rig.builds, 2);
         QCOMPARE(rig.notices.size(), 2);
         QVERIFY(rig.notices.last().contains(QStringLiteral("restart")));
-        QCOMPARE(log.countContaining(QStringLiteral("cannot be opened again without a restart")), 1);
+        QCOMPARE(
+            log.countContaining(QStringLiteral("cannot be opened again without a restart")), 1);
     }
 
     void aRoleGivenAwayDuringTheLossIsNotReopened()

@@ -89,7 +89,12 @@ class TestOrvixJackReturn : public QObject
 
     static double streamPeak(const QJsonObject &status)
     {
-        return status.value("mixer").toObject().value("stream").toObject().value("levelPeakLeft").toDouble(-200.0);
+        return status.value("mixer")
+            .toObject()
+            .value("stream")
+            .toObject()
+            .value("levelPeakLeft")
+            .toDouble(-200.0);
     }
 
     static QString deviceState(const QJsonObject &status)
@@ -105,7 +110,8 @@ class TestOrvixJackReturn : public QObject
     static QString stationState(const QJsonObject &status)
     {
         const QJsonArray stations = status.value("stations").toArray();
-        return stations.isEmpty() ? QString() : stations.first().toObject().value("state").toString();
+        return stations.isEmpty() ? QString()
+                                  : stations.first().toObject().value("state").toString();
     }
 
 private slots:
@@ -122,7 +128,10 @@ private slots:
         QVERIFY(m_icecast.start(8192));
     }
 
-    void cleanupTestCase() { stopMetro(); }
+    void cleanupTestCase()
+    {
+        stopMetro();
+    }
 
     void theProgramCarriesTheInputAgainAfterTheServerCameBack()
     {
@@ -168,7 +177,8 @@ private slots:
             QElapsedTimer back;
             back.start();
             startMetro();
-            QVERIFY2(m_jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
+            QVERIFY2(
+                m_jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
             QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; },
                          int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
                 qPrintable(run.output().right(4000)));
@@ -182,7 +192,8 @@ private slots:
 
         // A second of the tone in the file's end, then the recording closes.
         QTest::qWait(2000);
-        const QString recording = run.status().value("recording").toObject().value("path").toString();
+        const QString recording
+            = run.status().value("recording").toObject().value("path").toString();
         QVERIFY(!recording.isEmpty());
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));

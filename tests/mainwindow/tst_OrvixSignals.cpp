@@ -44,18 +44,21 @@ QString flacFault(const QString &path)
     runTool(QStringLiteral("flac"), { "-t", "-s", path }, &code);
     if (code != 0)
         return QStringLiteral("flac -t failed");
-    const qint64 total = runTool(QStringLiteral("metaflac"), { "--show-total-samples", path }).toLongLong();
+    const qint64 total
+        = runTool(QStringLiteral("metaflac"), { "--show-total-samples", path }).toLongLong();
     const int channels = runTool(QStringLiteral("metaflac"), { "--show-channels", path }).toInt();
     const int bits = runTool(QStringLiteral("metaflac"), { "--show-bps", path }).toInt();
     if (total <= 0 || channels <= 0 || bits <= 0)
         return QStringLiteral("STREAMINFO counts %1 samples").arg(total);
     QProcess decode;
-    decode.start(QStringLiteral("flac"), { "-d", "-s", "-c", "--force-raw-format", "--endian=little",
-                                               "--sign=signed", path });
+    decode.start(QStringLiteral("flac"),
+        { "-d", "-s", "-c", "--force-raw-format", "--endian=little", "--sign=signed", path });
     decode.waitForFinished(30000);
     const qint64 decoded = decode.readAllStandardOutput().size() / (channels * ((bits + 7) / 8));
     if (decoded != total)
-        return QStringLiteral("STREAMINFO counts %1 samples, the file decodes to %2").arg(total).arg(decoded);
+        return QStringLiteral("STREAMINFO counts %1 samples, the file decodes to %2")
+            .arg(total)
+            .arg(decoded);
     return {};
 }
 
@@ -74,7 +77,9 @@ QString wavFault(const QString &path)
     if (riffSize != quint32(data.size() - 8))
         return QStringLiteral("RIFF size %1 for a file of %2 bytes").arg(riffSize).arg(data.size());
     if (dataSize == 0 || dataSize != quint32(data.size() - dataAt - 8))
-        return QStringLiteral("data size %1 for %2 bytes of samples").arg(dataSize).arg(data.size() - dataAt - 8);
+        return QStringLiteral("data size %1 for %2 bytes of samples")
+            .arg(dataSize)
+            .arg(data.size() - dataAt - 8);
     return {};
 }
 } // namespace
@@ -125,7 +130,8 @@ private slots:
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<int>("codec");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("SIGTERM, FLAC") << int(SIGTERM) << kFlacCodec << QStringLiteral("term_%Y.flac");
+        QTest::newRow("SIGTERM, FLAC")
+            << int(SIGTERM) << kFlacCodec << QStringLiteral("term_%Y.flac");
         QTest::newRow("SIGTERM, WAV") << int(SIGTERM) << kWavCodec << QStringLiteral("term_%Y.wav");
         QTest::newRow("SIGINT, WAV") << int(SIGINT) << kWavCodec << QStringLiteral("int_%Y.wav");
         QTest::newRow("SIGHUP, FLAC") << int(SIGHUP) << kFlacCodec << QStringLiteral("hup_%Y.flac");
@@ -140,7 +146,8 @@ private slots:
         QVERIFY2(startOnAir(run, codec, fileName), qPrintable(run.output().right(4000)));
         // A change of the session that only the close writes to the file.
         QCOMPARE(run.command("MUTE PLAYER"), QStringLiteral("OK"));
-        const QString recording = run.status().value("recording").toObject().value("path").toString();
+        const QString recording
+            = run.status().value("recording").toObject().value("path").toString();
         QVERIFY(!recording.isEmpty());
 
         QElapsedTimer closing;
@@ -153,7 +160,9 @@ private slots:
         QVERIFY2(run.output().contains("Main window closed")
                 || run.output().contains("- closing ORVIX as on QUIT"),
             qPrintable(run.output().right(4000)));
-        QCOMPARE(QSettings(run.settingsFile(), QSettings::IniFormat).value("Mixer/playerMuted").toBool(), true);
+        QCOMPARE(
+            QSettings(run.settingsFile(), QSettings::IniFormat).value("Mixer/playerMuted").toBool(),
+            true);
         QVERIFY(QFileInfo(recording).size() > 0);
         const QString fault = codec == kFlacCodec ? flacFault(recording) : wavFault(recording);
         QVERIFY2(fault.isEmpty(), qPrintable(recording + ": " + fault));
@@ -162,7 +171,8 @@ private slots:
     void aSecondSignalWhileClosingEndsAtOnce()
     {
         OrvixProgramRun run;
-        QVERIFY2(startOnAir(run, kWavCodec, QStringLiteral("twice_%Y.wav")), qPrintable(run.output().right(4000)));
+        QVERIFY2(startOnAir(run, kWavCodec, QStringLiteral("twice_%Y.wav")),
+            qPrintable(run.output().right(4000)));
         QElapsedTimer ending;
         ending.start();
         // The second comes before the close of the first has run; a signal

@@ -117,8 +117,8 @@ bool OrvixProgramRun::start(int timeoutMs)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     m_process.setProcessEnvironment(env);
-    m_process.start(TestGuard::binDir() + QStringLiteral("/orvix"),
-        { QStringLiteral("-d"), instanceFolder() });
+    m_process.start(
+        TestGuard::binDir() + QStringLiteral("/orvix"), { QStringLiteral("-d"), instanceFolder() });
     if (!m_process.waitForStarted(10000))
         return false;
     return waitForOutput(QStringLiteral("Start-up finished"), timeoutMs);
@@ -160,8 +160,7 @@ QString OrvixProgramRun::output()
 
 bool OrvixProgramRun::waitForOutput(const QString &text, int timeoutMs)
 {
-    return QTest::qWaitFor(
-               [&] { return output().contains(text) || !isRunning(); }, timeoutMs)
+    return QTest::qWaitFor([&] { return output().contains(text) || !isRunning(); }, timeoutMs)
         && m_output.contains(text);
 }
 
