@@ -62,7 +62,6 @@ class TestOrvixJackReturn : public QObject
 {
     Q_OBJECT
 
-    JackServer m_jack;
     IcecastServer m_icecast;
     std::unique_ptr<QProcess> m_metro;
 
@@ -97,14 +96,18 @@ class TestOrvixJackReturn : public QObject
             .toDouble(-200.0);
     }
 
-    static QString deviceState(const QJsonObject &status)
+    // The state all the chain's devices share; "mixed" when they differ.
+    static QString devicesState(const QJsonObject &status, int devices)
     {
-        const QJsonArray devices = status.value("audioDevices").toArray();
-        for (const QJsonValue &device : devices) {
-            if (device.toObject().value("role").toString() == QLatin1String("input1"))
-                return device.toObject().value("state").toString();
+        const QJsonArray list = status.value("audioDevices").toArray();
+        if (list.size() != devices)
+            return QStringLiteral("%1 devices").arg(list.size());
+        QString state = list.first().toObject().value("state").toString();
+        for (const QJsonValue &device : list) {
+            if (device.toObject().value("state").toString() != state)
+                state = QStringLiteral("mixed");
         }
-        return {};
+        return state;
     }
 
     static QString stationState(const QJsonObject &status)
@@ -133,12 +136,28 @@ private slots:
         stopMetro();
     }
 
+    void theProgramCarriesTheInputAgainAfterTheServerCameBack_data()
+    {
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QString>("roles");
+        QTest::newRow("input, twice") << false << 2 << QStringLiteral("input 1");
+        // One duplex stream serves both roles.
+        QTest::newRow("input and monitor") << true << 1 << QStringLiteral("input 1, monitor");
+    }
+
     void theProgramCarriesTheInputAgainAfterTheServerCameBack()
     {
-        QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
+        QFETCH(bool, monitor);
+        QFETCH(int, rounds);
+        QFETCH(QString, roles);
+        const int devices = monitor ? 2 : 1;
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
         OrvixProgramRun run;
         OrvixProgramRun::OnAir onAir;
         onAir.inputDevice = kJackDevice;
+        onAir.monitorDevice = monitor ? kJackDevice : QString();
         onAir.icecastPort = m_icecast.port();
         onAir.sourcePassword = m_icecast.sourcePassword();
         onAir.recordingCodec = kWavCodec;
@@ -146,16 +165,19 @@ private slots:
         QVERIFY(run.writeSettings(onAir));
         QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
         startMetro();
-        QVERIFY2(m_jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
+        QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
         QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; }, 10000),
             qPrintable(run.output().right(4000)));
         QTRY_COMPARE_WITH_TIMEOUT(stationState(run.status()), QStringLiteral("online"), 15000);
         QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
-        QCOMPARE(deviceState(run.status()), QStringLiteral("running"));
+        QCOMPARE(devicesState(run.status(), devices), QStringLiteral("running"));
+        const QString recording
+            = run.status().value("recording").toObject().value("path").toString();
+        QVERIFY(!recording.isEmpty());
 
-        for (int round = 1; round <= 2; ++round) {
-            const QString serverName = m_jack.name();
-            m_jack.stop();
+        for (int round = 1; round <= rounds; ++round) {
+            const QString serverName = jack.name();
+            jack.stop();
             stopMetro();
             QElapsedTimer outage;
             outage.start();
@@ -164,7 +186,8 @@ private slots:
                 qPrintable(run.output().right(4000)));
             QCOMPARE(run.output().count(kLossLine), round);
             // The status is published at the meters' pace.
-            QTRY_COMPARE_WITH_TIMEOUT(deviceState(run.status()), QStringLiteral("lost"), 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                devicesState(run.status(), devices), QStringLiteral("lost"), 1000);
             QTest::qWait(int(std::max<qint64>(0, kOutageMs - outage.elapsed())));
             // The gap was real: the output carried no tone.
             const QJsonObject during = run.status();
@@ -172,29 +195,30 @@ private slots:
             QCOMPARE(stationState(during), QStringLiteral("online"));
             QCOMPARE(during.value("recording").toObject().value("active").toBool(), true);
 
-            QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-            QCOMPARE(m_jack.name(), serverName);
+            QVERIFY2(jack.start(), qPrintable(jack.output()));
+            QCOMPARE(jack.name(), serverName);
             QElapsedTimer back;
             back.start();
             startMetro();
             QVERIFY2(
-                m_jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
+                jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
             QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; },
                          int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
                 qPrintable(run.output().right(4000)));
             QVERIFY2(back.elapsed() < kReturnBudgetMs, qPrintable(QString::number(back.elapsed())));
-            QTRY_COMPARE_WITH_TIMEOUT(deviceState(run.status()), QStringLiteral("running"), 1000);
-            QVERIFY2(run.output().count(QStringLiteral("is back: input 1 runs again")) == round,
+            QTRY_COMPARE_WITH_TIMEOUT(
+                devicesState(run.status(), devices), QStringLiteral("running"), 1000);
+            QVERIFY2(
+                run.output().count(QStringLiteral("is back: %1 runs again").arg(roles)) == round,
                 qPrintable(run.output().right(4000)));
             QCOMPARE(stationState(run.status()), QStringLiteral("online"));
             QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
         }
 
-        // A second of the tone in the file's end, then the recording closes.
+        // A second of the tone in the file's end, then the recording closes:
+        // the one it began with, never split or restarted.
         QTest::qWait(2000);
-        const QString recording
-            = run.status().value("recording").toObject().value("path").toString();
-        QVERIFY(!recording.isEmpty());
+        QCOMPARE(run.status().value("recording").toObject().value("path").toString(), recording);
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
         QCOMPARE(run.exitCode(), 0);

@@ -55,7 +55,7 @@ bool OrvixProgramRun::writeSettings(const OnAir &onAir)
     ini.setValue("OrvixLinkSettings/serverEnabled", false);
     ini.setValue("AudioSettings/input1Name", onAir.inputDevice);
     ini.setValue("AudioSettings/input2Name", "");
-    ini.setValue("AudioSettings/monitorName", "");
+    ini.setValue("AudioSettings/monitorName", onAir.monitorDevice);
     ini.setValue("AudioSettings/sampleRate", 48000);
     ini.setValue("AudioSettings/defaultInputDeviceInitialized", true);
     ini.setValue("Mixer/input1Muted", false);

@@ -20,8 +20,9 @@ class OrvixProgramRun
 public:
     struct OnAir
     {
-        // Input 1; empty: none.
+        // Input 1 and the monitor; empty: none.
         QString inputDevice;
+        QString monitorDevice;
         // The station's icecast2 server; 0: no station.
         quint16 icecastPort = 0;
         QString sourcePassword;
