@@ -157,8 +157,9 @@ private slots:
         QVERIFY2(closing.elapsed() < 10000, qPrintable(QString::number(closing.elapsed())));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
-        QVERIFY2(run.output().contains("Main window closed")
-                || run.output().contains("- closing ORVIX as on QUIT"),
+        QVERIFY2(run.output().contains(QStringLiteral("Received %1 - closing ORVIX as on QUIT")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                    .section(QLatin1Char(','), 0, 0))),
             qPrintable(run.output().right(4000)));
         QCOMPARE(
             QSettings(run.settingsFile(), QSettings::IniFormat).value("Mixer/playerMuted").toBool(),
@@ -184,7 +185,8 @@ private slots:
         // Whichever the system delivers second ends it.
         QVERIFY2(run.exitCode() == 128 + SIGTERM || run.exitCode() == 128 + SIGINT,
             qPrintable(QString::number(run.exitCode())));
-        QVERIFY(!run.output().contains("Main window closed"));
+        // Ended before its close began.
+        QVERIFY2(!run.output().contains("Recording stopped"), qPrintable(run.output().right(4000)));
         QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
     }
 };
