@@ -472,7 +472,6 @@ void AudioDevice::callEntries(const std::vector<CallbackEntry> &entries, const v
 
 bool AudioDevice::enterCallback()
 {
-    m_callbackCount.fetch_add(1, std::memory_order_relaxed);
     m_callbacksRunning.fetch_add(1);
     if (!m_streamLeftBehind.load())
         return true;

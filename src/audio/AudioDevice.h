@@ -93,10 +93,6 @@ public:
     bool isOutputStreamActive() const;
     bool isDuplexStreamActive() const;
     bool isWatchdogRunning() const { return m_watchdogRunning.load(); }
-    // Blocks the library has called back with on any stream of this device:
-    // a count that stands still while a stream is open tells of a device
-    // that stopped answering.
-    quint64 callbackCount() const { return m_callbackCount.load(std::memory_order_relaxed); }
     // True while any stream handle of this device is open.
     bool hasOpenStream() const;
     // True when a stream handle is open that the library no longer runs
@@ -168,7 +164,6 @@ private:
     // are counted so that the lists change only after the last has left.
     std::atomic<bool> m_streamLeftBehind { false };
     std::atomic<int> m_callbacksRunning { 0 };
-    std::atomic<quint64> m_callbackCount { 0 };
     QElapsedTimer m_watchdogTimer;
     std::unique_ptr<QThread> m_watchdogThread;
     std::atomic<bool> m_watchdogRunning { false };

@@ -52,8 +52,6 @@ void AudioDeviceRecovery::setChainDevices(
             entry.hostApi = device->hostApiName();
             entry.kind = kind;
             entry.watchdog = device->watchdogEnabled;
-            entry.lastCount = device->callbackCount();
-            entry.still.start();
             watched.append(entry);
             return;
         }
@@ -103,24 +101,14 @@ QJsonArray AudioDeviceRecovery::statusJson() const
     return devices;
 }
 
-bool AudioDeviceRecovery::isLostNow(Watched &entry) const
+bool AudioDeviceRecovery::isLostNow(const Watched &entry) const
 {
     AudioDevice *device = m_wrapper->getDevice(entry.name, entry.kind);
     if (!device || m_wrapper->isLost(entry.name))
         return true;
-    // A loopback device is silent by nature while nothing plays; its own
-    // watchdog stands in for it.
-    if (entry.watchdog || !device->hasOpenStream())
-        return false;
-    if (device->hasStoppedStream())
-        return true;
-    const quint64 count = device->callbackCount();
-    if (count != entry.lastCount) {
-        entry.lastCount = count;
-        entry.still.restart();
-        return false;
-    }
-    return entry.still.elapsed() >= kStallMs;
+    // A loopback device's stream stops while nothing plays; its own watchdog
+    // stands in for it.
+    return !entry.watchdog && device->hasStoppedStream();
 }
 
 void AudioDeviceRecovery::poll()

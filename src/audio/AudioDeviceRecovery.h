@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
@@ -15,8 +14,8 @@ class PortAudioWrapper;
 class SettingsManager;
 
 // Keeps an unattended chain on air across a loss of its audio server: sees a
-// device of the chain stop answering (its JACK server gone, or its callbacks
-// standing still), says so at once (a warning in the log, a notice in the
+// device of the chain stop answering (its JACK server gone, its stream
+// stopped under it by the library, or given up on), says so at once (a warning in the log, a notice in the
 // window, its state in the status), and once the server answers again
 // searches for the devices as "Update device lists" does (a fresh copy of the
 // library where the old one is stuck) and rebuilds the chain with the stored
@@ -38,8 +37,6 @@ public:
     };
 
     static constexpr int kPollMs = 1000;
-    // A stream open for this long without a callback has stopped answering.
-    static constexpr int kStallMs = 3000;
     // Host APIs without a server watch are searched for every this many polls.
     static constexpr int kSearchEveryPolls = 5;
 
@@ -67,11 +64,9 @@ private:
         int kind = 0;
         bool lost = false;
         bool watchdog = false;
-        quint64 lastCount = 0;
-        QElapsedTimer still;
     };
 
-    bool isLostNow(Watched &watched) const;
+    bool isLostNow(const Watched &watched) const;
     QString storedName(const QString &role) const;
     void reportLoss(const QStringList &names);
     bool searchDue();
