@@ -51,7 +51,6 @@ void AudioDeviceRecovery::setChainDevices(
             entry.name = device->displayName();
             entry.hostApi = device->hostApiName();
             entry.kind = kind;
-            entry.watchdog = device->watchdogEnabled;
             watched.append(entry);
             return;
         }
@@ -104,11 +103,7 @@ QJsonArray AudioDeviceRecovery::statusJson() const
 bool AudioDeviceRecovery::isLostNow(const Watched &entry) const
 {
     AudioDevice *device = m_wrapper->getDevice(entry.name, entry.kind);
-    if (!device || m_wrapper->isLost(entry.name))
-        return true;
-    // A loopback device's stream stops while nothing plays; its own watchdog
-    // stands in for it.
-    return !entry.watchdog && device->hasStoppedStream();
+    return !device || m_wrapper->isLost(entry.name) || device->hasStoppedStream();
 }
 
 void AudioDeviceRecovery::poll()

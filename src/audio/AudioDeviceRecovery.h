@@ -63,7 +63,6 @@ private:
         QString hostApi;
         int kind = 0;
         bool lost = false;
-        bool watchdog = false;
     };
 
     bool isLostNow(const Watched &watched) const;
