@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AudioDeviceRecovery</name>
+    <message>
+        <source>Audio Device Lost</source>
+        <translation>Audiogerät verloren</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering (its audio server may have gone away). The stations and the recording go on with silence; ORVIX opens the device again as soon as it is back.</source>
+        <translation>%1 antwortet nicht mehr (sein Audioserver ist möglicherweise weg). Die Stationen und die Aufnahme laufen mit Stille weiter; ORVIX öffnet das Gerät wieder, sobald es zurück ist.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
+        <translation>%1 kann ohne einen Neustart von ORVIX nicht wieder geöffnet werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>AudioLibraryWidget</name>
     <message>
         <source>Filter library</source>

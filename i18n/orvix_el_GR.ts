@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AudioDeviceRecovery</name>
+    <message>
+        <source>Audio Device Lost</source>
+        <translation>Η συσκευή ήχου χάθηκε</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering (its audio server may have gone away). The stations and the recording go on with silence; ORVIX opens the device again as soon as it is back.</source>
+        <translation>Η %1 σταμάτησε να αποκρίνεται (ο διακομιστής ήχου της ίσως δεν υπάρχει πια). Οι σταθμοί και η εγγραφή συνεχίζουν με σιωπή· το ORVIX ανοίγει ξανά τη συσκευή μόλις επιστρέψει.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
+        <translation>Η %1 δεν μπορεί να ανοίξει ξανά χωρίς επανεκκίνηση του ORVIX (%2).</translation>
+    </message>
+</context>
+<context>
     <name>AudioLibraryWidget</name>
     <message>
         <source>Filter library</source>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AudioDeviceRecovery</name>
+    <message>
+        <source>Audio Device Lost</source>
+        <translation>Dispositivo de audio perdido</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering (its audio server may have gone away). The stations and the recording go on with silence; ORVIX opens the device again as soon as it is back.</source>
+        <translation>%1 ha dejado de responder (puede que su servidor de audio ya no esté). Las emisoras y la grabación siguen con silencio; ORVIX vuelve a abrir el dispositivo en cuanto regrese.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
+        <translation>%1 no se puede volver a abrir sin reiniciar ORVIX (%2).</translation>
+    </message>
+</context>
+<context>
     <name>AudioLibraryWidget</name>
     <message>
         <source>Filter library</source>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AudioDeviceRecovery</name>
+    <message>
+        <source>Audio Device Lost</source>
+        <translation>Dispositivo audio perso</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering (its audio server may have gone away). The stations and the recording go on with silence; ORVIX opens the device again as soon as it is back.</source>
+        <translation>%1 ha smesso di rispondere (il suo server audio potrebbe non essere più disponibile). Le stazioni e la registrazione proseguono con silenzio; ORVIX riapre il dispositivo non appena torna disponibile.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
+        <translation>Non è possibile riaprire %1 senza riavviare ORVIX (%2).</translation>
+    </message>
+</context>
+<context>
     <name>AudioLibraryWidget</name>
     <message>
         <source>Filter library</source>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>AudioDeviceRecovery</name>
+    <message>
+        <source>Audio Device Lost</source>
+        <translation>Audioapparaat verloren</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering (its audio server may have gone away). The stations and the recording go on with silence; ORVIX opens the device again as soon as it is back.</source>
+        <translation>%1 reageert niet meer (de audioserver is mogelijk verdwenen). De stations en de opname gaan door met stilte; ORVIX opent het apparaat weer zodra het terug is.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
+        <translation>%1 kan niet opnieuw worden geopend zonder ORVIX opnieuw te starten (%2).</translation>
+    </message>
+</context>
+<context>
     <name>AudioLibraryWidget</name>
     <message>
         <source>Filter library</source>

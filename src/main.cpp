@@ -7,6 +7,7 @@
 #include "foundation/Util.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/PlatformProcess.h"
+#include "platform/TerminationSignalWatch.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AppProxyStyle.h"
 
@@ -192,7 +193,11 @@ int qMain(int argc, char **argv)
         return 1;
     }
 
+    // Before the window: a signal during its start-up waits for the loop.
+    TerminationSignalWatch signalWatch;
     auto window = std::make_unique<MainWindow>(args, nullptr);
+    QObject::connect(&signalWatch, &TerminationSignalWatch::terminationRequested, window.get(),
+                     &MainWindow::closeWithoutAsking);
     window->show();
     const int code = app.exec();
     // Everything that must survive was saved before the loop ended; no

@@ -14,6 +14,7 @@
 #include "audio/APStereoToMonoNode.h"
 #include "audio/APWatchdogNode.h"
 #include "audio/AudioDevice.h"
+#include "audio/AudioDeviceRecovery.h"
 #include "audio/AudioProcessor.h"
 #include "audio/PortAudioWrapper.h"
 #include "effects/APCompressorNode.h"
@@ -90,6 +91,21 @@ AudioChainService::AudioChainService(SettingsManager *settings,
         m_chain, settings, actionErrors, dialogParent, std::move(monitorHooks));
     rackHooks.rackNode = [this] { return m_chain.vst3Rack; };
     m_rack = std::make_unique<Vst3RackService>(settings, dialogParent, std::move(rackHooks));
+    AudioDeviceRecovery::Hooks recovery;
+    recovery.showNotice = [this](const QString &title, const QString &text) {
+        if (m_hooks.showDeviceNotice)
+            m_hooks.showDeviceNotice(title, text);
+    };
+    recovery.devicesRelisted = [this] {
+        if (m_hooks.devicesRelisted)
+            m_hooks.devicesRelisted();
+    };
+    recovery.rebuild = [this] {
+        bool built = false;
+        build(m_settings->audioSettings, [&built](bool success) { built = success; }, nullptr);
+        return built;
+    };
+    m_recovery = std::make_unique<AudioDeviceRecovery>(settings, audioWrapper, std::move(recovery));
 }
 
 AudioChainService::~AudioChainService() = default;
@@ -267,6 +283,7 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     m_rack->loadRack();
     m_hooks.connectMixerStrips();
     m_hooks.attachBusListeners();
+    m_recovery->setChainDevices(in1, in2, mon);
     if (callback)
         callback(true);
     // Only now may captured audio enter: the graph is complete.
@@ -1027,6 +1044,7 @@ void AudioChainService::restartAudioStreams()
 
 void AudioChainService::close()
 {
+    m_recovery->stop();
     if (m_chain.mixer)
         m_chain.mixer->setLinearMasterGain(0.0);
     m_rack->detachRack();

@@ -17,6 +17,7 @@ class APBaseNode;
 class APSrtSourceNode;
 class ActionErrorReporter;
 class AudioDevice;
+class AudioDeviceRecovery;
 class AudioProcessor;
 class PortAudioWrapper;
 class QWidget;
@@ -68,6 +69,11 @@ public:
         // feeds (null while the graph is down).
         std::function<bool()> linkClientConnected;
         std::function<void(APSrtSourceNode *node)> setLinkSourceNode;
+        // A device of the chain was lost or cannot come back: a notice in
+        // the window that waits for nobody.
+        std::function<void(const QString &title, const QString &text)> showDeviceNotice;
+        // The device lists were made anew without the settings window.
+        std::function<void()> devicesRelisted;
     };
 
     // The processor and device wrapper are the window's, made later in its
@@ -90,6 +96,7 @@ public:
     const AudioChainNodes &nodes() const { return m_chain; }
     MonitorRouting *monitorRouting() const { return m_monitor.get(); }
     Vst3RackService *vst3Rack() const { return m_rack.get(); }
+    AudioDeviceRecovery *deviceRecovery() const { return m_recovery.get(); }
     bool isInputCrossFaderAvailable() const { return m_inputCrossFaderAvailable; }
     // The channel count the recording bus was last built with; 0 before a build.
     int builtRecordingChannels() const { return m_builtBusFormat.recordingChannels; }
@@ -150,6 +157,7 @@ private:
     AudioChainNodes m_chain;
     std::unique_ptr<MonitorRouting> m_monitor;
     std::unique_ptr<Vst3RackService> m_rack;
+    std::unique_ptr<AudioDeviceRecovery> m_recovery;
     AudioInputCallbackData m_input1CallbackData;
     AudioInputCallbackData m_input2CallbackData;
     AudioMonitorCallbackData m_monitorCallbackData;

@@ -43,6 +43,15 @@ bool AudioDevice::hasOpenStream() const
         || m_watchdogRunning.load();
 }
 
+bool AudioDevice::hasStoppedStream() const
+{
+    for (PaStream *stream : { m_inputStream, m_outputStream, m_duplexStream }) {
+        if (stream != nullptr && m_backend->isStreamActive(stream) != 1)
+            return true;
+    }
+    return false;
+}
+
 bool AudioDevice::refuseWhileOpen(const QString &method)
 {
     if (!hasOpenStream())

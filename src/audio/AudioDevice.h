@@ -95,6 +95,9 @@ public:
     bool isWatchdogRunning() const { return m_watchdogRunning.load(); }
     // True while any stream handle of this device is open.
     bool hasOpenStream() const;
+    // True when a stream handle is open that the library no longer runs
+    // (its device went away under it).
+    bool hasStoppedStream() const;
 
     // Set by the owner (loopback capture devices): starting an input stream
     // then also starts the watchdog.

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The audio library calls that the device layer makes, behind one interface so
 // that a fake layer can stand in for PortAudio (devices that stall or vanish).
 // Called on the GUI thread, except stream callbacks, which the implementation
@@ -44,6 +46,13 @@ public:
     // library started: their streams cannot be closed, nor the library shut
     // down, any more.
     virtual QStringList lostHostApis() { return {}; }
+    // Whether the server of a lost host API answers again; none where the
+    // library watches no server of that host (a device search then tells).
+    virtual std::optional<bool> lostServerAnswers(const QString &hostApiName)
+    {
+        Q_UNUSED(hostApiName);
+        return std::nullopt;
+    }
     // Leaves the running library as it is (it cannot be shut down any more)
     // and starts a fresh one in its place, which then serves every call. On
     // failure the old one still serves and why says what failed.

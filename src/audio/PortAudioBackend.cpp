@@ -141,6 +141,14 @@ QStringList PortAudioBackend::lostHostApis()
     return info ? QStringList { QString::fromUtf8(info->name) } : QStringList {};
 }
 
+std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiName)
+{
+    // Only JACK's server is watched; other hosts are found by a search.
+    if (!hostApiName.contains(QLatin1String("JACK")))
+        return std::nullopt;
+    return JackServerWatch::serverAnswers();
+}
+
 QString PortAudioBackend::errorText(PaError error)
 {
     const char *text = library().errorText(error);

@@ -40,6 +40,7 @@ public:
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override;
+    std::optional<bool> lostServerAnswers(const QString &hostApiName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
     // Private copies the process can hold: each takes static TLS room, which

@@ -445,6 +445,19 @@ bool PortAudioWrapper::isLost(const QString &displayName) const
     return ofHostApi(m_lostBeforeFreshStart) && !getDeviceNames().contains(displayName);
 }
 
+void PortAudioWrapper::noteLostHostApis()
+{
+    if (!m_initialized)
+        return;
+    for (const QString &hostApi : m_backend->lostHostApis())
+        m_lostHostApis.insert(hostApiDisplayName(hostApi));
+}
+
+std::optional<bool> PortAudioWrapper::lostServerAnswers(const QString &hostApiName) const
+{
+    return m_backend->lostServerAnswers(hostApiName);
+}
+
 QStringList PortAudioWrapper::getDeviceNames() const
 {
     QStringList names;

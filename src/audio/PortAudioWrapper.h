@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AudioDevice;
@@ -73,6 +74,12 @@ public:
     // and the library has not been started anew since, or, after the search
     // that started it anew, as long as the new library does not list it.
     bool isLost(const QString &displayName) const;
+    // Takes in the host APIs whose server the library saw go away since it
+    // was asked last, so that isLost names their devices at once.
+    void noteLostHostApis();
+    // Whether the server of a lost host API answers again; none where the
+    // library watches no server of that host (a device search then tells).
+    std::optional<bool> lostServerAnswers(const QString &hostApiName) const;
     // Why the library, left running after a loss, could not be replaced by a
     // fresh one at the last start; empty when it could or had not to be.
     QString freshStartError() const { return m_freshStartError; }

@@ -518,6 +518,12 @@ void MainWindow::requestClose()
         close();
 }
 
+void MainWindow::closeWithoutAsking()
+{
+    m_confirmClose = false;
+    requestClose();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const bool wasClosing = m_closing;
@@ -873,6 +879,13 @@ void MainWindow::createAudioChain()
     hooks.setLinkSourceNode = [this](APSrtSourceNode *node) {
         if (m_orvixSourceServer)
             m_orvixSourceServer->setSourceNode(node);
+    };
+    hooks.showDeviceNotice = [this](const QString &title, const QString &text) {
+        Util::showNotice(this, QMessageBox::Warning, title, text, QString(), {});
+    };
+    hooks.devicesRelisted = [this] {
+        if (m_toolWindows->settingsWindow())
+            m_toolWindows->settingsWindow()->populateAudioDeviceList();
     };
 
     MonitorRouting::Hooks monitor;

@@ -134,6 +134,9 @@ public:
     void relaunchApplication();
     // close() unless a close is running or done.
     void requestClose();
+    // The close asked for from outside on purpose (QUIT, a termination
+    // signal): no question first.
+    void closeWithoutAsking();
     void showNoServersMessageBox();
 
     WebManager *webManager() const { return m_web->webManager(); }

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PlayerWindowCommandTarget.h"
 #include "audio/AudioChainService.h"
+#include "audio/AudioDeviceRecovery.h"
 #include "audio/MonitorRouting.h"
 #include "effectswindow/MixerWindow.h"
 #include "player/PlayerWindow.h"
@@ -45,8 +46,7 @@ QWidget *MainWindowCommandTarget::dialogParent() const
 
 void MainWindowCommandTarget::quitWithoutAsking()
 {
-    m_window->m_confirmClose = false;
-    m_window->requestClose();
+    m_window->closeWithoutAsking();
 }
 
 const QList<StreamerWidget *> &MainWindowCommandTarget::stations() const
@@ -270,4 +270,10 @@ QList<QPair<QString, QWidget *>> MainWindowCommandTarget::midiBindings() const
     for (const auto &[word, widget] : bindings)
         result.append({QLatin1String(word), widget});
     return result;
+}
+
+QJsonArray MainWindowCommandTarget::audioDevicesJson() const
+{
+    const AudioChainService *chain = m_window->m_audioChain.get();
+    return chain ? chain->deviceRecovery()->statusJson() : QJsonArray();
 }

@@ -43,6 +43,7 @@ public:
     VUMeterWidget *streamMeter() const override;
     bool isMixerCrossFaderAvailable() const override;
     void setMixerCrossFader(float value) override;
+    QJsonArray audioDevicesJson() const override;
 
     QList<QPair<QString, QWidget *>> midiBindings() const override;
     PlayerCommandTarget &player() const override;

@@ -45,6 +45,27 @@ void JackServerWatch::stop()
     m_client = nullptr;
 }
 
+bool JackServerWatch::serverAnswers()
+{
+    // A name of its own each time: a probe cut off by a server going away
+    // in between is left behind under its name.
+    static int probes = 0;
+    const QByteArray name = QByteArrayLiteral("orvix-probe-") + QByteArray::number(++probes);
+    // Asked every second or so while the server is away: its "cannot
+    // connect" lines would fill the log.
+    void (*const reportError)(const char *) = jack_error_callback;
+    void (*const reportInfo)(const char *) = jack_info_callback;
+    jack_set_error_function([](const char *) { });
+    jack_set_info_function([](const char *) { });
+    jack_status_t status {};
+    jack_client_t *client = jack_client_open(name.constData(), JackNoStartServer, &status);
+    if (client)
+        jack_client_close(client);
+    jack_set_error_function(reportError);
+    jack_set_info_function(reportInfo);
+    return client != nullptr;
+}
+
 void JackServerWatch::onShutdown(void *arg)
 {
     // libjack's thread: a flag only.

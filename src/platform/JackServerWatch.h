@@ -23,6 +23,9 @@ public:
     void stop();
     bool isWatching() const { return m_client != nullptr; }
     bool serverLost() const { return m_lost.load(); }
+    // Whether a server answers now: a client without ports joins it and
+    // leaves at once. Never starts one.
+    static bool serverAnswers();
 
 private:
     static void onShutdown(void *arg);

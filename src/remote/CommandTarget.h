@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -69,6 +70,9 @@ public:
     virtual VUMeterWidget *streamMeter() const = 0;
     virtual bool isMixerCrossFaderAvailable() const = 0;
     virtual void setMixerCrossFader(float value) = 0;
+    // The audio chain's devices by role with their state ("running",
+    // "lost"); empty without a chain.
+    virtual QJsonArray audioDevicesJson() const { return {}; }
 
     // ---- MIDI ----
     // Each MIDI command word with the widget it drives, in the order the

@@ -115,6 +115,7 @@ QJsonObject StatusDocuments::buildStatusJson() const
         QStringLiteral("master"), QJsonObject { { QStringLiteral("gain"), m.masterGain } });
     mixerObject.insert(QStringLiteral("crossFader"), double(m.crossFader));
     status.insert(QStringLiteral("mixer"), mixerObject);
+    status.insert(QStringLiteral("audioDevices"), m_target.audioDevicesJson());
 
     status.insert(QStringLiteral("stations"), stationStatusJson(false));
     status.insert(QStringLiteral("linkServer"),

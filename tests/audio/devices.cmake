@@ -5,3 +5,4 @@ orvix_add_test(test_portaudiocallguard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Por
 orvix_add_test(test_portaudiojack SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PortAudioJack.cpp LIBS orvix_audio LABELS threads TIMEOUT 120
     TSAN_LIBRARY_ACCESSES JACK)
 orvix_add_test(test_portmidiwrapper SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PortMIDIWrapper.cpp LIBS orvix_audio orvix_testfakes LABELS threads)
+orvix_add_test(test_audio_device_recovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioDeviceRecovery.cpp LIBS orvix_audio orvix_testfakes LABELS threads TIMEOUT 60)

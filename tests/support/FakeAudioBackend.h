@@ -71,6 +71,9 @@ public:
     void setCloseBlocks(bool blocks);
     // Host APIs reported as lost, as when their server went away.
     void setLostHostApis(const QStringList &names) { m_lostHostApis = names; }
+    // What lostServerAnswers says for every host API; none (the default):
+    // no server is watched.
+    void setServerAnswers(std::optional<bool> answers) { m_serverAnswers = answers; }
     int closeCalls() const { return m_closeCalls.load(); }
     // Whether initializeAfresh succeeds: a fresh library that finds every
     // server running again, so no host API stays lost.
@@ -119,6 +122,7 @@ public:
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override { return m_lostHostApis; }
+    std::optional<bool> lostServerAnswers(const QString &) override { return m_serverAnswers; }
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:
@@ -157,6 +161,7 @@ private:
     int m_closesInProgress = 0;
     std::atomic<int> m_closeCalls { 0 };
     QStringList m_lostHostApis;
+    std::optional<bool> m_serverAnswers;
     bool m_freshStartsWork = false;
     int m_freshStarts = 0;
 };

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class AudioDevice;
+class PortAudioWrapper;
+class SettingsManager;
+
+// Keeps an unattended chain on air across a loss of its audio server: sees a
+// device of the chain stop answering (its JACK server gone, its stream
+// stopped under it by the library, or given up on), says so at once (a warning in the log, a notice in the
+// window, its state in the status), and once the server answers again
+// searches for the devices as "Update device lists" does (a fresh copy of the
+// library where the old one is stuck) and rebuilds the chain with the stored
+// names and roles. Stations and the recording stay up; the watchdog node
+// clocks the graph meanwhile. GUI thread; owned by AudioChainService.
+class AudioDeviceRecovery : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        // A notice in the window, without waiting for a click.
+        std::function<void(const QString &title, const QString &text)> showNotice;
+        // The device lists were made anew: the settings window lists them again.
+        std::function<void()> devicesRelisted;
+        // The chain built anew from the stored settings; true when it runs.
+        std::function<bool()> rebuild;
+    };
+
+    static constexpr int kPollMs = 1000;
+    // Host APIs without a server watch are searched for every this many polls.
+    static constexpr int kSearchEveryPolls = 5;
+
+    AudioDeviceRecovery(SettingsManager *settings, PortAudioWrapper *const &wrapper, Hooks hooks,
+        QObject *parent = nullptr);
+
+    // After a build that started them: the devices of the chain by role.
+    // A lost device whose role still names it stays watched until it is back.
+    void setChainDevices(AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor);
+    // The close: nothing is searched for or rebuilt any more.
+    void stop();
+    bool anyLost() const;
+    // One object per role with a device: role, name and state ("running",
+    // "lost"), for the status document.
+    QJsonArray statusJson() const;
+    // One look at the devices; the timer runs it every kPollMs.
+    void poll();
+
+private:
+    struct Watched
+    {
+        QString role;
+        QString name;
+        QString hostApi;
+        int kind = 0;
+        bool lost = false;
+    };
+
+    bool isLostNow(const Watched &watched) const;
+    QString storedName(const QString &role) const;
+    void reportLoss(const QStringList &names);
+    bool searchDue();
+    void reopen();
+
+    SettingsManager *m_settings;
+    PortAudioWrapper *const &m_wrapper;
+    Hooks m_hooks;
+    QList<Watched> m_watched;
+    QTimer m_timer;
+    int m_pollsWhileLost = 0;
+    // Polls to let pass after a build that failed.
+    int m_cooldownPolls = 0;
+    bool m_stopped = false;
+    // The library cannot be started afresh: said once, not tried again.
+    bool m_gaveUp = false;
+};

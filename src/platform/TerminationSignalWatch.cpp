@@ -1,0 +1,100 @@
+#include "platform/TerminationSignalWatch.h"
+
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
+
+// Written by the handler, which may touch nothing but these.
+int g_pipe[2] = { -1, -1 };
+std::atomic<int> g_received { 0 };
+static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free counter");
+} // namespace
+
+TerminationSignalWatch::TerminationSignalWatch(QObject *parent)
+    : QObject(parent)
+{
+    if (g_pipe[0] >= 0)
+        return;
+    // Non-blocking: a handler must never wait on a full pipe.
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning().noquote() << "No pipe for the termination signals:" << qt_error_string(errno);
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignalWatch::readPipe);
+    struct sigaction action = {};
+    action.sa_handler = &TerminationSignalWatch::handle;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signalNumber : kSignals) {
+        if (::sigaction(signalNumber, &action, nullptr) != 0)
+            qWarning().noquote() << "No handler for" << signalName(signalNumber) << ":"
+                                 << qt_error_string(errno);
+    }
+}
+
+TerminationSignalWatch::~TerminationSignalWatch()
+{
+    if (!m_notifier)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : kSignals)
+        ::sigaction(signalNumber, &action, nullptr);
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(g_pipe[0]);
+    ::close(g_pipe[1]);
+    g_pipe[0] = g_pipe[1] = -1;
+}
+
+QString TerminationSignalWatch::signalName(int signalNumber)
+{
+    switch (signalNumber) {
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+    default:
+        return QString::number(signalNumber);
+    }
+}
+
+void TerminationSignalWatch::handle(int signalNumber)
+{
+    // Only async-signal-safe calls here: the close itself runs on the GUI
+    // thread, and one that hangs is cut short by the next signal.
+    if (g_received.fetch_add(1) > 0)
+        ::_exit(128 + signalNumber);
+    const int saved = errno;
+    const char byte = char(signalNumber);
+    const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    (void)written;
+    errno = saved;
+}
+
+void TerminationSignalWatch::readPipe()
+{
+    char bytes[16];
+    ssize_t count = 0;
+    int last = 0;
+    while ((count = ::read(g_pipe[0], bytes, sizeof bytes)) > 0)
+        last = bytes[count - 1];
+    if (last == 0)
+        return;
+    qInfo().noquote() << "Received" << signalName(last) << "- closing ORVIX as on QUIT";
+    emit terminationRequested(last);
+}

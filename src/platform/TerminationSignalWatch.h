@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGINT and SIGHUP (a service stop, Ctrl+C, a logout) into
+// the program's orderly close. The handler does nothing but write the
+// signal's number to a pipe; a socket notifier on the GUI thread reads it and
+// emits terminationRequested. A further signal after the first, while that
+// close runs, ends the process at once with 128 + its number. One per
+// process, made before the main window so that a signal during the start-up
+// waits for the event loop; GUI thread; owned by the start-up code.
+class TerminationSignalWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationSignalWatch(QObject *parent = nullptr);
+    ~TerminationSignalWatch() override;
+    TerminationSignalWatch(const TerminationSignalWatch &) = delete;
+    TerminationSignalWatch &operator=(const TerminationSignalWatch &) = delete;
+
+    // False when the pipe or a handler could not be set up; the signals then
+    // keep their default action.
+    bool isInstalled() const { return m_notifier != nullptr; }
+    // "SIGTERM", "SIGINT", "SIGHUP"; the number for any other.
+    static QString signalName(int signalNumber);
+
+signals:
+    void terminationRequested(int signalNumber);
+
+private:
+    static void handle(int signalNumber);
+    void readPipe();
+
+    QSocketNotifier *m_notifier = nullptr;
+};

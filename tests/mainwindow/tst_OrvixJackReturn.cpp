@@ -1,0 +1,232 @@
+// The whole program live and recording on a private JACK server that goes
+// away and comes back, twice in one run: the loss is told at once at the
+// default log level and in GET STATUS, and without anyone touching it the
+// program's output carries the tone again within seconds of the server's
+// return, with the station online and the recording running throughout.
+
+#include "IcecastServer.h"
+#include "JackServer.h"
+#include "OrvixProgramRun.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
+const QString kLossLine = QStringLiteral("stopped answering: its audio server may have gone away");
+// Shorter than an operator's restart of the server; the program sees the
+// same loss and the same return.
+constexpr int kOutageMs = 6000;
+constexpr int kReturnBudgetMs = 5000;
+constexpr int kWavCodec = 5;
+
+// The peak of the last seconds of an integer PCM WAV file, 0..1; -1 when it
+// cannot be read.
+double tailPeak(const QString &path, double seconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray data = file.readAll();
+    const qsizetype dataAt = data.indexOf("data");
+    if (data.size() < 44 || dataAt < 0)
+        return -1.0;
+    const int channels = qFromLittleEndian<quint16>(data.constData() + 22);
+    const int rate = int(qFromLittleEndian<quint32>(data.constData() + 24));
+    const int bytes = qFromLittleEndian<quint16>(data.constData() + 34) / 8;
+    if (channels < 1 || rate < 1 || bytes < 2 || bytes > 4)
+        return -1.0;
+    const qsizetype begin = dataAt + 8;
+    const qsizetype frames = (data.size() - begin) / (bytes * channels);
+    const qsizetype from = std::max<qsizetype>(0, frames - qsizetype(seconds * rate));
+    double peak = 0.0;
+    for (qsizetype i = from * channels; i < frames * channels; ++i) {
+        const auto *sample = reinterpret_cast<const uchar *>(data.constData() + begin + bytes * i);
+        // The top two bytes carry enough of the level.
+        const qint16 high = qint16(quint16(sample[bytes - 2]) | quint16(sample[bytes - 1]) << 8);
+        peak = std::max(peak, std::abs(double(high)) / 32768.0);
+    }
+    return peak;
+}
+} // namespace
+
+class TestOrvixJackReturn : public QObject
+{
+    Q_OBJECT
+
+    IcecastServer m_icecast;
+    std::unique_ptr<QProcess> m_metro;
+
+    void startMetro()
+    {
+        stopMetro();
+        m_metro = std::make_unique<QProcess>();
+        m_metro->start(QStringLiteral("jack_metro"),
+            { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
+        m_metro->waitForStarted();
+    }
+
+    void stopMetro()
+    {
+        if (!m_metro)
+            return;
+        m_metro->terminate();
+        if (!m_metro->waitForFinished(2000)) {
+            m_metro->kill();
+            m_metro->waitForFinished(2000);
+        }
+        m_metro.reset();
+    }
+
+    static double streamPeak(const QJsonObject &status)
+    {
+        return status.value("mixer")
+            .toObject()
+            .value("stream")
+            .toObject()
+            .value("levelPeakLeft")
+            .toDouble(-200.0);
+    }
+
+    // The state all the chain's devices share; "mixed" when they differ.
+    static QString devicesState(const QJsonObject &status, int devices)
+    {
+        const QJsonArray list = status.value("audioDevices").toArray();
+        if (list.size() != devices)
+            return QStringLiteral("%1 devices").arg(list.size());
+        QString state = list.first().toObject().value("state").toString();
+        for (const QJsonValue &device : list) {
+            if (device.toObject().value("state").toString() != state)
+                state = QStringLiteral("mixed");
+        }
+        return state;
+    }
+
+    static QString stationState(const QJsonObject &status)
+    {
+        const QJsonArray stations = status.value("stations").toArray();
+        return stations.isEmpty() ? QString()
+                                  : stations.first().toObject().value("state").toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("jackd").isEmpty()
+            || QStandardPaths::findExecutable("jack_metro").isEmpty())
+            QSKIP("jackd or jack_metro is not installed");
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        // The server's return needs a fresh copy of the audio library, which
+        // these builds refuse.
+        QSKIP("the audio library cannot be started afresh under a sanitizer");
+#endif
+        QVERIFY(m_icecast.start(8192));
+    }
+
+    void cleanupTestCase()
+    {
+        stopMetro();
+    }
+
+    void theProgramCarriesTheInputAgainAfterTheServerCameBack_data()
+    {
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QString>("roles");
+        QTest::newRow("input, twice") << false << 2 << QStringLiteral("input 1");
+        // One duplex stream serves both roles.
+        QTest::newRow("input and monitor") << true << 1 << QStringLiteral("input 1, monitor");
+    }
+
+    void theProgramCarriesTheInputAgainAfterTheServerCameBack()
+    {
+        QFETCH(bool, monitor);
+        QFETCH(int, rounds);
+        QFETCH(QString, roles);
+        const int devices = monitor ? 2 : 1;
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        OrvixProgramRun::OnAir onAir;
+        onAir.inputDevice = kJackDevice;
+        onAir.monitorDevice = monitor ? kJackDevice : QString();
+        onAir.icecastPort = m_icecast.port();
+        onAir.sourcePassword = m_icecast.sourcePassword();
+        onAir.recordingCodec = kWavCodec;
+        onAir.recordingFileName = QStringLiteral("return_%Y.wav");
+        QVERIFY(run.writeSettings(onAir));
+        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        startMetro();
+        QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
+        QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; }, 10000),
+            qPrintable(run.output().right(4000)));
+        QTRY_COMPARE_WITH_TIMEOUT(stationState(run.status()), QStringLiteral("online"), 15000);
+        QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
+        QCOMPARE(devicesState(run.status(), devices), QStringLiteral("running"));
+        const QString recording
+            = run.status().value("recording").toObject().value("path").toString();
+        QVERIFY(!recording.isEmpty());
+
+        for (int round = 1; round <= rounds; ++round) {
+            const QString serverName = jack.name();
+            jack.stop();
+            stopMetro();
+            QElapsedTimer outage;
+            outage.start();
+            // Said at once, at the default log level, and in the status.
+            QVERIFY2(QTest::qWaitFor([&] { return run.output().count(kLossLine) >= round; }, 3000),
+                qPrintable(run.output().right(4000)));
+            QCOMPARE(run.output().count(kLossLine), round);
+            // The status is published at the meters' pace.
+            QTRY_COMPARE_WITH_TIMEOUT(
+                devicesState(run.status(), devices), QStringLiteral("lost"), 1000);
+            QTest::qWait(int(std::max<qint64>(0, kOutageMs - outage.elapsed())));
+            // The gap was real: the output carried no tone.
+            const QJsonObject during = run.status();
+            QVERIFY2(streamPeak(during) < -40.0, qPrintable(QString::number(streamPeak(during))));
+            QCOMPARE(stationState(during), QStringLiteral("online"));
+            QCOMPARE(during.value("recording").toObject().value("active").toBool(), true);
+
+            QVERIFY2(jack.start(), qPrintable(jack.output()));
+            QCOMPARE(jack.name(), serverName);
+            QElapsedTimer back;
+            back.start();
+            startMetro();
+            QVERIFY2(
+                jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
+            QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; },
+                         int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
+                qPrintable(run.output().right(4000)));
+            QVERIFY2(back.elapsed() < kReturnBudgetMs, qPrintable(QString::number(back.elapsed())));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                devicesState(run.status(), devices), QStringLiteral("running"), 1000);
+            QVERIFY2(
+                run.output().count(QStringLiteral("is back: %1 runs again").arg(roles)) == round,
+                qPrintable(run.output().right(4000)));
+            QCOMPARE(stationState(run.status()), QStringLiteral("online"));
+            QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
+        }
+
+        // A second of the tone in the file's end, then the recording closes:
+        // the one it began with, never split or restarted.
+        QTest::qWait(2000);
+        QCOMPARE(run.status().value("recording").toObject().value("path").toString(), recording);
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.exitCode(), 0);
+        const double peak = tailPeak(recording, 1.0);
+        QVERIFY2(peak > 0.2, qPrintable(QStringLiteral("peak %1 in %2").arg(peak).arg(recording)));
+        QVERIFY2(!run.output().contains("Assertion"), qPrintable(run.output().right(4000)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrvixJackReturn)
+#include "tst_OrvixJackReturn.moc"
