@@ -48,7 +48,7 @@ void MainWindowCommandTarget::quitWithoutAsking()
     m_window->requestClose();
 }
 
-const QList<StreamerWidget *> &MainWindowCommandTarget::stations() const
+const QList<Station *> &MainWindowCommandTarget::stations() const
 {
     return m_window->stations()->stations();
 }
