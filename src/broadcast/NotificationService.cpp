@@ -2,7 +2,7 @@
 
 #include "broadcast/SendMail.h"
 #include "settings/SettingsManager.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "streaming/WebManager.h"
 
 #include <QDateTime>
@@ -32,7 +32,7 @@ QString encodeNotificationValue(const QString &value, bool encode)
 
 } // namespace
 
-QString NotificationService::fillNotificationPlaceholders(QString text, const StreamerWidget *station,
+QString NotificationService::fillNotificationPlaceholders(QString text, const Station *station,
                                                  bool encode) const
 {
     text.replace(QLatin1String("%DATE%"),
@@ -49,7 +49,7 @@ QString NotificationService::fillNotificationPlaceholders(QString text, const St
     return text;
 }
 
-void NotificationService::requestURLNotification(NotificationType type, StreamerWidget *station)
+void NotificationService::requestURLNotification(NotificationType type, Station *station)
 {
     const auto &notification = m_settings->notificationSettings;
     const QString *urls[] = {&notification.connectedURL,        &notification.disconnectedURL,
@@ -84,7 +84,7 @@ void NotificationService::requestURLNotification(NotificationType type, Streamer
         m_hooks.webManager()->patch(url, {});
 }
 
-void NotificationService::sendMailNotification(NotificationType type, StreamerWidget *station)
+void NotificationService::sendMailNotification(NotificationType type, Station *station)
 {
     QString event;
     switch (type) {

@@ -9,7 +9,7 @@
 #include <functional>
 
 class SettingsManager;
-class StreamerWidget;
+class Station;
 class WebManager;
 
 // The notifications of the program's events: the mail to the configured
@@ -35,9 +35,9 @@ public:
 
     // The station's name and server fill %STATION% and %SERVER%; null for the
     // events that concern no station.
-    void sendMailNotification(NotificationType type, StreamerWidget *station = nullptr);
-    void requestURLNotification(NotificationType type, StreamerWidget *station = nullptr);
-    QString fillNotificationPlaceholders(QString text, const StreamerWidget *station, bool encode) const;
+    void sendMailNotification(NotificationType type, Station *station = nullptr);
+    void requestURLNotification(NotificationType type, Station *station = nullptr);
+    QString fillNotificationPlaceholders(QString text, const Station *station, bool encode) const;
 
 private:
     SettingsManager *m_settings;

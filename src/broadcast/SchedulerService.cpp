@@ -3,7 +3,7 @@
 #include "broadcast/RecordingService.h"
 #include "broadcast/SchedulerTimes.h"
 #include "foundation/ActionErrorReporter.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -110,7 +110,7 @@ void SchedulerService::setupSchedulers()
         m_schedulerTimer.start(500);
     } else {
         // Nothing will fire: what was shown as coming goes at once.
-        for (StreamerWidget *station : std::as_const(m_hooks.stations())) {
+        for (Station *station : std::as_const(m_hooks.stations())) {
             if (station->stationState() == StationState::Scheduled)
                 station->setStationState(StationState::Offline);
         }
@@ -127,11 +127,11 @@ QDateTime SchedulerService::schedulerNow() const
     return m_schedulerClock ? m_schedulerClock() : QDateTime::currentDateTime();
 }
 
-QList<StreamerWidget *> SchedulerService::schedulerStations(
+QList<Station *> SchedulerService::schedulerStations(
     const SettingsManager::SchedulerSettings &scheduler) const
 {
-    QList<StreamerWidget *> stations;
-    for (StreamerWidget *station : m_hooks.stations()) {
+    QList<Station *> stations;
+    for (Station *station : m_hooks.stations()) {
         if (station->isStationEnabled()
             && (scheduler.allStreamers || scheduler.streamerList.contains(station->name())))
             stations.append(station);
@@ -152,8 +152,8 @@ bool SchedulerService::markSchedulerFired(int index, bool stop, const QDate &dat
 bool SchedulerService::connectSchedulerStreamerWidgets(
     const SettingsManager::SchedulerSettings &scheduler, const QString &name)
 {
-    QList<StreamerWidget *> idle;
-    for (StreamerWidget *station : schedulerStations(scheduler)) {
+    QList<Station *> idle;
+    for (Station *station : schedulerStations(scheduler)) {
         if (station->isIdle())
             idle.append(station);
     }
@@ -163,8 +163,8 @@ bool SchedulerService::connectSchedulerStreamerWidgets(
     m_hooks.prepareSessionIntro(idle);
     // A start may rebuild nothing, but a panel can still go while a notice
     // runs its own event loop.
-    const QList<QPointer<StreamerWidget>> guarded(idle.begin(), idle.end());
-    for (const QPointer<StreamerWidget> &station : guarded) {
+    const QList<QPointer<Station>> guarded(idle.begin(), idle.end());
+    for (const QPointer<Station> &station : guarded) {
         if (station)
             m_hooks.connectStation(station);
     }
@@ -174,8 +174,8 @@ bool SchedulerService::connectSchedulerStreamerWidgets(
 void SchedulerService::disconnectSchedulerStreamerWidgets(
     const SettingsManager::SchedulerSettings &scheduler, const QString &name)
 {
-    QList<StreamerWidget *> active;
-    for (StreamerWidget *station : schedulerStations(scheduler)) {
+    QList<Station *> active;
+    for (Station *station : schedulerStations(scheduler)) {
         if (station->isActive())
             active.append(station);
     }
@@ -207,7 +207,7 @@ void SchedulerService::schedulerTick()
     // Actions may change the stored list (a notice's event loop, a remote
     // command); this tick works on the list as it found it.
     const QList<SettingsManager::SchedulerSettings> schedulers = m_settings->schedulerSettingsList;
-    QMap<StreamerWidget *, QDateTime> scheduledStations;
+    QMap<Station *, QDateTime> scheduledStations;
     QDateTime earliestRecordingStart;
     bool recordingScheduled = false;
 
@@ -247,7 +247,7 @@ void SchedulerService::schedulerTick()
                 const QDateTime next = nextSchedulerDateTime(
                     s.schedulerInterval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
                 if (marksStations) {
-                    for (StreamerWidget *station : schedulerStations(s)) {
+                    for (Station *station : schedulerStations(s)) {
                         if (station->stationState() == StationState::Offline)
                             station->setStationState(StationState::Scheduled);
                         if (station->stationState() == StationState::Scheduled)
@@ -316,7 +316,7 @@ void SchedulerService::schedulerTick()
         }
     }
 
-    for (StreamerWidget *station : std::as_const(m_hooks.stations())) {
+    for (Station *station : std::as_const(m_hooks.stations())) {
         if (station->stationState() == StationState::Scheduled
             && !scheduledStations.contains(station))
             station->setStationState(StationState::Offline);
@@ -332,7 +332,7 @@ void SchedulerService::schedulerTick()
     for (auto it = scheduledStations.cbegin(); it != scheduledStations.cend(); ++it) {
         // An action of this tick may have rebuilt the station table.
         if (m_hooks.stations().contains(it.key()))
-            it.key()->setInfoToolTip(prefix + locale.toString(it.value(), format));
+            it.key()->setScheduleNote(prefix + locale.toString(it.value(), format));
     }
     if (earliestRecordingStart.isValid())
         m_recordingInfoLabel->setToolTip(
@@ -347,8 +347,8 @@ void SchedulerService::startScheduledShow(
     if (withStreaming) {
         connectSchedulerStreamerWidgets(scheduler, scheduler.name);
         bool anyConnected = false;
-        QList<QPointer<StreamerWidget>> waiting;
-        for (StreamerWidget *station : schedulerStations(scheduler)) {
+        QList<QPointer<Station>> waiting;
+        for (Station *station : schedulerStations(scheduler)) {
             if (station->isConnected())
                 anyConnected = true;
             else if (station->stationState() == StationState::Connecting)
@@ -380,7 +380,7 @@ void SchedulerService::updatePendingShowStart()
     if (m_pendingShowState != PendingShowWaiting)
         return;
     bool anyConnecting = false;
-    for (const QPointer<StreamerWidget> &station : std::as_const(m_pendingShowStations)) {
+    for (const QPointer<Station> &station : std::as_const(m_pendingShowStations)) {
         if (!station)
             continue;
         if (station->isConnected()) {
@@ -424,11 +424,11 @@ void SchedulerService::cancelPendingShowStart(const QString &reason)
     m_pendingShowStations.clear();
 }
 
-void SchedulerService::dropPendingShowStations(const QList<StreamerWidget *> &stations)
+void SchedulerService::dropPendingShowStations(const QList<Station *> &stations)
 {
     if (m_pendingShowState == PendingShowNone)
         return;
-    m_pendingShowStations.removeIf([&stations](const QPointer<StreamerWidget> &station) {
+    m_pendingShowStations.removeIf([&stations](const QPointer<Station> &station) {
         return !station || stations.contains(station.data());
     });
     if (!m_pendingShowStations.isEmpty())

@@ -15,7 +15,7 @@
 
 class ActionErrorReporter;
 class RecordingService;
-class StreamerWidget;
+class Station;
 class QWidget;
 
 // The schedules: the half-second tick that fires them, the marks of what
@@ -59,10 +59,10 @@ public:
     // What the schedules need from the stations and the player.
     struct Hooks
     {
-        std::function<const QList<StreamerWidget *> &()> stations;
-        std::function<void(const QList<StreamerWidget *> &stations)> prepareSessionIntro;
-        std::function<void(StreamerWidget *station)> connectStation;
-        std::function<void(const QList<StreamerWidget *> &stations)> disconnectStations;
+        std::function<const QList<Station *> &()> stations;
+        std::function<void(const QList<Station *> &stations)> prepareSessionIntro;
+        std::function<void(Station *station)> connectStation;
+        std::function<void(const QList<Station *> &stations)> disconnectStations;
         // The show file to play; empty: the show as loaded.
         std::function<void(const QString &file)> startShow;
         std::function<void()> stopShow;
@@ -81,7 +81,7 @@ public:
     QDateTime schedulerNow() const;
     void schedulerTick();
     int schedulerRevision() const { return m_schedulerRevision; }
-    QList<StreamerWidget *> schedulerStations(
+    QList<Station *> schedulerStations(
         const SettingsManager::SchedulerSettings &scheduler) const;
     bool markSchedulerFired(int index, bool stop, const QDate &date);
     bool connectSchedulerStreamerWidgets(
@@ -93,7 +93,7 @@ public:
     void updatePendingShowStart();
     void resolvePendingShowStart();
     void cancelPendingShowStart(const QString &reason);
-    void dropPendingShowStations(const QList<StreamerWidget *> &stations);
+    void dropPendingShowStations(const QList<Station *> &stations);
     PendingShowState pendingShowState() const { return m_pendingShowState; }
     QString pendingShowFile() const { return m_pendingShowFile; }
     // The GET SCHEDULERS document.
@@ -115,5 +115,5 @@ private:
     PendingShowState m_pendingShowState = PendingShowNone;
     QString m_pendingShowFile;
     QString m_pendingShowScheduler;
-    QList<QPointer<StreamerWidget>> m_pendingShowStations;
+    QList<QPointer<Station>> m_pendingShowStations;
 };

@@ -51,11 +51,10 @@
 #include "settings/SettingsManager.h"
 #include "settings/StartupSequence.h"
 #include "settingswindow/SettingsWindow.h"
-#include "settingswindow/SettingsWindowLocks.h"
 #include "stations/SchedulerWindow.h"
 #include "stations/SessionJingles.h"
 #include "stations/StationTable.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "stations/StreamerWindow.h"
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/SongFromURL.h"
@@ -190,6 +189,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
                                    m_webRemotePairing->relayClient()->retryNow();
                            }});
     m_toolWindows->createManagers();
+    m_broadcastLocks = std::make_unique<BroadcastLocks>(
+        [this] { return m_toolWindows->settingsWindow(); }, [this] { return m_effectsWindow; });
     m_playerWindow = new PlayerWindow();
     createEffectsAndMixerWindows();
     createAudioChain();
@@ -413,12 +414,10 @@ void MainWindow::connectToolWindows()
             &StationService::onStationDisplaySettingsChanged);
     connect(settings, &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
             &LinkServerService::onLinkSettingsChanged);
-    m_settingsLocks = std::make_unique<SettingsWindowLocks>(
-        settings, [this] { return m_isConnectingOrConnected; }, [this] { return isRecording(); });
     // Broadcast control may change the on-air and recording state without
     // the setters; the station poll catches up with it.
-    connect(&m_stationPollTimer, &QTimer::timeout, this, [this] { m_settingsLocks->sync(); });
-    m_settingsLocks->sync();
+    connect(&m_stationPollTimer, &QTimer::timeout, this, &MainWindow::syncBroadcastLocks);
+    syncBroadcastLocks();
 }
 
 void MainWindow::onServerSettingsChanged()
@@ -426,7 +425,7 @@ void MainWindow::onServerSettingsChanged()
     // A single station without a server takes the only one there is.
     if (m_stations->stations().size() != 1 || !m_stations->stations().first()->serverName().isEmpty())
         return;
-    StreamerWidget *station = m_stations->stations().first();
+    Station *station = m_stations->stations().first();
     const auto &servers = m_settings->serverSettingsList;
     if (servers.size() == 1) {
         station->setServerName(servers.first().name);
@@ -583,7 +582,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_settings->saveToFile();
     m_audioChain->close();
     // Station encoder threads end before the process does.
-    for (StreamerWidget *station : std::as_const(m_stations->stations()))
+    for (Station *station : std::as_const(m_stations->stations()))
         m_stations->releaseStationObjects(station);
     if (m_webRemotePairing)
         m_webRemotePairing->closeSessions();
@@ -783,6 +782,11 @@ void MainWindow::updateSecuritySettings()
 }
 
 // ---- song titles ------------------------------------------------------------
+
+void MainWindow::syncBroadcastLocks()
+{
+    m_broadcastLocks->update(m_isConnectingOrConnected, isRecording());
+}
 
 void MainWindow::on_updateSongButton_clicked()
 {
@@ -1049,18 +1053,19 @@ void MainWindow::createBroadcastServices()
 {
     SongTitleService::Widgets songWidgets;
     songWidgets.dialogParent = this;
-    songWidgets.currentSongLineEdit = m_ui->currentSongLineEdit;
     SongTitleService::Hooks songHooks;
     songHooks.deliverToStations = [this] {
-        for (StreamerWidget *station : std::as_const(m_stations->stations()))
+        for (Station *station : std::as_const(m_stations->stations()))
             m_stations->sendSongToStation(station);
     };
     songHooks.totalListeners = [this] { return m_stations->totalListeners(); };
     m_songTitles = std::make_unique<SongTitleService>(m_settings, songWidgets, std::move(songHooks));
+    connect(m_songTitles.get(), &SongTitleService::currentSongChanged, m_ui->currentSongLineEdit,
+        &QLineEdit::setText);
 
     NotificationService::Hooks notificationHooks;
     notificationHooks.currentSong = [this] {
-        return m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+        return m_songTitles->currentSong();
     };
     notificationHooks.webManager = [this] { return m_web->webManager(); };
     notificationHooks.setLastError = [this](const QString &message, int code, LogLevel level) {
@@ -1082,32 +1087,21 @@ void MainWindow::createBroadcastServices()
     recordingHooks.recordingChannels = [this] { return m_audioChain->builtRecordingChannels(); };
     recordingHooks.sendMail = [this](NotificationType type) { m_notifications->sendMailNotification(type); };
     recordingHooks.requestUrl = [this](NotificationType type) { m_notifications->requestURLNotification(type); };
-    recordingHooks.lockSettings = [this] {
-        m_toolWindows->settingsWindow()->lockAudioDeviceSettings();
-        m_toolWindows->settingsWindow()->lockRecordSettings();
-        if (effectsWindow())
-            effectsWindow()->lockAudioChanges();
-    };
-    recordingHooks.unlockSettings = [this] {
-        if (!m_isConnectingOrConnected) {
-            m_toolWindows->settingsWindow()->unlockAudioDeviceSettings();
-            if (effectsWindow())
-                effectsWindow()->unlockAudioChanges();
-        }
-        m_toolWindows->settingsWindow()->unlockRecordSettings();
-    };
+    // Called just before the recording state changes.
+    recordingHooks.lockSettings = [this] { m_broadcastLocks->update(m_isConnectingOrConnected, true); };
+    recordingHooks.unlockSettings = [this] { m_broadcastLocks->update(m_isConnectingOrConnected, false); };
     m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
                                                      std::move(recordingHooks));
     // The window's signal stands for the recording's own: emitting it ends a pending stop.
     connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
 
     SchedulerService::Hooks schedulerHooks;
-    schedulerHooks.stations = [this]() -> const QList<StreamerWidget *> & { return m_stations->stations(); };
-    schedulerHooks.prepareSessionIntro = [this](const QList<StreamerWidget *> &stations) {
+    schedulerHooks.stations = [this]() -> const QList<Station *> & { return m_stations->stations(); };
+    schedulerHooks.prepareSessionIntro = [this](const QList<Station *> &stations) {
         m_stations->jingles()->prepareSessionIntro(stations);
     };
-    schedulerHooks.connectStation = [this](StreamerWidget *station) { m_stations->startConnectingStreamerWidget(station); };
-    schedulerHooks.disconnectStations = [this](const QList<StreamerWidget *> &stations) {
+    schedulerHooks.connectStation = [this](Station *station) { m_stations->startConnectingStreamerWidget(station); };
+    schedulerHooks.disconnectStations = [this](const QList<Station *> &stations) {
         m_stations->disconnectStreamerWidgets(stations);
     };
     schedulerHooks.startShow = [this](const QString &file) {
@@ -1189,7 +1183,6 @@ void MainWindow::setupStations()
     widgets.table = m_ui->streamerTable;
     widgets.goLiveButton = m_ui->goLiveButton;
     widgets.goOfflineButton = m_ui->goOfflineButton;
-    widgets.currentSongLineEdit = m_ui->currentSongLineEdit;
     widgets.afterStations = {m_ui->currentSongLineEdit,         m_ui->updateSongButton,
                              m_ui->startRecordingButton,        m_ui->stopRecordingButton,
                              m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
@@ -1230,27 +1223,18 @@ void MainWindow::setupStations()
     hooks.unregisterStreamingBusEncoder = [this](Encoder *encoder) { m_busListeners->unregisterStreamingBusEncoder(encoder); };
     hooks.jingleSource = [this] { return audioChainNodes().jingleSource; };
     hooks.setOtherAudioMutedForJingle = [this](bool muted) { m_audioChain->monitorRouting()->setOtherAudioMutedForJingle(muted); };
-    hooks.sendMailNotification = [this](NotificationType type, StreamerWidget *station) {
+    hooks.currentSong = [this] { return m_songTitles->currentSong(); };
+    hooks.sendMailNotification = [this](NotificationType type, Station *station) {
         m_notifications->sendMailNotification(type, station);
     };
-    hooks.requestURLNotification = [this](NotificationType type, StreamerWidget *station) {
+    hooks.requestURLNotification = [this](NotificationType type, Station *station) {
         m_notifications->requestURLNotification(type, station);
     };
     hooks.isOnAir = [this] { return m_isConnectingOrConnected; };
     hooks.setOnAir = [this](bool onAir) {
         m_isConnectingOrConnected = onAir;
         m_ui->updateSongButton->setEnabled(onAir);
-        if (onAir) {
-            if (m_toolWindows->settingsWindow())
-                m_toolWindows->settingsWindow()->lockAudioDeviceSettings();
-            if (m_effectsWindow)
-                m_effectsWindow->lockAudioChanges();
-        } else if (m_recording->recordingStatus() != 1) {
-            if (m_toolWindows->settingsWindow())
-                m_toolWindows->settingsWindow()->unlockAudioDeviceSettings();
-            if (m_effectsWindow)
-                m_effectsWindow->unlockAudioChanges();
-        }
+        syncBroadcastLocks();
     };
     hooks.recordingStatus = [this] { return m_recording->recordingStatus(); };
     hooks.isRecordingStopPending = [this] { return m_recording->isRecordingStopRequested(); };
@@ -1272,7 +1256,7 @@ void MainWindow::setupStations()
     };
     hooks.updatePendingShowStart = [this] { m_scheduler->updatePendingShowStart(); };
     hooks.resolvePendingShowStart = [this] { m_scheduler->resolvePendingShowStart(); };
-    hooks.dropPendingShowStations = [this](const QList<StreamerWidget *> &stations) {
+    hooks.dropPendingShowStations = [this](const QList<Station *> &stations) {
         m_scheduler->dropPendingShowStations(stations);
     };
     hooks.showStationManager = [this] { m_toolWindows->showWindow(m_toolWindows->streamerWindow(), true); };

@@ -15,7 +15,7 @@
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
-#include "settingswindow/SettingsWindowLocks.h"
+#include "mainwindow/BroadcastLocks.h"
 #include "settings/StartupSequence.h"
 #include "remote/NetworkControl.h"
 #include "stations/SessionJingleKind.h"
@@ -47,7 +47,7 @@ class EncoderBusListeners;
 class MixerWindow;
 class MixerDocking;
 class OrvixSourceServer;
-class StreamerWidget;
+class Station;
 class AudioProcessor;
 class CommandDispatcher;
 class CommandRouter;
@@ -121,14 +121,16 @@ public:
     void setStationsActive(bool active)
     {
         m_isConnectingOrConnected = active;
-        m_settingsLocks->sync();
+        syncBroadcastLocks();
     }
     void setRecordingState(int state)
     {
         m_recording->setRecordingState(state);
-        m_settingsLocks->sync();
+        syncBroadcastLocks();
     }
     bool isRecording() const { return m_recording->recordingStatus() == 1; }
+    // The locks follow the on-air and recording state as they are now.
+    void syncBroadcastLocks();
 
     void updateWindowTitle();
     void relaunchApplication();
@@ -318,7 +320,7 @@ private:
     std::unique_ptr<CommandDispatcher> m_commandDispatcher;
 
     // ---- settings window locks ----
-    std::unique_ptr<SettingsWindowLocks> m_settingsLocks;
+    std::unique_ptr<BroadcastLocks> m_broadcastLocks;
 
     // ---- stations on air ----
 public:

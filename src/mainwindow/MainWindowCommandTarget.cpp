@@ -49,7 +49,7 @@ void MainWindowCommandTarget::quitWithoutAsking()
     m_window->closeWithoutAsking();
 }
 
-const QList<StreamerWidget *> &MainWindowCommandTarget::stations() const
+const QList<Station *> &MainWindowCommandTarget::stations() const
 {
     return m_window->stations()->stations();
 }

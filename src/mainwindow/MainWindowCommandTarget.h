@@ -20,7 +20,7 @@ public:
 
     QWidget *dialogParent() const override;
     void quitWithoutAsking() override;
-    const QList<StreamerWidget *> &stations() const override;
+    const QList<Station *> &stations() const override;
     void connectAllStations() override;
     void disconnectAllStations() override;
     bool isRecording() const override;

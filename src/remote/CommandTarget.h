@@ -13,7 +13,7 @@ class QPushButton;
 class QWidget;
 class RecordingSink;
 class SliderSpinBoxWidget;
-class StreamerWidget;
+class Station;
 class VUMeterWidget;
 
 // What the remote commands, the status documents and the MIDI set-up reach of
@@ -30,7 +30,7 @@ public:
     virtual QWidget *dialogParent() const = 0;
     // Closes the program without the question (asked from outside on purpose).
     virtual void quitWithoutAsking() = 0;
-    virtual const QList<StreamerWidget *> &stations() const = 0;
+    virtual const QList<Station *> &stations() const = 0;
     // The Go Live and Go Offline buttons' work.
     virtual void connectAllStations() = 0;
     virtual void disconnectAllStations() = 0;

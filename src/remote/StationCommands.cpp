@@ -5,7 +5,7 @@
 #include "remote/CommandTarget.h"
 #include "remote/RemoteCommandParameters.h"
 #include "stations/StationState.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -80,7 +80,7 @@ void StationCommands::commandConnectAll(const QString &, const QString &)
 void StationCommands::commandDisconnectAll(const QString &, const QString &)
 {
     const bool anyActive = std::any_of(m_target.stations().cbegin(), m_target.stations().cend(),
-        [](const StreamerWidget *s) { return s->isActive(); });
+        [](const Station *s) { return s->isActive(); });
     if (!anyActive) {
         replyToCommand(QStringLiteral("ERROR: NO SERVER ONLINE"));
         return;
@@ -94,7 +94,7 @@ void StationCommands::commandConnectStation(const QString &command, const QStrin
 {
     const bool connect = command == QLatin1String("CONNECT STATION");
     bool disabledMatch = false;
-    for (StreamerWidget *station : std::as_const(m_target.stations())) {
+    for (Station *station : std::as_const(m_target.stations())) {
         if (station->name() != parameter)
             continue;
         if (!station->isStationEnabled()) {
@@ -106,9 +106,9 @@ void StationCommands::commandConnectStation(const QString &command, const QStrin
                                               : QStringLiteral("Disconnecting from"),
                                      QStringLiteral("station"), parameter, command);
         if (connect)
-            emit station->connectClicked();
+            station->requestConnect();
         else
-            emit station->disconnectClicked();
+            station->requestDisconnect();
         replyToCommand(m_errors->result());
         return;
     }
@@ -125,12 +125,12 @@ void StationCommands::commandEnableStation(const QString &command, const QString
 {
     const bool enable = command == QLatin1String("ENABLE STATION");
     const auto found = std::find_if(m_target.stations().cbegin(), m_target.stations().cend(),
-        [&](const StreamerWidget *s) { return s->name() == parameter; });
+        [&](const Station *s) { return s->name() == parameter; });
     if (found == m_target.stations().cend()) {
         replyToCommand(QStringLiteral("ERROR: STATION NOT FOUND"));
         return;
     }
-    StreamerWidget *station = *found;
+    Station *station = *found;
     if (station->isStationEnabled() == enable) {
         replyToCommand(QStringLiteral("OK"));
         return;
@@ -161,7 +161,7 @@ void StationCommands::commandSetStationView(const QString &, const QString &para
         return;
     }
     const QString name = parameter.mid(blank + 1);
-    for (StreamerWidget *station : std::as_const(m_target.stations())) {
+    for (Station *station : std::as_const(m_target.stations())) {
         if (station->name() == name) {
             station->setInfoLabelType(type);
             replyToCommand(QStringLiteral("OK"));
@@ -223,7 +223,7 @@ void StationCommands::commandSplitRecording(const QString &, const QString &)
 void StationCommands::commandSetSongTitle(const QString &, const QString &parameter)
 {
     const bool anyConnected = std::any_of(m_target.stations().cbegin(), m_target.stations().cend(),
-        [](const StreamerWidget *s) { return s->isConnected(); });
+        [](const Station *s) { return s->isConnected(); });
     if (!anyConnected) {
         replyToCommand(QStringLiteral("ERROR: NO STREAMING SERVER ONLINE"));
         return;

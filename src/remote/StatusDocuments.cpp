@@ -7,7 +7,7 @@
 #include "settings/SettingsManager.h"
 #include "stations/SessionJingleKind.h"
 #include "stations/StationState.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "streaming/Streamer.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/VUMeterWidget.h"
@@ -38,7 +38,7 @@ StatusDocuments::StatusDocuments(const CommandTarget &target, const SettingsMana
 QJsonArray StatusDocuments::stationStatusJson(bool webRemote) const
 {
     QJsonArray stations;
-    for (const StreamerWidget *station : m_target.stations()) {
+    for (const Station *station : m_target.stations()) {
         QJsonObject object;
         object.insert(QStringLiteral("stationName"), station->name());
         object.insert(QStringLiteral("serverName"), station->serverName());

@@ -1,6 +1,6 @@
 #include "SessionJingles.h"
 
-#include "StreamerWidget.h"
+#include "Station.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-SessionJingles::SessionJingles(SettingsManager *settings, const QList<StreamerWidget *> &stations,
+SessionJingles::SessionJingles(SettingsManager *settings, const QList<Station *> &stations,
     Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -32,34 +32,34 @@ void SessionJingles::endIntroSession()
     m_introWaitStations.clear();
 }
 
-bool SessionJingles::isOutroStation(StreamerWidget *station) const
+bool SessionJingles::isOutroStation(Station *station) const
 {
     return m_outroStations.contains(station);
 }
 
-void SessionJingles::addOutroStation(StreamerWidget *station)
+void SessionJingles::addOutroStation(Station *station)
 {
     m_outroStations.append(station);
 }
 
-void SessionJingles::setOutroStations(const QList<StreamerWidget *> &stations)
+void SessionJingles::setOutroStations(const QList<Station *> &stations)
 {
     m_outroStations.clear();
-    for (StreamerWidget *station : stations)
+    for (Station *station : stations)
         m_outroStations.append(station);
 }
 
-void SessionJingles::prepareSessionIntro(const QList<StreamerWidget *> &stations)
+void SessionJingles::prepareSessionIntro(const QList<Station *> &stations)
 {
     m_introWaitStations.clear();
     if (!m_settings->streamSettings.playAudioAfterConnect || m_introStarted)
         return;
     if (std::any_of(m_stations.cbegin(), m_stations.cend(),
-            [](const StreamerWidget *s) { return s->isConnected(); }))
+            [](const Station *s) { return s->isConnected(); }))
         return;
     if (stations.size() < 2)
         return;
-    for (StreamerWidget *station : stations)
+    for (Station *station : stations)
         m_introWaitStations.append(station);
 }
 
@@ -76,7 +76,7 @@ void SessionJingles::maybePlaySessionIntro()
     }
     if (!m_introWaitStations.isEmpty()) {
         bool anyConnected = false;
-        for (const QPointer<StreamerWidget> &station : std::as_const(m_introWaitStations)) {
+        for (const QPointer<Station> &station : std::as_const(m_introWaitStations)) {
             if (!station)
                 continue;
             if (station->stationState() == StationState::Connecting)
@@ -89,7 +89,7 @@ void SessionJingles::maybePlaySessionIntro()
             return;
         }
     } else if (std::count_if(m_stations.cbegin(), m_stations.cend(),
-                   [](const StreamerWidget *s) { return s->isConnected(); })
+                   [](const Station *s) { return s->isConnected(); })
         != 1) {
         m_hooks.resolvePendingShowStart();
         return;
@@ -157,7 +157,7 @@ void SessionJingles::stopSessionJingle()
 
 void SessionJingles::showSessionJingleOnStations(SessionJingleKind kind)
 {
-    for (StreamerWidget *station : std::as_const(m_stations)) {
+    for (Station *station : std::as_const(m_stations)) {
         if (station->isConnected())
             station->setSessionJingle(kind);
     }
@@ -178,9 +178,9 @@ void SessionJingles::sessionJingleFinished()
 
 void SessionJingles::disconnectOutroStations()
 {
-    const QList<QPointer<StreamerWidget>> stations = m_outroStations;
+    const QList<QPointer<Station>> stations = m_outroStations;
     m_outroStations.clear();
-    for (const QPointer<StreamerWidget> &station : stations) {
+    for (const QPointer<Station> &station : stations) {
         if (station)
             m_hooks.stationDisconnected(station);
     }

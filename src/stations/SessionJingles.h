@@ -11,7 +11,7 @@
 
 class APFileSourceNode;
 class SettingsManager;
-class StreamerWidget;
+class Station;
 
 // The session's intro after going live and outro before going offline: which
 // stations wait for them, playing the jingle through the chain's jingle
@@ -29,16 +29,16 @@ public:
         std::function<void(bool muted)> setOtherAudioMuted;
         // The scheduled show start waits for the intro.
         std::function<void()> resolvePendingShowStart;
-        std::function<void(StreamerWidget *)> stationDisconnected;
+        std::function<void(Station *)> stationDisconnected;
         // The outro ended and its stations are off air.
         std::function<void()> outroEnded;
     };
 
     // stations: the station table's panels, read at each call.
-    SessionJingles(SettingsManager *settings, const QList<StreamerWidget *> &stations, Hooks hooks,
+    SessionJingles(SettingsManager *settings, const QList<Station *> &stations, Hooks hooks,
         QObject *parent = nullptr);
 
-    void prepareSessionIntro(const QList<StreamerWidget *> &stations);
+    void prepareSessionIntro(const QList<Station *> &stations);
     void maybePlaySessionIntro();
     bool playSessionJingle(const QString &path, SessionJingleKind kind);
     void showSessionJingleOnStations(SessionJingleKind kind);
@@ -53,25 +53,25 @@ public:
         return m_jingleTimer.isActive() ? m_jingleTimer.interval() : 0;
     }
     bool isIntroStarted() const { return m_introStarted; }
-    const QList<QPointer<StreamerWidget>> &outroStations() const { return m_outroStations; }
+    const QList<QPointer<Station>> &outroStations() const { return m_outroStations; }
 
     // The stations waiting for the intro or the outro are forgotten.
     void clearWaitingStations();
     void clearIntroWaitStations() { m_introWaitStations.clear(); }
     // All stations are off air: the next going live has an intro again.
     void endIntroSession();
-    bool isOutroStation(StreamerWidget *station) const;
-    void addOutroStation(StreamerWidget *station);
-    void setOutroStations(const QList<StreamerWidget *> &stations);
+    bool isOutroStation(Station *station) const;
+    void addOutroStation(Station *station);
+    void setOutroStations(const QList<Station *> &stations);
     void clearOutroStations() { m_outroStations.clear(); }
 
 private:
     SettingsManager *m_settings;
-    const QList<StreamerWidget *> &m_stations;
+    const QList<Station *> &m_stations;
     Hooks m_hooks;
     QTimer m_jingleTimer;
     SessionJingleKind m_sessionJingleKind = SessionJingleKind::None;
-    QList<QPointer<StreamerWidget>> m_introWaitStations;
-    QList<QPointer<StreamerWidget>> m_outroStations;
+    QList<QPointer<Station>> m_introWaitStations;
+    QList<QPointer<Station>> m_outroStations;
     bool m_introStarted = false;
 };

@@ -3,7 +3,7 @@
 #include "SessionJingles.h"
 #include "StationState.h"
 #include "StationTable.h"
-#include "StreamerWidget.h"
+#include "Station.h"
 #include "encoders/EncodedOutputQueue.h"
 #include "encoders/Encoder.h"
 #include "foundation/ActionErrorReporter.h"
@@ -18,7 +18,6 @@
 #include "widgets/Announcer.h"
 
 #include <QDebug>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,23 +41,23 @@ QString userFacingDetails(const QString &details)
     return text.remove(lead).trimmed();
 }
 
-int countWhere(const QList<StreamerWidget *> &stations,
-    const std::function<bool(const StreamerWidget *)> &test)
+int countWhere(const QList<Station *> &stations,
+    const std::function<bool(const Station *)> &test)
 {
     return int(std::count_if(stations.cbegin(), stations.cend(), test));
 }
 
-bool isEnabledStation(const StreamerWidget *s)
+bool isEnabledStation(const Station *s)
 {
     return s->isStationEnabled();
 }
 
-bool isActiveEnabledStation(const StreamerWidget *s)
+bool isActiveEnabledStation(const Station *s)
 {
     return s->isStationEnabled() && s->isActive();
 }
 
-bool isConnectedEnabledStation(const StreamerWidget *s)
+bool isConnectedEnabledStation(const Station *s)
 {
     return s->isStationEnabled() && s->isConnected();
 }
@@ -87,7 +86,7 @@ StationService::StationService(SettingsManager *settings, ActionErrorReporter *a
         m_jingles->stopSessionJingle();
         m_jingles->clearWaitingStations();
     };
-    tableHooks.releaseStation = [this](StreamerWidget *station) { releaseStationObjects(station); };
+    tableHooks.releaseStation = [this](Station *station) { releaseStationObjects(station); };
     m_table = new StationTable(settings, m_widgets, std::move(tableHooks), this);
     connect(m_table, &StationTable::connectClicked, this, &StationService::onStationConnectClicked);
     connect(m_table, &StationTable::disconnectClicked, this,
@@ -97,14 +96,14 @@ StationService::StationService(SettingsManager *settings, ActionErrorReporter *a
     jingleHooks.setOtherAudioMuted = m_hooks.setOtherAudioMutedForJingle;
     jingleHooks.resolvePendingShowStart = m_hooks.resolvePendingShowStart;
     jingleHooks.stationDisconnected
-        = [this](StreamerWidget *station) { stationDisconnected(station); };
+        = [this](Station *station) { stationDisconnected(station); };
     jingleHooks.outroEnded = [this] { onOutroEnded(); };
     m_jingles = new SessionJingles(settings, m_table->stations(), std::move(jingleHooks), this);
 }
 
 StationService::~StationService() = default;
 
-const QList<StreamerWidget *> &StationService::stations() const
+const QList<Station *> &StationService::stations() const
 {
     return m_table->stations();
 }
@@ -112,7 +111,7 @@ const QList<StreamerWidget *> &StationService::stations() const
 void StationService::onOutroEnded()
 {
     const bool anyActive = std::any_of(stations().cbegin(), stations().cend(),
-        [](const StreamerWidget *s) { return s->isActive(); });
+        [](const Station *s) { return s->isActive(); });
     Util::setEnabledMovingFocus(m_widgets.goLiveButton, m_widgets.goLiveButton->isEnabled(),
         m_widgets.goOfflineButton, anyActive);
     m_hooks.setPlayerDisconnectAllEnabled(anyActive);
@@ -134,19 +133,19 @@ void StationService::showConnectionFailedNotice(
     });
 }
 
-void StationService::onStationConnectClicked(StreamerWidget *station)
+void StationService::onStationConnectClicked(Station *station)
 {
     qInfo().noquote() << "Connect requested for station" << station->name();
     startConnectingStreamerWidget(station);
 }
 
-void StationService::onStationDisconnectClicked(StreamerWidget *station)
+void StationService::onStationDisconnectClicked(Station *station)
 {
     qInfo().noquote() << "Disconnect requested for station" << station->name();
     disconnectStreamerWidgets({ station });
 }
 
-void StationService::releaseStationObjects(StreamerWidget *station)
+void StationService::releaseStationObjects(Station *station)
 {
     // The thread ends before its encoder goes, so the encoder is never
     // deleted while it encodes.
@@ -162,7 +161,7 @@ void StationService::releaseStationObjects(StreamerWidget *station)
     station->encoder = nullptr;
 }
 
-void StationService::endEncoderThread(StreamerWidget *station)
+void StationService::endEncoderThread(Station *station)
 {
     if (!station->encoderThread)
         return;
@@ -194,7 +193,7 @@ void StationService::updateLiveButtons()
 int StationService::totalListeners() const
 {
     int total = 0;
-    for (const StreamerWidget *station : stations()) {
+    for (const Station *station : stations()) {
         if (isConnectedEnabledStation(station) && station->listenerCount() > 0)
             total += station->listenerCount();
     }
@@ -212,11 +211,11 @@ void StationService::pollTick()
     const int active = countWhere(stations(), isActiveEnabledStation);
     const int connected = countWhere(stations(), isConnectedEnabledStation);
     const bool anyConnecting
-        = std::any_of(stations().cbegin(), stations().cend(), [](const StreamerWidget *s) {
+        = std::any_of(stations().cbegin(), stations().cend(), [](const Station *s) {
               return s->isStationEnabled() && s->stationState() == StationState::Connecting;
           });
     int listeners = -1;
-    for (const StreamerWidget *station : std::as_const(stations())) {
+    for (const Station *station : std::as_const(stations())) {
         if (isConnectedEnabledStation(station) && station->listenerCount() >= 0)
             listeners = std::max(listeners, 0) + station->listenerCount();
     }
@@ -243,7 +242,7 @@ void StationService::pollTick()
             && !m_hooks.isRecordingStopPending())
             m_hooks.requestRecordingStop();
         if (std::none_of(stations().cbegin(), stations().cend(),
-                [](const StreamerWidget *s) { return s->isActive(); }))
+                [](const Station *s) { return s->isActive(); }))
             m_jingles->endIntroSession();
         m_hooks.stopSongSources();
     }
@@ -264,20 +263,19 @@ void StationService::pollTick()
     // A station list saved while on air applies once all are off air.
     if (m_table->isStreamerTableRebuildPending()
         && std::none_of(stations().cbegin(), stations().cend(),
-            [](const StreamerWidget *s) { return s->isActive(); }))
+            [](const Station *s) { return s->isActive(); }))
         m_table->rebuildStreamerTable();
 }
 
-void StationService::sendSongToStation(StreamerWidget *station)
+void StationService::sendSongToStation(Station *station)
 {
     if (!station)
         return;
-    const QString text
-        = m_widgets.currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+    const QString text = m_hooks.currentSong();
     if (station->stationState() != StationState::Connected)
         return;
     const int delayMs = std::max(0, m_settings->songUpdateSettings.updateDelay) * 1000;
-    const QPointer<StreamerWidget> panel(station);
+    const QPointer<Station> panel(station);
     QTimer::singleShot(delayMs, this, [this, panel, text] {
         // A new set-up may have replaced the client and encoder meanwhile:
         // the ones the panel holds now are used.
@@ -328,7 +326,7 @@ void StationService::goLive()
     }
     if (stations().size() >= 2) {
         QStringList seen;
-        for (const StreamerWidget *station : std::as_const(stations())) {
+        for (const Station *station : std::as_const(stations())) {
             if (!station->isStationEnabled())
                 continue;
             const QString server = station->serverName();
@@ -347,13 +345,13 @@ void StationService::goLive()
     }
     if (!checkAudioProcessingChainReady())
         return;
-    QList<StreamerWidget *> starting;
-    for (StreamerWidget *station : std::as_const(stations())) {
+    QList<Station *> starting;
+    for (Station *station : std::as_const(stations())) {
         if (station->isIdle() && station->isStationEnabled())
             starting.append(station);
     }
     m_jingles->prepareSessionIntro(starting);
-    for (StreamerWidget *station : std::as_const(starting))
+    for (Station *station : std::as_const(starting))
         startConnectingStreamerWidget(station);
 }
 
@@ -369,7 +367,7 @@ void StationService::connectAllViaShortcut()
         Announcer::Polite);
 }
 
-StationService::ErrorCode StationService::startConnectingStreamerWidget(StreamerWidget *station)
+StationService::ErrorCode StationService::startConnectingStreamerWidget(Station *station)
 {
     if (!station)
         return NoStationGiven;
@@ -403,7 +401,7 @@ bool StationService::checkAudioProcessingChainReady()
     return false;
 }
 
-int StationService::setupStreamerWidget(StreamerWidget *station)
+int StationService::setupStreamerWidget(Station *station)
 {
     const QString stationName = station->name();
     const QString encoderName = station->encoderName();
@@ -507,10 +505,10 @@ int StationService::setupStreamerWidget(StreamerWidget *station)
     return NoError;
 }
 
-void StationService::wireStationClient(StreamerWidget *station)
+void StationService::wireStationClient(Station *station)
 {
     Streamer *client = station->streamer;
-    const QPointer<StreamerWidget> panel(station);
+    const QPointer<Station> panel(station);
     auto *link = client->getServerType() == 4 ? qobject_cast<OrvixSrtStreamer *>(client) : nullptr;
     if (client->getServerType() != 4) {
         connect(client, &Streamer::streamEstablishedSignal, this, [this, panel] {
@@ -566,7 +564,7 @@ void StationService::wireStationClient(StreamerWidget *station)
             tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()), panel->name());
     });
     connect(client, &Streamer::listenerCountAvailableSignal, station,
-        &StreamerWidget::listenerCountAvailableSlot);
+        &Station::setListenerCount);
     connect(client, &Streamer::listenerCountAvailableSignal, m_link,
         &LinkServerService::sendListenerCount);
     // The station sends what was encoded and nothing of the codec's state.
@@ -586,7 +584,7 @@ void StationService::encodedDataForStreamingAvailableSlot(
         qDebug().noquote() << "m_isConnectingOrConnected is false";
     if (!sender)
         return;
-    for (StreamerWidget *station : std::as_const(stations())) {
+    for (Station *station : std::as_const(stations())) {
         if (station->encoder != sender)
             continue;
         if (!station->streamer)
@@ -600,7 +598,7 @@ void StationService::encodedDataForStreamingAvailableSlot(
     qDebug().noquote() << "Server not found";
 }
 
-void StationService::stationStreamEstablished(StreamerWidget *station)
+void StationService::stationStreamEstablished(Station *station)
 {
     Encoder *encoder = station->encoder;
     if (encoder) {
@@ -608,8 +606,7 @@ void StationService::stationStreamEstablished(StreamerWidget *station)
         const Encoder::Codec codec = encoder->codec();
         const bool withComments
             = codec == Encoder::VORBIS || codec == Encoder::OPUS || codec == Encoder::FLAC;
-        const QString song
-            = m_widgets.currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+        const QString song = m_hooks.currentSong();
         // On the encoder's thread, ahead of the first block of the new
         // connection.
         QMetaObject::invokeMethod(
@@ -634,7 +631,7 @@ void StationService::stationStreamEstablished(StreamerWidget *station)
     m_jingles->maybePlaySessionIntro();
 }
 
-void StationService::stationDisconnected(StreamerWidget *station)
+void StationService::stationDisconnected(Station *station)
 {
     if (!station || !station->isActive())
         return;
@@ -653,7 +650,7 @@ void StationService::stationDisconnected(StreamerWidget *station)
         m_hooks.requestURLNotification(StationDisconnected, station);
 }
 
-void StationService::onStationConnectionLost(StreamerWidget *station, int state)
+void StationService::onStationConnectionLost(Station *station, int state)
 {
     if (station->encoder)
         m_hooks.unregisterStreamingBusEncoder(station->encoder);
@@ -714,8 +711,8 @@ void StationService::goOffline()
 {
     qDebug().noquote() << "Go offline button clicked";
     qInfo().noquote() << "Disconnect all stations";
-    QList<StreamerWidget *> active;
-    for (StreamerWidget *station : std::as_const(stations())) {
+    QList<Station *> active;
+    for (Station *station : std::as_const(stations())) {
         if (station->isActive())
             active.append(station);
     }
@@ -740,10 +737,10 @@ void StationService::disconnectAllViaShortcut()
         m_widgets.goOfflineButton->click();
 }
 
-void StationService::disconnectStreamerWidgets(const QList<StreamerWidget *> &stations)
+void StationService::disconnectStreamerWidgets(const QList<Station *> &stations)
 {
-    QList<StreamerWidget *> kept;
-    for (StreamerWidget *station : stations) {
+    QList<Station *> kept;
+    for (Station *station : stations) {
         if (station && station->isActive() && !kept.contains(station))
             kept.append(station);
     }
@@ -752,10 +749,10 @@ void StationService::disconnectStreamerWidgets(const QList<StreamerWidget *> &st
     m_hooks.dropPendingShowStations(kept);
     if (m_jingles->sessionJingleKind() == SessionJingleKind::Intro) {
         m_jingles->stopSessionJingle();
-        for (StreamerWidget *station : std::as_const(this->stations()))
+        for (Station *station : std::as_const(this->stations()))
             station->setSessionJingle(SessionJingleKind::None);
     } else if (m_jingles->sessionJingleKind() == SessionJingleKind::Outro) {
-        for (StreamerWidget *station : std::as_const(kept)) {
+        for (Station *station : std::as_const(kept)) {
             if (!m_jingles->isOutroStation(station)) {
                 m_jingles->addOutroStation(station);
                 station->setSessionJingle(SessionJingleKind::Outro);
@@ -765,15 +762,15 @@ void StationService::disconnectStreamerWidgets(const QList<StreamerWidget *> &st
     }
     m_jingles->clearIntroWaitStations();
     const auto &stream = m_settings->streamSettings;
-    const QList<StreamerWidget *> &all = this->stations();
+    const QList<Station *> &all = this->stations();
     const int activeTotal = int(std::count_if(
-        all.cbegin(), all.cend(), [](const StreamerWidget *s) { return s->isActive(); }));
+        all.cbegin(), all.cend(), [](const Station *s) { return s->isActive(); }));
     const bool anyConnected = std::any_of(
-        kept.cbegin(), kept.cend(), [](const StreamerWidget *s) { return s->isConnected(); });
+        kept.cbegin(), kept.cend(), [](const Station *s) { return s->isConnected(); });
     if (stream.playAudioBeforeDisconnect && anyConnected && kept.size() >= activeTotal) {
         m_jingles->setOutroStations(kept);
         if (m_jingles->playSessionJingle(stream.disconnectAudioPath, SessionJingleKind::Outro)) {
-            for (StreamerWidget *station : std::as_const(kept))
+            for (Station *station : std::as_const(kept))
                 station->setSessionJingle(SessionJingleKind::Outro);
             Util::setEnabledMovingFocus(m_widgets.goLiveButton, m_widgets.goLiveButton->isEnabled(),
                 m_widgets.goOfflineButton, false);
@@ -784,7 +781,7 @@ void StationService::disconnectStreamerWidgets(const QList<StreamerWidget *> &st
         }
         m_jingles->clearOutroStations();
     }
-    for (StreamerWidget *station : std::as_const(kept))
+    for (Station *station : std::as_const(kept))
         stationDisconnected(station);
     updateLiveButtons();
 }
@@ -793,7 +790,7 @@ void StationService::onStationDisplaySettingsChanged()
 {
     qDebug().noquote() << "streamerWidgetRelatedSettingsChangedSignal";
     const auto &stream = m_settings->streamSettings;
-    for (StreamerWidget *station : std::as_const(stations())) {
+    for (Station *station : std::as_const(stations())) {
         if (Streamer *client = station->streamer) {
             if (stream.showListenerCount) {
                 client->setUpdateListenerCountInterval(stream.updateListenerCountInterval * 1000);
@@ -804,8 +801,8 @@ void StationService::onStationDisplaySettingsChanged()
             client->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
         }
         if (stream.showListenerCount)
-            station->updateListenersLabel();
+            station->setListenerCountShown(true);
         else
-            station->clearListenersLabel();
+            station->setListenerCountShown(false);
     }
 }

@@ -17,10 +17,9 @@ class ActionErrorReporter;
 class EncodedOutputQueue;
 class Encoder;
 class LastError;
-class QLineEdit;
 class SessionJingles;
 class SettingsManager;
-class StreamerWidget;
+class Station;
 
 // The stations on air: going live and offline, each station's encoder
 // thread and server client, their events, the stream data path to the
@@ -47,12 +46,8 @@ public:
         NoEncoderAvailable = 15,
     };
 
-    // The main window's widgets the stations use; all from its form.
-    struct Widgets : StationTable::Widgets
-    {
-        // Holds the song with prefix and suffix in "songWithPrefixAndSuffix".
-        QLineEdit *currentSongLineEdit = nullptr;
-    };
+    // The main window's widgets the station table lays out; all from its form.
+    using Widgets = StationTable::Widgets;
     struct Hooks
     {
         StationClientFactory::Hooks clients;
@@ -64,9 +59,11 @@ public:
         std::function<void(Encoder *)> unregisterStreamingBusEncoder;
         std::function<APFileSourceNode *()> jingleSource;
         std::function<void(bool muted)> setOtherAudioMutedForJingle;
+        // The current song with prefix and suffix, as sent.
+        std::function<QString()> currentSong;
         // Notifications of station events; station null for the song.
-        std::function<void(NotificationType, StreamerWidget *)> sendMailNotification;
-        std::function<void(NotificationType, StreamerWidget *)> requestURLNotification;
+        std::function<void(NotificationType, Station *)> sendMailNotification;
+        std::function<void(NotificationType, Station *)> requestURLNotification;
         // The window's on-air state and what follows it (locks, song button).
         std::function<bool()> isOnAir;
         std::function<void(bool onAir)> setOnAir;
@@ -86,7 +83,7 @@ public:
         // The scheduled show start follows the stations.
         std::function<void()> updatePendingShowStart;
         std::function<void()> resolvePendingShowStart;
-        std::function<void(const QList<StreamerWidget *> &)> dropPendingShowStations;
+        std::function<void(const QList<Station *> &)> dropPendingShowStations;
         // The managers an error offers to open.
         std::function<void()> showStationManager;
         std::function<void()> showServerManager;
@@ -107,7 +104,7 @@ public:
     SessionJingles *jingles() const { return m_jingles; }
     StationClientFactory *clients() const { return m_clients; }
     LinkServerService *link() const { return m_link; }
-    const QList<StreamerWidget *> &stations() const;
+    const QList<Station *> &stations() const;
 
     // The form's go-live and go-offline buttons and their shortcuts.
     void goLive();
@@ -115,15 +112,15 @@ public:
     void connectAllViaShortcut();
     void disconnectAllViaShortcut();
 
-    ErrorCode startConnectingStreamerWidget(StreamerWidget *station);
+    ErrorCode startConnectingStreamerWidget(Station *station);
     bool checkAudioProcessingChainReady();
-    int setupStreamerWidget(StreamerWidget *station);
-    void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
-    void stationStreamEstablished(StreamerWidget *station);
-    void stationDisconnected(StreamerWidget *station);
-    void sendSongToStation(StreamerWidget *station);
+    int setupStreamerWidget(Station *station);
+    void disconnectStreamerWidgets(const QList<Station *> &stations);
+    void stationStreamEstablished(Station *station);
+    void stationDisconnected(Station *station);
+    void sendSongToStation(Station *station);
     // The station's client, encoder thread and encoder, stopped and deleted.
-    void releaseStationObjects(StreamerWidget *station);
+    void releaseStationObjects(Station *station);
     void updateLiveButtons();
     int totalListeners() const;
     // A station's failed connection: a notice once the current signal has
@@ -138,12 +135,12 @@ public slots:
         const QByteArray &encBuf, Encoder *sender, void *codecInfo);
 
 private:
-    void onStationConnectClicked(StreamerWidget *station);
-    void onStationDisconnectClicked(StreamerWidget *station);
-    void wireStationClient(StreamerWidget *station);
+    void onStationConnectClicked(Station *station);
+    void onStationDisconnectClicked(Station *station);
+    void wireStationClient(Station *station);
     // Ends the station's encoder thread; the encoder stays.
-    void endEncoderThread(StreamerWidget *station);
-    void onStationConnectionLost(StreamerWidget *station, int state);
+    void endEncoderThread(Station *station);
+    void onStationConnectionLost(Station *station, int state);
     void onOutroEnded();
 
     SettingsManager *m_settings;

@@ -1,5 +1,6 @@
 #include "StationTable.h"
 
+#include "Station.h"
 #include "StreamerWidget.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
@@ -26,8 +27,8 @@ void StationTable::populateStreamerTable()
 {
     // A live station's panel holds its encoder and client: the saved list
     // waits until every station is off air, so nothing on air is cut off.
-    if (std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-            [](const StreamerWidget *s) { return s->isActive(); })) {
+    if (std::any_of(m_stations.cbegin(), m_stations.cend(),
+            [](const Station *s) { return s->isActive(); })) {
         if (!m_streamerTableRebuildPending)
             Util::showNotice(m_widgets.window, QMessageBox::Information, tr("Stations"),
                 tr("The station list was saved. It takes effect once all stations "
@@ -44,11 +45,14 @@ void StationTable::rebuildStreamerTable()
     m_streamerTableRebuildPending = false;
     m_hooks.clearSession();
     QTableWidget *table = m_widgets.table;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+    for (Station *station : std::as_const(m_stations)) {
         m_hooks.releaseStation(station);
         station->deleteLater();
     }
-    m_streamerWidgets.clear();
+    for (StreamerWidget *panel : std::as_const(m_panels))
+        panel->deleteLater();
+    m_stations.clear();
+    m_panels.clear();
     table->setRowCount(0);
     // The table always shows at least one station; the record is written
     // at the next save.
@@ -64,21 +68,23 @@ void StationTable::rebuildStreamerTable()
     table->setRowCount(int(stations.size()));
     for (int row = 0; row < stations.size(); ++row) {
         const SettingsManager::StationSettings &record = stations.at(row);
-        auto *station = new StreamerWidget(record.name, row);
+        auto *station = new Station(record.name, row, this);
         station->setServerName(record.serverName);
         station->setEncoderName(record.encoderName);
-        station->setAttribute(Qt::WA_StyledBackground, true);
-        m_streamerWidgets.append(station);
-        table->setCellWidget(row, 0, station);
-        connect(station, &StreamerWidget::connectClicked, this,
+        auto *panel = new StreamerWidget(station);
+        panel->setAttribute(Qt::WA_StyledBackground, true);
+        m_stations.append(station);
+        m_panels.append(panel);
+        table->setCellWidget(row, 0, panel);
+        connect(station, &Station::connectRequested, this,
             [this, station] { emit connectClicked(station); });
-        connect(station, &StreamerWidget::disconnectClicked, this,
+        connect(station, &Station::disconnectRequested, this,
             [this, station] { emit disconnectClicked(station); });
     }
-    if (m_streamerWidgets.size() == 1) {
+    if (m_stations.size() == 1) {
         // A single station has no enable box: it is always on.
-        m_streamerWidgets.first()->setCheckable(false);
-        m_streamerWidgets.first()->setStationEnabled(true);
+        m_panels.first()->setCheckable(false);
+        m_stations.first()->setStationEnabled(true);
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
@@ -88,13 +94,19 @@ void StationTable::rebuildStreamerTable()
     QTimer::singleShot(0, this, &StationTable::fitWindowToStationTable);
 }
 
+StreamerWidget *StationTable::panelOf(const Station *station) const
+{
+    const qsizetype row = m_stations.indexOf(station);
+    return row < 0 ? nullptr : m_panels.at(row);
+}
+
 void StationTable::updateTabOrder()
 {
     // Panels made at run time join the end of the focus chain, behind the
     // recording controls below them.
     QList<QWidget *> order { m_widgets.goLiveButton, m_widgets.goOfflineButton };
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        for (QWidget *w : station->findChildren<QWidget *>()) {
+    for (StreamerWidget *panel : std::as_const(m_panels)) {
+        for (QWidget *w : panel->findChildren<QWidget *>()) {
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w;
         }

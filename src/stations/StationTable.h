@@ -10,12 +10,14 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 class SettingsManager;
+class Station;
 class StreamerWidget;
 
-// The main window's station table: one panel per station record, rebuilt
-// from the saved list once no station is live, the tab order through the
-// panels, and the window's height fitted to the rows. GUI thread; owned by
-// the station service; the panels belong to the table's cells.
+// The main window's station table: one Station per station record and the
+// panel that shows it, rebuilt from the saved list once no station is live,
+// the tab order through the panels, and the window's height fitted to the
+// rows. GUI thread; owned by the station service; it owns the stations, and
+// the panels belong to the table's cells.
 class StationTable : public QObject
 {
     Q_OBJECT
@@ -35,14 +37,16 @@ public:
     {
         // Before the panels go: the session jingle and what waits for it end.
         std::function<void()> clearSession;
-        // A panel's live objects, stopped and deleted before the panel goes.
-        std::function<void(StreamerWidget *)> releaseStation;
+        // A station's live objects, stopped and deleted before the station goes.
+        std::function<void(Station *)> releaseStation;
     };
 
     StationTable(
         SettingsManager *settings, Widgets widgets, Hooks hooks, QObject *parent = nullptr);
 
-    const QList<StreamerWidget *> &stations() const { return m_streamerWidgets; }
+    const QList<Station *> &stations() const { return m_stations; }
+    // The panel that shows the station; null for one that is not in the table.
+    StreamerWidget *panelOf(const Station *station) const;
     // Rebuilds from the saved list now, or once all stations are off air.
     void populateStreamerTable();
     void rebuildStreamerTable();
@@ -51,9 +55,9 @@ public:
     void fitWindowToStationTable();
 
 signals:
-    // A panel's connect and disconnect clicks.
-    void connectClicked(StreamerWidget *station);
-    void disconnectClicked(StreamerWidget *station);
+    // A station's connect and disconnect requests (its panel's clicks, commands).
+    void connectClicked(Station *station);
+    void disconnectClicked(Station *station);
 
 private:
     // Tab follows the screen: top to bottom, each row left to right, the
@@ -63,7 +67,8 @@ private:
     SettingsManager *m_settings;
     Widgets m_widgets;
     Hooks m_hooks;
-    QList<StreamerWidget *> m_streamerWidgets;
+    QList<Station *> m_stations;
+    QList<StreamerWidget *> m_panels;
     bool m_windowFittedOnce = false;
     bool m_streamerTableRebuildPending = false;
 };

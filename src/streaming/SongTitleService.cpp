@@ -10,7 +10,6 @@
 #include "streaming/SongProtocolWriter.h"
 
 #include <QDebug>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -219,15 +218,13 @@ void SongTitleService::onSongWindowTitleSettingsChanged()
 
 void SongTitleService::updateSong(const QString &song)
 {
-    // The line edit holds the current song; there is no other copy.
-    QLineEdit *line = m_widgets.currentSongLineEdit;
-    if (line->property("plainSong").toString() == song)
+    if (m_plainSong == song)
         return;
     const auto &settings = m_settings->songUpdateSettings;
     const QString composed = settings.songPrefix + song + settings.songSuffix;
-    line->setProperty("plainSong", song);
-    line->setProperty("songWithPrefixAndSuffix", composed);
-    line->setText(composed);
+    m_plainSong = song;
+    m_currentSong = composed;
+    emit currentSongChanged(composed);
     qInfo().noquote() << "Song updated:" << composed;
     m_hooks.deliverToStations();
     if (m_songProtocolWriter->isEnabled())

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
 class QWidget;
 class SettingsManager;
 class SongFromApp;
@@ -22,8 +21,9 @@ QString formatPlayerSong(const QString &format, const QString &title, const QStr
 
 // The song titles: the five song sources and their settings, the player's
 // song on air, the prefix and suffix, the delivery to the stations and the
-// song protocol file. The current song lives in the main window's song line
-// only. GUI thread; owned by the main window, which fills its hooks once.
+// song protocol file. It keeps the current song, which the main window's
+// song line shows. GUI thread; owned by the main window, which fills its
+// hooks once.
 class SongTitleService : public QObject
 {
     Q_OBJECT
@@ -32,9 +32,6 @@ public:
     struct Widgets
     {
         QWidget *dialogParent = nullptr;
-        // Holds the song as given ("plainSong") and as sent
-        // ("songWithPrefixAndSuffix").
-        QLineEdit *currentSongLineEdit = nullptr;
     };
     struct Hooks
     {
@@ -54,6 +51,9 @@ public:
     SongProtocolWriter *songProtocolWriter() const { return m_songProtocolWriter; }
 
     void updateSong(const QString &song);
+    // The current song as given and as sent (with prefix and suffix).
+    QString plainSong() const { return m_plainSong; }
+    QString currentSong() const { return m_currentSong; }
     void updateSongUpdateSettings();
     // The sources the Song update settings switch on, as the stations go live
     // and the last one goes offline.
@@ -68,12 +68,18 @@ public:
     void onSongNetworkSettingsChanged();
     void onSongWindowTitleSettingsChanged();
 
+signals:
+    // The song as sent, each time a new one is taken.
+    void currentSongChanged(const QString &song);
+
 private:
     void runSongSources(bool start);
 
     SettingsManager *m_settings;
     Widgets m_widgets;
     Hooks m_hooks;
+    QString m_plainSong;
+    QString m_currentSong;
     std::unique_ptr<SongFromFile> m_songFromFile;
     std::unique_ptr<SongFromApp> m_songFromApp;
     std::unique_ptr<SongFromURL> m_songFromURL;

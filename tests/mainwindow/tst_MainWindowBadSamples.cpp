@@ -11,7 +11,7 @@
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "streaming/ReconnectMode.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
@@ -66,7 +66,7 @@ void TestMainWindowBadSamples::cleanup()
             box->close();
     }
     if (m_window) {
-        for (StreamerWidget *station : m_window->stations()->stations())
+        for (Station *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
         if (!m_window->isClosed()) {
             store()->miscSettings.confirmOnCloseMode = 0;
@@ -136,14 +136,14 @@ void TestMainWindowBadSamples::badFloatFileKeepsEveryStationOnAir()
         stations.append(record);
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *station : m_window->stations()->stations())
+    for (Station *station : m_window->stations()->stations())
         station->setStationEnabled(true);
 
     m_window->on_goLiveButton_clicked();
     const auto widgets = m_window->stations()->stations();
     QCOMPARE(widgets.size(), mounts.size());
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(widgets.cbegin(), widgets.cend(),
-                                 [](const StreamerWidget *s) { return s->isConnected(); }),
+                                 [](const Station *s) { return s->isConnected(); }),
         20000);
 
     // Listeners from the start of the intro on.
@@ -171,7 +171,7 @@ void TestMainWindowBadSamples::badFloatFileKeepsEveryStationOnAir()
 
     // The intro, the deck and the pad all play through their bad stretch.
     QTest::qWait(6000);
-    for (StreamerWidget *station : widgets)
+    for (Station *station : widgets)
         QVERIFY2(station->isConnected(), qPrintable(station->objectName()));
     for (auto &listener : listeners) {
         listener->kill();

@@ -14,7 +14,9 @@
 #include "stations/StationTable.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
+#include "stations/Station.h"
 #include "stations/StreamerWidget.h"
+#include "ui_MainWindow.h"
 #include "widgets/AccessibleFactory.h"
 
 #include <QAbstractButton>
@@ -27,6 +29,7 @@
 #include <QSettings>
 #include <QStyleOptionGroupBox>
 #include <QSystemTrayIcon>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -69,7 +72,7 @@ QString describe(const QWidget *w)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
         if (auto *station = qobject_cast<const StreamerWidget *>(p))
-            return QStringLiteral("%1/%2").arg(station->name(), w->objectName());
+            return QStringLiteral("%1/%2").arg(station->station()->name(), w->objectName());
     }
     return w->objectName();
 }
@@ -207,12 +210,24 @@ private slots:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         // The window grows to show every panel whole.
+        const auto panels = [this] {
+            QList<StreamerWidget *> out;
+            QTableWidget *table = m_window->form()->streamerTable;
+            for (int row = 0; row < table->rowCount(); ++row)
+                out << qobject_cast<StreamerWidget *>(table->cellWidget(row, 0));
+            return out;
+        };
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_window->stations()->stations().cbegin(),
                                      m_window->stations()->stations().cend(),
-                                     [](const StreamerWidget *station) {
-                                         return station->isVisible()
-                                             && station->parentWidget()->rect().contains(
-                                                 station->geometry());
+                                     [&panels](const Station *station) {
+                                         const QList<StreamerWidget *> shown = panels();
+                                         const auto panel = std::find_if(shown.cbegin(),
+                                             shown.cend(), [station](StreamerWidget *p) {
+                                                 return p && p->station() == station;
+                                             });
+                                         return panel != shown.cend() && (*panel)->isVisible()
+                                             && (*panel)->parentWidget()->rect().contains(
+                                                 (*panel)->geometry());
                                      }),
             5000);
 
@@ -220,8 +235,8 @@ private slots:
         // walk takes them in too, as they are once live.
         QList<QWidget *> greyed { m_window->findChild<QWidget *>(QStringLiteral("updateSongButton")),
             m_window->findChild<QWidget *>(QStringLiteral("stopRecordingButton")) };
-        for (StreamerWidget *station : m_window->stations()->stations())
-            greyed << station->findChild<QWidget *>(QStringLiteral("disconnectButton"));
+        for (StreamerWidget *panel : panels())
+            greyed << panel->findChild<QWidget *>(QStringLiteral("disconnectButton"));
         for (QWidget *w : greyed) {
             QVERIFY(w && !w->isEnabled());
             w->setEnabled(true);
@@ -254,8 +269,8 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), first);
         QCOMPARE(visited.size(), stops.size());
-        for (StreamerWidget *station : m_window->stations()->stations()) {
-            auto *connect = station->findChild<QWidget *>(QStringLiteral("connectButton"));
+        for (StreamerWidget *panel : panels()) {
+            auto *connect = panel->findChild<QWidget *>(QStringLiteral("connectButton"));
             QVERIFY2(visited.contains(connect), qPrintable(path.join(" > ")));
         }
         for (QWidget *w : std::as_const(greyed))

@@ -11,7 +11,7 @@
 #include "broadcast/NotificationService.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,9 +177,9 @@ void TestMainWindowNotifications::eachEventSendsOneMailAndOneRequest()
         &n.recordingStoppedURL, &n.recordingFileSplitURL, &n.silenceDetectedURL,
         &n.signalDetectedURL, &n.songUpdatedURL };
     *urls[type] = m_http.url(QStringLiteral("hook/%1?station=%STATION%").arg(type));
-    StreamerWidget station("Morning", 0);
+    Station station("Morning", 0);
     station.setServerName("Local");
-    StreamerWidget *given = withStation ? &station : nullptr;
+    Station *given = withStation ? &station : nullptr;
 
     const int before = m_smtp.messages().size();
     const QDateTime start = QDateTime::currentDateTime();
@@ -229,7 +229,7 @@ void TestMainWindowNotifications::insertedValuesArePercentEncodedInTheUrl()
     // With a station its name is encoded as well.
     m_http.clearRequests();
     n.connectedURL = m_http.url("on?s=%STATION%&via=%SERVER%");
-    StreamerWidget station("Rock & Roll", 0);
+    Station station("Rock & Roll", 0);
     station.setServerName("Main/1");
     m_window->notifications()->requestURLNotification(MainWindow::StationConnected, &station);
     QTRY_COMPARE(m_http.requests().size(), 1);

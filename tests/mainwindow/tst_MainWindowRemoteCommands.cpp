@@ -27,7 +27,7 @@
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "ui_MainWindow.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/FloatSlider.h"
@@ -683,11 +683,11 @@ void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
     setStations(
         { { "Twin", "", "", false, 0 }, { "Twin", "", "", true, 0 }, { "Twin", "", "", true, 0 } });
     store()->serverSettingsList.clear();
-    const QList<StreamerWidget *> &stations = window->stations()->stations();
-    QSignalSpy disabledOne(stations.at(0), &StreamerWidget::connectClicked);
-    QSignalSpy target(stations.at(1), &StreamerWidget::connectClicked);
-    QSignalSpy third(stations.at(2), &StreamerWidget::connectClicked);
-    QSignalSpy disconnects(stations.at(1), &StreamerWidget::disconnectClicked);
+    const QList<Station *> &stations = window->stations()->stations();
+    QSignalSpy disabledOne(stations.at(0), &Station::connectRequested);
+    QSignalSpy target(stations.at(1), &Station::connectRequested);
+    QSignalSpy third(stations.at(2), &Station::connectRequested);
+    QSignalSpy disconnects(stations.at(1), &Station::disconnectRequested);
     MessageCapture capture;
     const QString reply = run("CONNECT STATION", "Twin");
     // The reply carries what the station's start reported meanwhile.
@@ -1225,8 +1225,8 @@ void TestMainWindowRemoteCommands::commandsReplyWithTheCodesTheirActionsReported
 {
     MainWindow *window = makeWindow();
     setStations({ { "Morning", "", "", true, 0 }, { "Late", "", "", true, 0 } });
-    StreamerWidget *morning = window->stations()->stations().at(0);
-    QObject::connect(morning, &StreamerWidget::connectClicked, window, [window] {
+    Station *morning = window->stations()->stations().at(0);
+    QObject::connect(morning, &Station::connectRequested, window, [window] {
         window->actionErrorReporter()->report(
             "NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
         window->actionErrorReporter()->report("AUDIO NOT READY", "Go live", "The audio is not ready.");
@@ -1280,7 +1280,7 @@ void TestMainWindowRemoteCommands::connectAllGoesLiveOnIcecast()
     store()->encoderSettingsList = { mp3 };
     setStations({ { "Station #1", "Ice", "MP3 Encoder (default)", true, 0 } });
     QCOMPARE(client(QStringLiteral("CONNECT ALL")), QStringLiteral("OK"));
-    StreamerWidget *station = window->stations()->stations().first();
+    Station *station = window->stations()->stations().first();
     if (station->stationState() == StationState::Offline)
         QSKIP("going live is not built in this tree yet");
     QTRY_VERIFY_WITH_TIMEOUT(!icecast.sourceStatus("/remote").isEmpty(), 15000);

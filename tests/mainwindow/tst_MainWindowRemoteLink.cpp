@@ -14,6 +14,7 @@
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
+#include "stations/Station.h"
 #include "stations/StreamerWidget.h"
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/Streamer.h"
@@ -295,8 +296,9 @@ private slots:
     {
         MainWindow *window = makeWindow();
         QVERIFY(!window->stations()->stations().isEmpty());
-        StreamerWidget *station = window->stations()->stations().first();
-        auto *listeners = station->findChild<QLabel *>(QStringLiteral("listenersLabel"));
+        Station *station = window->stations()->stations().first();
+        auto *listeners = window->stations()->table()->panelOf(station)->findChild<QLabel *>(
+            QStringLiteral("listenersLabel"));
         QVERIFY(listeners);
         Streamer client(0, false);
         station->streamer = &client;
@@ -481,8 +483,9 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(window->stations()->stations().size(), 2);
         for (int row = 0; row < 2; ++row) {
-            auto *panel = qobject_cast<StreamerWidget *>(table->cellWidget(row, 0));
-            QVERIFY(panel);
+            auto *widget = qobject_cast<StreamerWidget *>(table->cellWidget(row, 0));
+            QVERIFY(widget);
+            Station *panel = widget->station();
             QCOMPARE(panel, window->stations()->stations().at(row));
             QCOMPARE(panel->name(), QString("Station %1").arg(row + 1));
             QCOMPARE(panel->stationIndex(), row);
@@ -491,7 +494,7 @@ private slots:
         }
 
         // A rebuild with one station replaces the panels; the old ones go.
-        QPointer<StreamerWidget> old = window->stations()->stations().first();
+        QPointer<Station> old = window->stations()->stations().first();
         store()->stationSettingsList.removeLast();
         store()->stationSettingsList[0].isEnabled = false;
         window->stations()->table()->populateStreamerTable();
@@ -504,7 +507,7 @@ private slots:
         MessageCapture log;
         // The station has no usable server: its set-up reports, the box is closed.
         ModalAnswerer answerer;
-        QMetaObject::invokeMethod(window->stations()->stations().first(), "connectClicked");
+        window->stations()->stations().first()->requestConnect();
         QCOMPARE(log.countContaining("Connect requested for station Station 1"), 1);
 
         // No station at all: a first one in memory.

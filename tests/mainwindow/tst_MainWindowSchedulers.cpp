@@ -9,10 +9,11 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
+#include "stations/StreamerWidget.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "stations/SchedulerWindow.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "ui_MainWindow.h"
 #include "widgets/ClickableLabel.h"
 
@@ -75,7 +76,7 @@ private:
     // With an input, the fake audio library's stream for it feeds the chain.
     MainWindow *makeWindow(int stations = 2, const QString &input = {});
     SettingsManager *store() { return SettingsManager::instance(); }
-    StreamerWidget *station(int i) const { return m_window->stations()->stations().at(i); }
+    Station *station(int i) const { return m_window->stations()->stations().at(i); }
     // The schedules become the stored list and are set up.
     void setSchedulers(const QList<Scheduler> &schedulers);
     void tickAt(const QString &localIso);
@@ -149,7 +150,7 @@ MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &in
         store()->stationSettingsList.append(record);
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *panel : m_window->stations()->stations())
+    for (Station *panel : m_window->stations()->stations())
         panel->setStationEnabled(true);
     return m_window.get();
 }
@@ -364,7 +365,10 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(station(i)->stationState(), StationState::Scheduled);
     auto toolTip
-        = [this](int i) { return station(i)->findChild<QWidget *>("infoLabel")->toolTip(); };
+        = [this](int i) {
+              return m_window->stations()->table()->panelOf(station(i))->findChild<QWidget *>(
+                  "infoLabel")->toolTip();
+          };
     QCOMPARE(toolTip(0), scheduledFor("2025-06-10T07:00:00"));
     QCOMPARE(toolTip(1), scheduledFor("2025-06-10T08:00:00"));
     QCOMPARE(toolTip(2), scheduledFor("2025-06-11T05:00:00"));
@@ -662,7 +666,7 @@ void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
     setSchedulers({ s });
     tickAt("2025-06-10T08:00:00");
     QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
-    QPointer<StreamerWidget> old = station(0);
+    QPointer<Station> old = station(0);
     // The table is rebuilt only once no station is live.
     station(0)->setStationState(StationState::Offline);
     m_window->stations()->table()->populateStreamerTable();
@@ -1030,7 +1034,7 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
         store()->stationSettingsList[i].encoderName = "MP3 Encoder (default)";
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *panel : m_window->stations()->stations())
+    for (Station *panel : m_window->stations()->stations())
         panel->setStationEnabled(true);
     setSchedulers({ schedule("Live", 6, 0, QTime(8, 0), QTime(8, 30)) });
 

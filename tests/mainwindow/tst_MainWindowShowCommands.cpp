@@ -21,7 +21,7 @@
 #include "remote/CommandRouter.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "widgets/CrossfaderWidget.h"
 #include "widgets/DeckWidget.h"
 

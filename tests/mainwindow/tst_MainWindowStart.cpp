@@ -17,6 +17,7 @@
 #include "remote/MIDICommandHandler.h"
 #include "remote/MIDICommandNames.h"
 #include "settings/SettingsManager.h"
+#include "stations/Station.h"
 #include "stations/StreamerWidget.h"
 #include "streaming/SongFromFile.h"
 #include "streaming/SongFromNetwork.h"
@@ -190,7 +191,7 @@ private slots:
         QLineEdit *line = window->form()->currentSongLineEdit;
         emit window->songTitles()->songFromFile()->songChangedSignal("Band - Song");
         QCOMPARE(line->text(), QString("On air: Band - Song *"));
-        QCOMPARE(line->property("plainSong").toString(), QString("Band - Song"));
+        QCOMPARE(window->songTitles()->plainSong(), QString("Band - Song"));
         const QString path = protocol->filePath();
         QVERIFY(readAll(path).contains("Band"));
         const QByteArray once = readAll(path);
@@ -200,7 +201,7 @@ private slots:
         // The line edit's own title goes the same way, by button and by Return.
         line->setText("Other - Tune");
         QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(line->property("plainSong").toString(), QString("Other - Tune"));
+        QCOMPARE(window->songTitles()->plainSong(), QString("Other - Tune"));
         QVERIFY(readAll(path).contains("Tune"));
     }
 
@@ -412,7 +413,7 @@ private slots:
 
         // With a station, its name and its server fill their places.
         store()->notificationSettings.mailSubject = "%EVENT% (%SERVER%)";
-        StreamerWidget station("Morning", 0);
+        Station station("Morning", 0);
         station.setServerName("Local");
         window->notifications()->sendMailNotification(MainWindow::StationConnected, &station);
         QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 2, 15000);
@@ -500,7 +501,7 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         auto *panel = qobject_cast<StreamerWidget *>(table->cellWidget(0, 0));
         QVERIFY(panel);
-        QCOMPARE(panel->name(), QString("Station #1"));
+        QCOMPARE(panel->station()->name(), QString("Station #1"));
         QVERIFY(window->isStationPollActive());
         QVERIFY(window->scheduler()->isSchedulerActive());
         store()->schedulerSettingsList[0].isEnabled = false;

@@ -9,6 +9,8 @@
 #include "player/PlayerWindow.h"
 #include "remote/NetworkCommandServer.h"
 #include "settings/SettingsManager.h"
+#include "stations/Station.h"
+#include "stations/StationTable.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
 #include "streaming/ReconnectMode.h"
@@ -61,7 +63,7 @@ private slots:
 
 private:
     MainWindow *makeWindow();
-    StreamerWidget *panelNamed(const QString &name) const;
+    Station *panelNamed(const QString &name) const;
     QString client(const QString &text);
     SettingsManager *store() { return SettingsManager::instance(); }
 
@@ -84,7 +86,7 @@ void TestMainWindowStationRoad::cleanup()
 {
     closeNotices();
     if (m_window) {
-        for (StreamerWidget *station : m_window->stations()->stations())
+        for (Station *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
     }
     if (m_window && !m_window->isClosed()) {
@@ -132,9 +134,9 @@ MainWindow *TestMainWindowStationRoad::makeWindow()
     return m_window.get();
 }
 
-StreamerWidget *TestMainWindowStationRoad::panelNamed(const QString &name) const
+Station *TestMainWindowStationRoad::panelNamed(const QString &name) const
 {
-    for (StreamerWidget *station : m_window->stations()->stations()) {
+    for (Station *station : m_window->stations()->stations()) {
         if (station->name() == name)
             return station;
     }
@@ -189,11 +191,11 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     QVERIFY(!manager->isVisible());
     QCOMPARE(m_window->stations()->stations().size(), 2);
 
-    StreamerWidget *panel = panelNamed(QStringLiteral("New Station"));
+    Station *panel = panelNamed(QStringLiteral("New Station"));
     QVERIFY(panel);
     QVERIFY(panel->isStationEnabled());
     QCOMPARE(panel->serverName(), QStringLiteral("Ice"));
-    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("connectButton")),
+    QTest::mouseClick(m_window->stations()->table()->panelOf(panel)->findChild<QPushButton *>(QStringLiteral("connectButton")),
         Qt::LeftButton);
     QCOMPARE(panel->stationState(), StationState::Connecting);
     QTRY_COMPARE_WITH_TIMEOUT(panel->stationState(), StationState::Connected, 15000);
@@ -210,7 +212,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     QVERIFY(m_icecast->waitForListeners(QStringLiteral("/road.mp3"), 1));
     QTRY_COMPARE_WITH_TIMEOUT(panel->listenerCount(), 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(
-        panel->findChild<QLabel *>(QStringLiteral("listenersLabel"))->text(), QStringLiteral("1"),
+        m_window->stations()->table()->panelOf(panel)->findChild<QLabel *>(QStringLiteral("listenersLabel"))->text(), QStringLiteral("1"),
         3000);
     const QJsonObject stats = QJsonDocument::fromJson(m_icecast->get("/status-json.xsl"))
                                   .object()
@@ -222,7 +224,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     listener.waitForFinished();
 
     // Off air, renamed in the manager, connected by its new name.
-    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("disconnectButton")),
+    QTest::mouseClick(m_window->stations()->table()->panelOf(panel)->findChild<QPushButton *>(QStringLiteral("disconnectButton")),
         Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel->stationState(), StationState::Offline, 10000);
     manager->setSaveButtonEnabled(true);
@@ -232,7 +234,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     QVERIFY(!manager->isVisible());
     QTRY_VERIFY(panelNamed(QStringLiteral("Morning Show")));
     QVERIFY(!panelNamed(QStringLiteral("New Station")));
-    StreamerWidget *renamed = panelNamed(QStringLiteral("Morning Show"));
+    Station *renamed = panelNamed(QStringLiteral("Morning Show"));
     QVERIFY(!client(QStringLiteral("CONNECT STATION:Morning Show")).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(renamed->stationState(), StationState::Connected, 15000);
     QCOMPARE(panelNamed(QStringLiteral("Station #1"))->stationState(), StationState::Offline);

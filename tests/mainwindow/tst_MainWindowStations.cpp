@@ -19,9 +19,10 @@
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
+#include "streaming/SongTitleService.h"
 #include "sources/APFileSourceNode.h"
 #include "stations/StationStatusWidget.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/SongProtocolWriter.h"
 #include "streaming/Streamer.h"
@@ -169,7 +170,7 @@ void TestMainWindowStations::cleanup()
 {
     closeNotices();
     if (m_window) {
-        for (StreamerWidget *station : m_window->stations()->stations())
+        for (Station *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
     }
     if (m_window && !m_window->isClosed()) {
@@ -235,7 +236,7 @@ void TestMainWindowStations::setStations(const QList<QPair<QString, QString>> &s
         stations.append(record);
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *station : m_window->stations()->stations())
+    for (Station *station : m_window->stations()->stations())
         station->setStationEnabled(true);
 }
 
@@ -243,7 +244,7 @@ bool TestMainWindowStations::allConnected() const
 {
     const auto &stations = m_window->stations()->stations();
     return std::all_of(stations.cbegin(), stations.cend(),
-                       [](const StreamerWidget *s) { return s->isConnected(); });
+                       [](const Station *s) { return s->isConnected(); });
 }
 
 QString TestMainWindowStations::toneFile(const QString &name, double seconds, int frequency)
@@ -301,7 +302,7 @@ void TestMainWindowStations::goLiveChecksReportTheirCodes()
         m_window->on_goLiveButton_clicked();
         QCOMPARE(m_window->actionErrorReporter()->errors(), QStringList{code});
     }
-    for (StreamerWidget *station : m_window->stations()->stations())
+    for (Station *station : m_window->stations()->stations())
         QCOMPARE(station->stationState(), StationState::Offline);
 }
 
@@ -472,7 +473,7 @@ void TestMainWindowStations::connectionFailuresGiveTheirNotice()
     }
     store()->serverSettingsList = {record};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->stations()->stations().first();
+    Station *station = m_window->stations()->stations().first();
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_window->on_goLiveButton_clicked();
         QTRY_COMPARE_WITH_TIMEOUT(station->stationState(), StationState::Offline, 10000);
@@ -508,7 +509,7 @@ void TestMainWindowStations::killedServerIsReconnectedOrGivenUp()
     store()->notificationSettings.disconnectedURL = "http://127.0.0.1:1/gone";
     store()->serverSettingsList = {icecastRecord("Ice", "/k.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->stations()->stations().first();
+    Station *station = m_window->stations()->stations().first();
     m_window->songTitles()->updateSong("Before The Crash");
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
@@ -543,7 +544,7 @@ void TestMainWindowStations::linkStationWaitsForTheHello()
     record.password = "link-pass";
     store()->serverSettingsList = {record};
     setStations({{"Link", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->stations()->stations().first();
+    Station *station = m_window->stations()->stations().first();
     QSignalSpy accepted(&receiver, &OrvixSourceServer::clientConnectedSignal);
     m_window->on_goLiveButton_clicked();
     QCOMPARE(station->stationState(), StationState::Connecting);
@@ -567,7 +568,7 @@ void TestMainWindowStations::tableRebuildWaitsWhileOnAir()
     makeWindow();
     store()->serverSettingsList = {icecastRecord("Ice", "/t.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    QPointer<StreamerWidget> station = m_window->stations()->stations().first();
+    QPointer<Station> station = m_window->stations()->stations().first();
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
     QPointer<QThread> thread = station->encoderThread;
@@ -594,7 +595,7 @@ void TestMainWindowStations::chainRebuildKeepsStationsFed()
     makeWindow();
     store()->serverSettingsList = {icecastRecord("Ice", "/r.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->stations()->stations().first();
+    Station *station = m_window->stations()->stations().first();
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
     QTest::qWait(500);
@@ -633,7 +634,7 @@ void TestMainWindowStations::pollEdgesRunOnce()
     QVERIFY(m_window->findChild<QPushButton *>("updateSongButton")->isEnabled());
     // The file source started on the edge and delivered its title.
     QTRY_COMPARE_WITH_TIMEOUT(
-        m_window->findChild<QLineEdit *>("currentSongLineEdit")->property("plainSong").toString(),
+        m_window->songTitles()->plainSong(),
         QString("From The File"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().first()->isConnected(), 10000);
     QTest::qWait(1100);
@@ -655,20 +656,20 @@ void TestMainWindowStations::pollCountsEnabledStationsAndKnownListeners()
     panels.at(2)->setStationEnabled(false);
     panels.at(0)->setStationState(StationState::Connected);
     panels.at(1)->setStationState(StationState::Connected);
-    panels.at(0)->listenerCountAvailableSlot(-1);
-    panels.at(1)->listenerCountAvailableSlot(12);
+    panels.at(0)->setListenerCount(-1);
+    panels.at(1)->setListenerCount(12);
     StationStatusWidget *status = m_window->playerWindow()->stationStatusWidget();
     auto *goLive = m_window->findChild<QPushButton *>("goLiveButton");
     // The disabled station counts for nothing.
     QTRY_COMPARE_WITH_TIMEOUT(status->listenersLabel()->text(), QString("Listeners: 12"), 2000);
     QCOMPARE(status->statusLabel()->text(), QString("Stations: 2 / 2"));
     QVERIFY(!goLive->isEnabled());
-    panels.at(1)->listenerCountAvailableSlot(-1);
+    panels.at(1)->setListenerCount(-1);
     QTRY_COMPARE_WITH_TIMEOUT(status->listenersLabel()->text(), QString("Listeners: N/A"), 2000);
     panels.at(2)->setStationEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(goLive->isEnabled(), 2000);
     QTRY_COMPARE_WITH_TIMEOUT(status->statusLabel()->text(), QString("Stations: 2 / 3"), 2000);
-    for (StreamerWidget *panel : panels)
+    for (Station *panel : panels)
         panel->setStationState(StationState::Offline);
 }
 
@@ -714,10 +715,10 @@ void TestMainWindowStations::jingleTransitions()
     setStations(list);
     const auto panels = m_window->stations()->stations();
     const auto activeCount = [&panels] {
-        return int(std::count_if(panels.cbegin(), panels.cend(), [](const StreamerWidget *s) { return s->isActive(); }));
+        return int(std::count_if(panels.cbegin(), panels.cend(), [](const Station *s) { return s->isActive(); }));
     };
     const auto settled = [&panels] {
-        return std::none_of(panels.cbegin(), panels.cend(), [](const StreamerWidget *s) {
+        return std::none_of(panels.cbegin(), panels.cend(), [](const Station *s) {
             return s->stationState() == StationState::Connecting;
         });
     };
@@ -815,7 +816,7 @@ void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
     // The outro plays while the station is still on air, then it leaves.
     stream.playAudioBeforeDisconnect = true;
     stream.disconnectAudioPath = toneFile("outro.wav", 1.0, 2000);
-    StreamerWidget *station = m_window->stations()->stations().first();
+    Station *station = m_window->stations()->stations().first();
     m_window->on_goOfflineButton_clicked();
     QCOMPARE(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::Outro);
     QCOMPARE(station->sessionJingle(), SessionJingleKind::Outro);

@@ -31,7 +31,7 @@
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 #include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteService.h"
@@ -456,7 +456,7 @@ void TestMainWindowStatus::stationsOnIcecastReportStateBytesAndListeners()
     // No listener polling: the count stays unknown.
     store()->streamSettings.showListenerCount = false;
     setStations({ { "On air", "Ice", "MP3 Encoder (default)", true, 0 } });
-    StreamerWidget *station = window->stations()->stations().first();
+    Station *station = window->stations()->stations().first();
     const auto stationJson = [this] {
         const QByteArray status = udp(QStringLiteral("GET STATUS"));
         checkDocument(status, kStatusInts);
@@ -522,7 +522,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
         ini.setValue("MiscSettings/customWindowTitle", "Night Desk");
     });
     setStations({ { "One", "", "", true, 0 }, { "Two", "", "", true, 0 } });
-    StreamerWidget *two = window->stations()->stations().at(1);
+    Station *two = window->stations()->stations().at(1);
     two->setStationState(StationState::Scheduled);
     window->stations()->stations().at(0)->setStationState(StationState::Connecting);
     window->stations()->stations().at(0)->setSessionJingle(SessionJingleKind::Intro);

@@ -13,7 +13,7 @@
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
-#include "stations/StreamerWidget.h"
+#include "stations/Station.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,7 +151,7 @@ void TestSongSettingsOnAir::init()
     station.isEnabled = true;
     store()->stationSettingsList = { station };
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *widget : m_window->stations()->stations())
+    for (Station *widget : m_window->stations()->stations())
         widget->setStationEnabled(true);
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().value(0)
@@ -171,7 +171,7 @@ void TestSongSettingsOnAir::cleanup()
         for (const char *group : { "songFileGroupBox", "songURLGroupBox", "songNetworkGroupBox",
                  "songOrvixPlayerGroupBox" })
             setGroup(group, false);
-        for (StreamerWidget *station : m_window->stations()->stations())
+        for (Station *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
         if (!m_window->isClosed()) {
             store()->miscSettings.confirmOnCloseMode = 0;

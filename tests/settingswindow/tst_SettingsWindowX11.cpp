@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "settings/SettingsManager.h"
+#include "streaming/SongTitleService.h"
 #include "settingswindow/SettingsWindow.h"
 #include "widgets/AccessibleFactory.h"
 
@@ -301,8 +302,7 @@ private slots:
         QCOMPARE(SettingsManager::instance()->songUpdateSettings.windowTitleAppName,
             QStringLiteral("xterm"));
         // The running source polls that program's window once a second.
-        auto *song = m_window->findChild<QLineEdit *>(QStringLiteral("currentSongLineEdit"));
-        QTRY_COMPARE_WITH_TIMEOUT(song->property("plainSong").toString(),
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->songTitles()->plainSong(),
             QStringLiteral("Artist - Title"), 10000);
     }
 

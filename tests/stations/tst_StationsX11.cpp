@@ -6,6 +6,7 @@
 
 #include "settings/SettingsManager.h"
 #include "stations/StationStatusWidget.h"
+#include "stations/Station.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
 #include "widgets/AccessibleFactory.h"
@@ -202,11 +203,12 @@ private slots:
         announcer->clearSpoken();
         QWidget top;
         auto *layout = new QVBoxLayout(&top);
-        auto *panel = new StreamerWidget(QStringLiteral("Main"), 0);
+        Station station(QStringLiteral("Main"), 0);
+        auto *panel = new StreamerWidget(&station);
         layout->addWidget(panel);
         top.move(10, 10);
         QVERIFY(raise(&top));
-        panel->setStationState(StationState::Connected);
+        station.setStationState(StationState::Connected);
         auto *info = panel->findChild<QLabel *>(QStringLiteral("infoLabel"));
         auto *caption = panel->findChild<QLabel *>(QStringLiteral("infoDescriptionLabel"));
         QTRY_COMPARE(info->text(), QStringLiteral("On Air"));
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(xdotool({ "key", "space" }));
         QTRY_COMPARE(answerer.titles, QStringList { "Station is not offline" });
         QVERIFY(box->isChecked());
-        QVERIFY(panel->isStationEnabled());
+        QVERIFY(station.isStationEnabled());
         QVERIFY(m_store->stationSettingsList.first().isEnabled);
     }
 
@@ -243,12 +245,13 @@ private slots:
         m_store->stationSettingsList.first().infoLabelType = 1;
         QWidget top;
         auto *layout = new QVBoxLayout(&top);
-        auto *panel = new StreamerWidget(QStringLiteral("Main"), 0);
+        Station station(QStringLiteral("Main"), 0);
+        auto *panel = new StreamerWidget(&station);
         layout->addWidget(panel);
         layout->addWidget(new StationStatusWidget);
         top.move(10, 400);
         QVERIFY(raise(&top));
-        panel->setStationState(StationState::Connected);
+        station.setStationState(StationState::Connected);
         QTRY_COMPARE(panel->findChild<QLabel *>(QStringLiteral("infoLabel"))->text(),
             QStringLiteral("00:00:00"));
         StreamerWindow window(&m_parent);

@@ -4,6 +4,7 @@
 #include "TestGuard.h"
 
 #include "settings/SettingsManager.h"
+#include "stations/Station.h"
 #include "stations/StreamerWidget.h"
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
@@ -14,8 +15,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-// One station panel offscreen: its state, the info views, the enabled flag
-// written into the station record, and a panel whose record is missing.
+// One station and its panel offscreen: the station's state, the info views
+// the panel shows, the enabled flag written into the station record, and a
+// station whose record is missing.
 class TestStreamerWidget : public QObject
 {
     Q_OBJECT
@@ -70,32 +72,33 @@ void TestStreamerWidget::init()
 void TestStreamerWidget::panelTakesItsRecordAndStartsOffline()
 {
     m_store->stationSettingsList.first().isEnabled = false;
-    StreamerWidget panel(QStringLiteral("Main"), 0);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
     QCOMPARE(panel.objectName(), QStringLiteral("streamerWidget"));
-    QVERIFY(!panel.encoder && !panel.encoderThread && !panel.streamer);
+    QVERIFY(!station.encoder && !station.encoderThread && !station.streamer);
     QCOMPARE(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->title(),
         QStringLiteral("Main [ Icecast | MP3 128 ]"));
-    QVERIFY(!panel.isStationEnabled());
+    QVERIFY(!station.isStationEnabled());
     QVERIFY(!panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->isChecked());
-    QCOMPARE(panel.stationState(), StationState::Offline);
-    QVERIFY(panel.isIdle() && !panel.isActive() && !panel.isConnected());
+    QCOMPARE(station.stationState(), StationState::Offline);
+    QVERIFY(station.isIdle() && !station.isActive() && !station.isConnected());
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Offline"));
     QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("N/A"));
-    QCOMPARE(panel.listenerCount(), -1);
+    QCOMPARE(station.listenerCount(), -1);
     QVERIFY(qobject_cast<ClickableLabel *>(label(panel, "infoLabel")));
 
-    panel.setServerName(QStringLiteral("Backup"));
+    station.setServerName(QStringLiteral("Backup"));
     QCOMPARE(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->title(),
         QStringLiteral("Main [ Backup | MP3 128 ]"));
-    panel.setStationEnabled(true);
+    station.setStationEnabled(true);
     QVERIFY(m_store->stationSettingsList.first().isEnabled);
     QVERIFY(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->isChecked());
 
-    QSignalSpy connectSpy(&panel, &StreamerWidget::connectClicked);
-    QSignalSpy disconnectSpy(&panel, &StreamerWidget::disconnectClicked);
+    QSignalSpy connectSpy(&station, &Station::connectRequested);
+    QSignalSpy disconnectSpy(&station, &Station::disconnectRequested);
     button(panel, "connectButton")->click();
     QCOMPARE(connectSpy.count(), 1);
-    panel.setStationState(StationState::Connecting);
+    station.setStationState(StationState::Connecting);
     button(panel, "disconnectButton")->click();
     QCOMPARE(disconnectSpy.count(), 1);
 }
@@ -118,50 +121,52 @@ void TestStreamerWidget::statesSetTextsButtonsAndTheListenerLabel()
     QFETCH(QString, value);
     QFETCH(bool, connectEnabled);
     QFETCH(QString, colour);
-    StreamerWidget panel(QStringLiteral("Main"), 0);
-    panel.listenerCountAvailableSlot(5);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setListenerCount(5);
     // A count shows whatever the state; the label rule asks for Connected.
     QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("5"));
-    panel.setStationState(StationState(state));
+    station.setStationState(StationState(state));
     QTRY_COMPARE(label(panel, "infoLabel")->text(), value);
     QVERIFY(label(panel, "infoLabel")->styleSheet().contains(colour));
     QCOMPARE(button(panel, "connectButton")->isEnabled(), connectEnabled);
     QCOMPARE(button(panel, "disconnectButton")->isEnabled(), !connectEnabled);
-    panel.updateListenersLabel();
+    station.setListenerCountShown(true);
     QCOMPARE(label(panel, "listenersLabel")->text(),
         state == 2 ? QStringLiteral("5") : QStringLiteral("N/A"));
-    panel.clearListenersLabel();
+    station.setListenerCountShown(false);
     QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("N/A"));
-    QCOMPARE(panel.isActive(), state == 1 || state == 2);
+    QCOMPARE(station.isActive(), state == 1 || state == 2);
 }
 
 void TestStreamerWidget::clicksCycleTheInfoViewWhileOnAir()
 {
-    StreamerWidget panel(QStringLiteral("Main"), 0);
-    panel.setStationState(StationState::Connected);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setStationState(StationState::Connected);
     QTRY_COMPARE(label(panel, "infoLabel")->text(), QStringLiteral("On Air"));
     QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Status"));
 
     QTest::mouseClick(label(panel, "infoLabel"), Qt::LeftButton);
-    QCOMPARE(panel.infoLabelType(), SettingsManager::InfoLabelTime);
+    QCOMPARE(station.infoLabelType(), SettingsManager::InfoLabelTime);
     QCOMPARE(
         m_store->stationSettingsList.first().infoLabelType, int(SettingsManager::InfoLabelTime));
     QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Time"));
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("00:00:00"));
 
-    panel.addStreamedBytes(1999);
-    QCOMPARE(panel.streamedKBytes(), 1);
+    station.addStreamedBytes(1999);
+    QCOMPARE(station.streamedKBytes(), 1);
     QTest::mouseClick(label(panel, "infoLabel"), Qt::LeftButton);
     QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Data"));
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("0.00 MB"));
     QTest::mouseClick(label(panel, "infoLabel"), Qt::LeftButton);
-    QCOMPARE(panel.infoLabelType(), SettingsManager::InfoLabelStatus);
+    QCOMPARE(station.infoLabelType(), SettingsManager::InfoLabelStatus);
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("On Air"));
 
     // Entering Connected again starts the counts from zero.
-    panel.setStationState(StationState::Connected);
-    QCOMPARE(panel.streamedKBytes(), 0);
-    QVERIFY(panel.connectedSeconds() <= 1);
+    station.setStationState(StationState::Connected);
+    QCOMPARE(station.streamedKBytes(), 0);
+    QVERIFY(station.connectedSeconds() <= 1);
 }
 
 void TestStreamerWidget::dataViewSwitchesToGigabytesAtAMillionKilobytes_data()
@@ -179,12 +184,13 @@ void TestStreamerWidget::dataViewSwitchesToGigabytesAtAMillionKilobytes()
     QFETCH(quint64, bytes);
     QFETCH(QString, text);
     QFETCH(int, kilobytes);
-    StreamerWidget panel(QStringLiteral("Main"), 0);
-    panel.setStationState(StationState::Connected);
-    panel.addStreamedBytes(bytes);
-    panel.setInfoLabelType(SettingsManager::InfoLabelData);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setStationState(StationState::Connected);
+    station.addStreamedBytes(bytes);
+    station.setInfoLabelType(SettingsManager::InfoLabelData);
     QCOMPARE(label(panel, "infoLabel")->text(), text);
-    QCOMPARE(panel.streamedKBytes(), kilobytes);
+    QCOMPARE(station.streamedKBytes(), kilobytes);
 }
 
 void TestStreamerWidget::timeViewCountsHoursPastTwoDigits_data()
@@ -201,18 +207,19 @@ void TestStreamerWidget::timeViewCountsHoursPastTwoDigits()
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
     QDateTime now(QDate(2026, 3, 1), QTime(12, 0));
-    StreamerWidget panel(QStringLiteral("Main"), 0);
-    panel.setDateTimeSource([&now] { return now; });
-    panel.setStationState(StationState::Connected);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setDateTimeSource([&now] { return now; });
+    station.setStationState(StationState::Connected);
     now = now.addSecs(seconds);
-    panel.setInfoLabelType(SettingsManager::InfoLabelTime);
+    station.setInfoLabelType(SettingsManager::InfoLabelTime);
     QCOMPARE(label(panel, "infoLabel")->text(), text);
     QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Time"));
-    QCOMPARE(panel.connectedSeconds(), int(seconds));
+    QCOMPARE(station.connectedSeconds(), int(seconds));
 
     // A new connect starts the time again.
-    panel.setStationState(StationState::Connected);
-    panel.setInfoLabelType(SettingsManager::InfoLabelTime);
+    station.setStationState(StationState::Connected);
+    station.setInfoLabelType(SettingsManager::InfoLabelTime);
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("00:00:00"));
 }
 
@@ -235,12 +242,13 @@ public:
 void TestStreamerWidget::onAirTicksRestyleTheInfoLabelOnlyOnAChange()
 {
     QDateTime now(QDate(2026, 3, 1), QTime(12, 0));
-    StreamerWidget panel(QStringLiteral("Main"), 0);
-    panel.setDateTimeSource([&now] { return now; });
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setDateTimeSource([&now] { return now; });
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    panel.setStationState(StationState::Connected);
-    panel.setInfoLabelType(SettingsManager::InfoLabelTime);
+    station.setStationState(StationState::Connected);
+    station.setInfoLabelType(SettingsManager::InfoLabelTime);
     QLabel *info = label(panel, "infoLabel");
     const QString green = info->styleSheet();
     StyleChangeCounter restyles(info);
@@ -251,32 +259,34 @@ void TestStreamerWidget::onAirTicksRestyleTheInfoLabelOnlyOnAChange()
     }
     QCOMPARE(restyles.count, 0);
     QCOMPARE(info->styleSheet(), green);
-    panel.setStationState(StationState::Connecting);
+    station.setStationState(StationState::Connecting);
     QVERIFY(restyles.count > 0);
     QVERIFY(info->styleSheet() != green);
 }
 
 void TestStreamerWidget::outroDisablesDisconnectUntilTheNextState()
 {
-    StreamerWidget panel(QStringLiteral("Main"), 0);
-    panel.setStationState(StationState::Connected);
-    panel.setSessionJingle(SessionJingleKind::Outro);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setStationState(StationState::Connected);
+    station.setSessionJingle(SessionJingleKind::Outro);
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Outro"));
     QVERIFY(!button(panel, "disconnectButton")->isEnabled());
-    panel.setSessionJingle(SessionJingleKind::Intro);
+    station.setSessionJingle(SessionJingleKind::Intro);
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Intro"));
     QVERIFY(button(panel, "disconnectButton")->isEnabled());
-    panel.setStationState(StationState::Connecting);
-    QCOMPARE(panel.sessionJingle(), SessionJingleKind::None);
+    station.setStationState(StationState::Connecting);
+    QCOMPARE(station.sessionJingle(), SessionJingleKind::None);
 }
 
 void TestStreamerWidget::disablingIsRefusedUnlessOffline()
 {
     m_store->stationSettingsList.first().isEnabled = true;
     QWidget top;
-    auto *panel = new StreamerWidget(QStringLiteral("Main"), 0, &top);
+    Station station(QStringLiteral("Main"), 0);
+    auto *panel = new StreamerWidget(&station, &top);
     auto *box = panel->findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"));
-    panel->setStationState(StationState::Scheduled);
+    station.setStationState(StationState::Scheduled);
     ModalAnswerer answerer({ QStringLiteral("OK") });
     box->setChecked(false);
     emit box->clicked(false);
@@ -284,20 +294,21 @@ void TestStreamerWidget::disablingIsRefusedUnlessOffline()
     QCOMPARE(answerer.texts,
         QStringList { QStringLiteral("Please disconnect the Station before disabling it.") });
     QVERIFY(box->isChecked());
-    QVERIFY(panel->isStationEnabled());
+    QVERIFY(station.isStationEnabled());
 
-    panel->setStationState(StationState::Offline);
+    station.setStationState(StationState::Offline);
     box->setChecked(false);
     emit box->clicked(false);
     QCOMPARE(answerer.titles.size(), 1);
-    QVERIFY(!panel->isStationEnabled());
+    QVERIFY(!station.isStationEnabled());
     QVERIFY(!m_store->stationSettingsList.first().isEnabled);
 }
 
 void TestStreamerWidget::panelWithoutARecordKeepsTheFormAndReports()
 {
     MessageCapture capture;
-    StreamerWidget panel(QStringLiteral("Ghost"), 3);
+    Station station(QStringLiteral("Ghost"), 3);
+    StreamerWidget panel(&station);
     QCOMPARE(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->title(),
         QStringLiteral("Ghost"));
     QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Time"));
@@ -305,19 +316,19 @@ void TestStreamerWidget::panelWithoutARecordKeepsTheFormAndReports()
     QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("256"));
     QVERIFY(button(panel, "connectButton")->isEnabled()
         && button(panel, "disconnectButton")->isEnabled());
-    QCOMPARE(panel.getLastErrorCode(), -1);
-    QVERIFY(panel.getLastErrorMessage().endsWith(QStringLiteral("Station index 3 out of range")));
+    QCOMPARE(station.getLastErrorCode(), -1);
+    QVERIFY(station.getLastErrorMessage().endsWith(QStringLiteral("Station index 3 out of range")));
     QCOMPARE(capture.countContaining(QStringLiteral("Station index 3 out of range")), 1);
-    QCOMPARE(panel.infoLabelType(), SettingsManager::InfoLabelStatus);
-    panel.setInfoLabelType(SettingsManager::InfoLabelData);
+    QCOMPARE(station.infoLabelType(), SettingsManager::InfoLabelStatus);
+    station.setInfoLabelType(SettingsManager::InfoLabelData);
     QCOMPARE(
         m_store->stationSettingsList.first().infoLabelType, int(SettingsManager::InfoLabelStatus));
 
     // Enabling it reports the same and writes into no record.
     m_store->stationSettingsList.first().isEnabled = true;
-    panel.setStationEnabled(false);
-    QVERIFY(panel.getLastErrorMessage().contains(QStringLiteral("setStationEnabled")));
-    QVERIFY(panel.getLastErrorMessage().endsWith(QStringLiteral("Station index 3 out of range")));
+    station.setStationEnabled(false);
+    QVERIFY(station.getLastErrorMessage().contains(QStringLiteral("setStationEnabled")));
+    QVERIFY(station.getLastErrorMessage().endsWith(QStringLiteral("Station index 3 out of range")));
     QVERIFY(m_store->stationSettingsList.first().isEnabled);
     QCOMPARE(m_store->stationSettingsList.size(), 1);
 }
@@ -328,7 +339,8 @@ void TestStreamerWidget::onlyThreeChangesAreAnnounced()
     FakeWidgetClock clock;
     announcer->setAssistiveTechnologyProbe([] { return true; });
     announcer->setClock(&clock);
-    StreamerWidget panel(QStringLiteral("Main"), 0);
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
     // Everything queued is spoken once the pacing has run out.
     const auto spoken = [&] {
         clock.advanceMs(7000);
@@ -340,21 +352,21 @@ void TestStreamerWidget::onlyThreeChangesAreAnnounced()
         return texts.join(QLatin1Char('|'));
     };
     spoken();
-    panel.setStationState(StationState::Connecting);
-    panel.setStationState(StationState::Scheduled);
+    station.setStationState(StationState::Connecting);
+    station.setStationState(StationState::Scheduled);
     QCOMPARE(spoken(), QString());
-    panel.setStationState(StationState::Connected);
-    panel.setStationState(StationState::Connected);
+    station.setStationState(StationState::Connected);
+    station.setStationState(StationState::Connected);
     QCOMPARE(spoken(), QStringLiteral("Main: connected"));
-    panel.setStationState(StationState::Connecting);
+    station.setStationState(StationState::Connecting);
     QCOMPARE(spoken(), QStringLiteral("!Main: connection lost, reconnecting"));
-    panel.setStationState(StationState::Connected);
+    station.setStationState(StationState::Connected);
     spoken();
-    panel.setStationState(StationState::Scheduled);
+    station.setStationState(StationState::Scheduled);
     QCOMPARE(spoken(), QString());
-    panel.setStationState(StationState::Connected);
+    station.setStationState(StationState::Connected);
     spoken();
-    panel.setStationState(StationState::Offline);
+    station.setStationState(StationState::Offline);
     QCOMPARE(spoken(), QStringLiteral("Main: disconnected"));
     announcer->setClock(nullptr);
     announcer->setAssistiveTechnologyProbe({});

@@ -21,7 +21,7 @@ public:
 
     QWidget *dialogParent() const override { return nullptr; }
     void quitWithoutAsking() override { calls.append(QStringLiteral("quitWithoutAsking")); }
-    const QList<StreamerWidget *> &stations() const override { return m_stations; }
+    const QList<Station *> &stations() const override { return m_stations; }
     void connectAllStations() override { calls.append(QStringLiteral("connectAllStations")); }
     void disconnectAllStations() override { calls.append(QStringLiteral("disconnectAllStations")); }
     bool isRecording() const override { return recording; }
@@ -62,5 +62,5 @@ public:
     PlayerCommandTarget &player() const override { return fakePlayer; }
 
 private:
-    QList<StreamerWidget *> m_stations;
+    QList<Station *> m_stations;
 };
