@@ -8745,6 +8745,16 @@ Der eingestellte Bibliotheksordner ist nicht verfügbar:
         <source>Locate library folder</source>
         <translation>Bibliotheksordner suchen</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Der Schlüsselbund des Desktops enthält diese gespeicherten Passwörter nicht mehr:
+%1
+
+Sie bleiben leer, bis sie in den Einstellungen erneut eingegeben werden.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwo
     <message>
         <source>Could Not Open URL</source>
         <translation>URL konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Diese URL nennt keinen Server. Bitte geben Sie sie als http://server:port/pfad ein.</translation>
     </message>
 </context>
 <context>

@@ -8745,6 +8745,16 @@ The configured library folder is not available:
         <source>Locate library folder</source>
         <translation>Εντοπισμός φακέλου βιβλιοθήκης</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Η αποθήκη μυστικών της επιφάνειας εργασίας δεν περιέχει πλέον αυτούς τους αποθηκευμένους κωδικούς πρόσβασης:
+%1
+
+Παραμένουν κενοί μέχρι να εισαχθούν ξανά στις ρυθμίσεις.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ A connection could be established but the server closed the connection without s
     <message>
         <source>Could Not Open URL</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα του URL</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Αυτό το URL δεν ορίζει διακομιστή. Εισαγάγετέ το ως http://διακομιστής:θύρα/διαδρομή.</translation>
     </message>
 </context>
 <context>

@@ -8745,6 +8745,16 @@ La carpeta de biblioteca configurada no está disponible:
         <source>Locate library folder</source>
         <translation>Localizar la carpeta de la biblioteca</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>El almacén de secretos del escritorio ya no contiene estas contraseñas guardadas:
+%1
+
+Quedan vacías hasta que se vuelvan a introducir en los ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ Se pudo establecer una conexión, pero el servidor la cerró sin enviar respuest
     <message>
         <source>Could Not Open URL</source>
         <translation>No se pudo abrir la URL</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Esta URL no indica ningún servidor. Introdúzcala como http://servidor:puerto/ruta.</translation>
     </message>
 </context>
 <context>

@@ -8745,6 +8745,16 @@ Le dossier de bibliothèque configuré n’est pas disponible&#xa0;:
         <source>Locate library folder</source>
         <translation>Localiser le dossier de la bibliothèque</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Le trousseau du bureau ne contient plus ces mots de passe enregistrés&#xa0;:
+%1
+
+Ils restent vides jusqu’à ce qu’ils soient saisis de nouveau dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ Une connexion a pu être établie, mais le serveur l’a fermée sans envoyer de
     <message>
         <source>Could Not Open URL</source>
         <translation>Impossible d’ouvrir l’URL</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Cette URL n’indique aucun serveur. Saisissez-la sous la forme http://serveur:port/chemin.</translation>
     </message>
 </context>
 <context>

@@ -8745,6 +8745,16 @@ La cartella della libreria configurata non è disponibile:
         <source>Locate library folder</source>
         <translation>Individua cartella della libreria</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Il portachiavi del desktop non contiene più queste password salvate:
+%1
+
+Restano vuote finché non vengono reinserite nelle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ A connection could be established but the server closed the connection without s
     <message>
         <source>Could Not Open URL</source>
         <translation>Impossibile aprire l’URL</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Questo URL non indica alcun server. Inseriscilo nella forma http://server:porta/percorso.</translation>
     </message>
 </context>
 <context>

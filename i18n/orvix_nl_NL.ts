@@ -8745,6 +8745,16 @@ De ingestelde bibliotheekmap is niet beschikbaar:
         <source>Locate library folder</source>
         <translation>Bibliotheekmap zoeken</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>De sleutelbos van het bureaublad bevat deze opgeslagen wachtwoorden niet meer:
+%1
+
+Ze blijven leeg tot ze opnieuw in de instellingen worden ingevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ Er kon een verbinding worden gemaakt, maar de server heeft de verbinding geslote
     <message>
         <source>Could Not Open URL</source>
         <translation>Kan URL niet openen</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Deze URL noemt geen server. Voer hem in als http://server:poort/pad.</translation>
     </message>
 </context>
 <context>

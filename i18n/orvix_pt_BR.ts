@@ -8745,6 +8745,16 @@ A pasta de biblioteca configurada não está disponível:
         <source>Locate library folder</source>
         <translation>Localizar pasta da biblioteca</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>O chaveiro da área de trabalho não guarda mais estas senhas salvas:
+%1
+
+Elas ficam vazias até serem inseridas novamente nas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9290,6 +9300,10 @@ Foi possível estabelecer uma conexão, mas o servidor a fechou sem enviar respo
     <message>
         <source>Could Not Open URL</source>
         <translation>Não foi possível abrir a URL</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Esta URL não indica nenhum servidor. Insira-a como http://servidor:porta/caminho.</translation>
     </message>
 </context>
 <context>

@@ -472,7 +472,8 @@ void SettingsManager::revealSecrets()
         *f.field = joinSecret(stored, revealed.value, f.userInfo);
         m_revealedSecrets.insert(f.key, { *f.field, revealed.resolved, f.owner });
         if (revealed.lost)
-            m_lostSecrets.append(f.key);
+            m_lostSecrets.append(f.owner.isEmpty() ? f.key
+                                                   : QStringLiteral("%1 (\"%2\")").arg(f.key, f.owner));
     }
 }
 

@@ -560,7 +560,8 @@ public:
     bool carrySecretsInto(const QString &copyPath, SecretCopy mode);
     // The keys ("NotificationSettings/mailPassword") whose value the desktop's
     // secret store no longer held at the last load; the file keeps their
-    // reference. Each key is handed out once.
+    // reference. Each key (with the server's name for a server's) is handed
+    // out once.
     QStringList takeLostSecrets();
 
     // The centre frequency in Hz of each equaliser band (fixed, not stored).

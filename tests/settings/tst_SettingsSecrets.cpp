@@ -618,6 +618,35 @@ private slots:
 #endif
 
 #ifdef ORVIX_TEST_WITH_KEYCHAIN
+    void aValueTheKeyringLostIsNamedOnceAndItsReferenceKept()
+    {
+        {
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            setSecrets(*store, sample());
+            addServers(*store);
+            store->serverSettingsList[1].password = QStringLiteral("Zq9second");
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        }
+        const QString serverKey = QStringLiteral("StreamerServer/2/password");
+        const QString mailForm = rawValue(m_ini, MailKey);
+        const QString serverForm = rawValue(m_ini, serverKey);
+        for (const auto &[key, form] : { std::pair { MailKey, mailForm }, { serverKey, serverForm } })
+            QCOMPARE(KeychainBackend::remove(key + QLatin1Char(' ') + form.mid(StoredPrefix.size())),
+                KeychainBackend::Result::Ok);
+
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QCOMPARE(store->notificationSettings.mailPassword, QString());
+        QCOMPARE(store->orvixLinkSettings.serverPassword, sample().link);
+        QCOMPARE(store->takeLostSecrets(),
+            QStringList({ serverKey + QStringLiteral(" (\"RTMP two\")"), MailKey }));
+        QCOMPARE(store->takeLostSecrets(), QStringList());
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QCOMPARE(rawValue(m_ini, MailKey), mailForm);
+        QCOMPARE(rawValue(m_ini, serverKey), serverForm);
+    }
+
     // Last: a store that stops answering stays absent for the process.
     void aStoreThatStopsAnsweringFallsBackToTheKeyFile()
     {
