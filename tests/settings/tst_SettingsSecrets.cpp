@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <functional>
+
 using SM = SettingsManager;
 
 namespace {
@@ -198,6 +200,26 @@ class TstSettingsSecrets : public QObject
 #endif
 
     QString keyFile() const { return QFileInfo(m_ini).absolutePath() + QStringLiteral("/ORVIX.key"); }
+
+    // The settings file saved with two servers and what `fill` sets.
+    void saveWithServers(const std::function<void(SM &)> &fill)
+    {
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        addServers(*store);
+        fill(*store);
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+    }
+    static void fillCredentials(SM &store)
+    {
+        for (const Credential &c : credentials())
+            c.field(store) = c.value;
+    }
+    static void twoSourcePasswords(SM &store)
+    {
+        store.serverSettingsList[0].password = QStringLiteral("Zq9first");
+        store.serverSettingsList[1].password = QStringLiteral("Zq9second");
+    }
 
     static Secrets sample()
     {
@@ -424,15 +446,9 @@ private slots:
     void everyCredentialIsStoredProtectedAndTheRestOfItsUrlStaysReadable()
     {
         MessageCapture log;
-        {
-            auto store = loadedStore(m_ini);
-            QVERIFY(store);
-            addServers(*store);
-            for (const Credential &c : credentials())
-                c.field(*store) = c.value;
-            QCOMPARE(store->saveToFile(), SM::SettingsOk);
-            QCOMPARE(store->saveToFile(), SM::SettingsOk);
-        }
+        // Saved twice: an unchanged value keeps its form.
+        saveWithServers(fillCredentials);
+        saveWithServers(fillCredentials);
         VERIFY_NO_CREDENTIAL_IN(readAll(m_ini));
         for (const Credential &c : credentials()) {
             const QString key = QLatin1String(c.key);
@@ -482,14 +498,7 @@ private slots:
 
     void copiesCarryEveryCredential()
     {
-        {
-            auto store = loadedStore(m_ini);
-            QVERIFY(store);
-            addServers(*store);
-            for (const Credential &c : credentials())
-                c.field(*store) = c.value;
-            QCOMPARE(store->saveToFile(), SM::SettingsOk);
-        }
+        saveWithServers(fillCredentials);
         auto store = loadedStore(m_ini);
         QVERIFY(store);
         const QString exported = m_dir->filePath(QStringLiteral("export.ini"));
@@ -513,14 +522,7 @@ private slots:
 
     void aRemovedOrMovedServerTakesNoOtherServersCredential()
     {
-        {
-            auto store = loadedStore(m_ini);
-            QVERIFY(store);
-            addServers(*store);
-            store->serverSettingsList[0].password = QStringLiteral("Zq9first");
-            store->serverSettingsList[1].password = QStringLiteral("Zq9second");
-            QCOMPARE(store->saveToFile(), SM::SettingsOk);
-        }
+        saveWithServers(twoSourcePasswords);
         auto store = loadedStore(m_ini);
         QVERIFY(store);
         const QString secondForm = rawValue(m_ini, QStringLiteral("StreamerServer/2/password"));
@@ -545,14 +547,7 @@ private slots:
 #ifndef ORVIX_TEST_WITH_KEYCHAIN
     void anUnreadableFormStaysWithItsServerOnly()
     {
-        {
-            auto store = loadedStore(m_ini);
-            QVERIFY(store);
-            addServers(*store);
-            store->serverSettingsList[0].password = QStringLiteral("Zq9first");
-            store->serverSettingsList[1].password = QStringLiteral("Zq9second");
-            QCOMPARE(store->saveToFile(), SM::SettingsOk);
-        }
+        saveWithServers(twoSourcePasswords);
         const QString aside = m_dir->filePath(QStringLiteral("aside.key"));
         QVERIFY(QFile::rename(keyFile(), aside));
         {
@@ -620,14 +615,10 @@ private slots:
 #ifdef ORVIX_TEST_WITH_KEYCHAIN
     void aValueTheKeyringLostIsNamedOnceAndItsReferenceKept()
     {
-        {
-            auto store = loadedStore(m_ini);
-            QVERIFY(store);
-            setSecrets(*store, sample());
-            addServers(*store);
-            store->serverSettingsList[1].password = QStringLiteral("Zq9second");
-            QCOMPARE(store->saveToFile(), SM::SettingsOk);
-        }
+        saveWithServers([](SM &store) {
+            setSecrets(store, sample());
+            twoSourcePasswords(store);
+        });
         const QString serverKey = QStringLiteral("StreamerServer/2/password");
         const QString mailForm = rawValue(m_ini, MailKey);
         const QString serverForm = rawValue(m_ini, serverKey);
