@@ -445,6 +445,7 @@ QList<SettingsManager::SecretField> SettingsManager::secretFields()
     add("NotificationSettings/songUpdatedURL", n.songUpdatedURL, true);
     add("NotificationSettings/silenceDetectedURL", n.silenceDetectedURL, true);
     add("NotificationSettings/signalDetectedURL", n.signalDetectedURL, true);
+    add("SongUpdateSettings/URL", songUpdateSettings.URL, true);
     return fields;
 }
 

@@ -338,7 +338,7 @@ const SettingsField<SongUpdate> kSongUpdateFields[] = {
     ORVIX_FIELD(SongUpdate, applicationOutputFormat),
     ORVIX_FIELD(SongUpdate, updateFromURL),
     ORVIX_FIELD(SongUpdate, updateInterval),
-    ORVIX_FIELD(SongUpdate, URL),
+    ORVIX_FIELD(SongUpdate, URL, nullptr, SettingsSecretUserInfo),
     ORVIX_FIELD(SongUpdate, updateFromOrvixPlayer),
     ORVIX_FIELD(SongUpdate, orvixPlayerOutputFormat),
     ORVIX_FIELD(SongUpdate, updateFromNetwork),
@@ -620,6 +620,7 @@ QSet<QString> secretKeysFlagged(unsigned flag)
     addSecretKeys(keys, "WebRemoteSettings", SettingsRecordFields::webRemote(), flag);
     addSecretKeys(keys, "OrvixLinkSettings", SettingsRecordFields::orvixLink(), flag);
     addSecretKeys(keys, "NotificationSettings", SettingsRecordFields::notification(), flag);
+    addSecretKeys(keys, "SongUpdateSettings", SettingsRecordFields::songUpdate(), flag);
     return keys;
 }
 

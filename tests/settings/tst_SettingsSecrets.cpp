@@ -138,6 +138,8 @@ QList<Credential> credentials()
         { "NotificationSettings/signalDetectedURL",
             [](SM &s) -> QString & { return s.notificationSettings.signalDetectedURL; },
             QStringLiteral("https://Zq9onlyuser@hooks.example/signal"), QStringLiteral("Zq9onlyuser") },
+        { "SongUpdateSettings/URL", [](SM &s) -> QString & { return s.songUpdateSettings.URL; },
+            QStringLiteral("http://np:Zq9nowplaying@radio.example/now.txt"), QStringLiteral("Zq9nowplaying") },
         { "WebRemoteSettings/password", [](SM &s) -> QString & { return s.webRemoteSettings.password; },
             QStringLiteral("Zq9remote"), QStringLiteral("Zq9remote") },
         { "WebRemoteSettings/cloudSignupPassword",
