@@ -46,9 +46,16 @@ bool SecretStore::isProtectedForm(const QString &stored)
 
 UrlUserInfo::Parts SecretStore::splitStoredUrl(const QString &stored)
 {
-    UrlUserInfo::Parts parts = UrlUserInfo::split(stored);
+    UrlUserInfo::Parts parts;
+    if (stored.contains(QLatin1String("://"))) {
+        parts = UrlUserInfo::split(stored);
+    } else {
+        // An RTMP address may be given without its scheme.
+        parts = UrlUserInfo::split(QStringLiteral("rtmp://") + stored);
+        parts.head.clear();
+    }
     const QString rest = stored.mid(parts.head.size());
-    if (parts.head.isEmpty() || !isProtectedForm(rest))
+    if (!isProtectedForm(rest))
         return parts;
     const qsizetype at = rest.indexOf(QLatin1Char('@'));
     if (at > 0) {

@@ -42,8 +42,9 @@ public:
     void forget(const QString &name, const QString &previous);
 
     static bool isProtectedForm(const QString &stored);
-    // The parts of a stored URL, whose user-info may be a protected form (a
-    // sealed one can hold a '/', so it runs to the first '@').
+    // The parts of a stored URL, with or without its scheme, whose user-info
+    // may be a protected form (a sealed one can hold a '/', so it runs to the
+    // first '@').
     static UrlUserInfo::Parts splitStoredUrl(const QString &stored);
     static bool isKeychainForm(const QString &stored);
 

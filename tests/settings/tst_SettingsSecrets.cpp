@@ -128,6 +128,8 @@ QList<Credential> credentials()
             QStringLiteral("Zq9streamkey"), QStringLiteral("Zq9streamkey") },
         { "StreamerServer/2/rtmpUrl", [](SM &s) -> QString & { return s.serverSettingsList[1].rtmpUrl; },
             QStringLiteral("rtmp://dj:Zq9r@tmp@live.example:1935/app"), QStringLiteral("Zq9r@tmp") },
+        { "StreamerServer/1/rtmpUrl", [](SM &s) -> QString & { return s.serverSettingsList[0].rtmpUrl; },
+            QStringLiteral("dj:Zq9noscheme@live.example/app"), QStringLiteral("Zq9noscheme") },
         { "StreamerServer/1/customListenersURL",
             [](SM &s) -> QString & { return s.serverSettingsList[0].customListenersURL; },
             QStringLiteral("http://admin:Zq9stats@radio.example:8000/admin/stats?mount=/live"),
