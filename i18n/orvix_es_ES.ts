@@ -3047,110 +3047,84 @@ También se vaciarán la lista del programa y todos los pads de la botonera.</tr
         <translation>Licencias</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 a { color:#3a8fd9; text-decoration:none; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;PT Sans&apos;; font-size:10.5pt;&quot;&gt;
 &lt;h1 style=&quot;margin-top:0px; margin-bottom:10px; font-size:16pt; font-weight:700;&quot;&gt;Open-Source Licenses&lt;/h1&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;This application uses open-source components. The items below are grouped by license. Components under the LGPL may be replaced by the user with a compatible version of the library. Source locations are given where applicable.&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;You find every license in the supplied licenses folder.&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;You find every license text in the folder share/licenses/ORVIX beside the program&apos;s bin folder.&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v3&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Qt 6&lt;br /&gt;Source: &lt;a href=&quot;https://download.qt.io/archive/qt/&quot;&gt;https://download.qt.io/archive/qt/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libidn2&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.com/libidn/libidn2&quot;&gt;https://gitlab.com/libidn/libidn2&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v2.1 (or later)&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GLib&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/glib&quot;&gt;https://gitlab.gnome.org/GNOME/glib&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libintl (gettext runtime)&lt;br /&gt;Source: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/gettext/&quot;&gt;https://ftp.gnu.org/pub/gnu/gettext/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libiconv&lt;br /&gt;Source: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libiconv/&quot;&gt;https://ftp.gnu.org/pub/gnu/libiconv/&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LAME (libmp3lame)&lt;br /&gt;Source: &lt;a href=&quot;https://sourceforge.net/projects/lame/files/lame/&quot;&gt;https://sourceforge.net/projects/lame/files/lame/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libunistring&lt;br /&gt;Source: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libunistring/&quot;&gt;https://ftp.gnu.org/pub/gnu/libunistring/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Graphite2&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/silnrsi/graphite&quot;&gt;https://github.com/silnrsi/graphite&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;Source: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;License: GPL v2 (or later), as Debian builds it&lt;br /&gt;Source: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;JACK&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/jackaudio/jack2&quot;&gt;https://github.com/jackaudio/jack2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsecret&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/libsecret&quot;&gt;https://gitlab.gnome.org/GNOME/libsecret&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GnuTLS&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.com/gnutls/gnutls&quot;&gt;https://gitlab.com/gnutls/gnutls&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MIT (or similar permissive)&lt;/h2&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;winpthreads&lt;br /&gt;Source: &lt;a href=&quot;https://sourceforge.net/projects/mingw-w64/&quot;&gt;https://sourceforge.net/projects/mingw-w64/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;HarfBuzz&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/harfbuzz/harfbuzz&quot;&gt;https://github.com/harfbuzz/harfbuzz&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;nghttp2 / nghttp3&lt;br /&gt;Sources: &lt;a href=&quot;https://github.com/nghttp2/nghttp2&quot;&gt;https://github.com/nghttp2/nghttp2&lt;/a&gt;, &lt;a href=&quot;https://github.com/ngtcp2/nghttp3&quot;&gt;https://github.com/ngtcp2/nghttp3&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Brotli&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/google/brotli&quot;&gt;https://github.com/google/brotli&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;MD4C&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mity/md4c&quot;&gt;https://github.com/mity/md4c&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpsl&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/rockdaboot/libpsl&quot;&gt;https://github.com/rockdaboot/libpsl&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libcurl&lt;br /&gt;License: curl license (MIT-like)&lt;br /&gt;Source: &lt;a href=&quot;https://curl.se/download.html&quot;&gt;https://curl.se/download.html&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortAudio&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/PortAudio/portaudio&quot;&gt;https://github.com/PortAudio/portaudio&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortMidi&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/PortMidi/portmidi&quot;&gt;https://github.com/PortMidi/portmidi&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;VST3&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/steinbergmedia/vst3sdk&quot;&gt;https://github.com/steinbergmedia/vst3sdk&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libX11&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.freedesktop.org/xorg/lib/libx11&quot;&gt;https://gitlab.freedesktop.org/xorg/lib/libx11&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;License: zlib license&lt;br /&gt;Source: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;BSD (2- or 3-clause)&lt;/h2&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PCRE2&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/PCRE2Project/pcre2&quot;&gt;https://github.com/PCRE2Project/pcre2&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;double-conversion&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/google/double-conversion&quot;&gt;https://github.com/google/double-conversion&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FLAC / FLAC++&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/flac&quot;&gt;https://github.com/xiph/flac&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libogg&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/ogg&quot;&gt;https://github.com/xiph/ogg&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libvorbis&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/vorbis&quot;&gt;https://github.com/xiph/vorbis&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libopus&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/opus&quot;&gt;https://github.com/xiph/opus&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsamplerate&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/libsndfile/libsamplerate&quot;&gt;https://github.com/libsndfile/libsamplerate&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Zstandard (zstd)&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/facebook/zstd&quot;&gt;https://github.com/facebook/zstd&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libssh2&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/libssh2/libssh2&quot;&gt;https://github.com/libssh2/libssh2&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;Source: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpng&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/pnggroup/libpng&quot;&gt;https://github.com/pnggroup/libpng&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;ICU&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/unicode-org/icu&quot;&gt;https://github.com/unicode-org/icu&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FreeType&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.freedesktop.org/freetype/freetype&quot;&gt;https://gitlab.freedesktop.org/freetype/freetype&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;bzip2&lt;br /&gt;Source: &lt;a href=&quot;https://sourceware.org/bzip2/&quot;&gt;https://sourceware.org/bzip2/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;QtKeychain&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;https://github.com/frankosterfeld/qtkeychain&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MPL-2.0&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsrt&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/Haivision/srt&quot;&gt;https://github.com/Haivision/srt&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Apache-2.0&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;OpenSSL 3&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/openssl/openssl&quot;&gt;https://github.com/openssl/openssl&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LLVM libc++&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/llvm/llvm-project&quot;&gt;https://github.com/llvm/llvm-project&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Public domain&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;SQLite&lt;br /&gt;Source: &lt;a href=&quot;https://www.sqlite.org/download.html&quot;&gt;https://www.sqlite.org/download.html&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Custom permissive&lt;/h2&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;License: Fraunhofer FDK-AAC license&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;License: Fraunhofer FDK-AAC license&lt;br /&gt;Loaded at run time when it is installed.&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 a { color:#3a8fd9; text-decoration:none; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;PT Sans&apos;; font-size:10.5pt;&quot;&gt;
 &lt;h1 style=&quot;margin-top:0px; margin-bottom:10px; font-size:16pt; font-weight:700;&quot;&gt;Licencias de código abierto&lt;/h1&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Esta aplicación usa componentes de código abierto. Los elementos siguientes están agrupados por licencia. El usuario puede sustituir los componentes bajo la LGPL por una versión compatible de la biblioteca. Se indica la ubicación del código fuente cuando corresponde.&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Encontrará todas las licencias en la carpeta de licencias incluida.&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Encontrará todos los textos de licencia en la carpeta share/licenses/ORVIX, junto a la carpeta bin del programa.&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v3&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Qt 6&lt;br /&gt;Código fuente: &lt;a href=&quot;https://download.qt.io/archive/qt/&quot;&gt;https://download.qt.io/archive/qt/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libidn2&lt;br /&gt;Código fuente: &lt;a href=&quot;https://gitlab.com/libidn/libidn2&quot;&gt;https://gitlab.com/libidn/libidn2&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v2.1 (o posterior)&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GLib&lt;br /&gt;Código fuente: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/glib&quot;&gt;https://gitlab.gnome.org/GNOME/glib&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libintl (gettext runtime)&lt;br /&gt;Código fuente: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/gettext/&quot;&gt;https://ftp.gnu.org/pub/gnu/gettext/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libiconv&lt;br /&gt;Código fuente: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libiconv/&quot;&gt;https://ftp.gnu.org/pub/gnu/libiconv/&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LAME (libmp3lame)&lt;br /&gt;Código fuente: &lt;a href=&quot;https://sourceforge.net/projects/lame/files/lame/&quot;&gt;https://sourceforge.net/projects/lame/files/lame/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libunistring&lt;br /&gt;Código fuente: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libunistring/&quot;&gt;https://ftp.gnu.org/pub/gnu/libunistring/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Graphite2&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/silnrsi/graphite&quot;&gt;https://github.com/silnrsi/graphite&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;Código fuente: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;Licencia: GPL v2 (o posterior), tal como lo compila Debian&lt;br /&gt;Código fuente: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;JACK&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/jackaudio/jack2&quot;&gt;https://github.com/jackaudio/jack2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsecret&lt;br /&gt;Código fuente: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/libsecret&quot;&gt;https://gitlab.gnome.org/GNOME/libsecret&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GnuTLS&lt;br /&gt;Código fuente: &lt;a href=&quot;https://gitlab.com/gnutls/gnutls&quot;&gt;https://gitlab.com/gnutls/gnutls&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MIT (o permisiva similar)&lt;/h2&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;winpthreads&lt;br /&gt;Código fuente: &lt;a href=&quot;https://sourceforge.net/projects/mingw-w64/&quot;&gt;https://sourceforge.net/projects/mingw-w64/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;HarfBuzz&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/harfbuzz/harfbuzz&quot;&gt;https://github.com/harfbuzz/harfbuzz&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;nghttp2 / nghttp3&lt;br /&gt;Códigos fuente: &lt;a href=&quot;https://github.com/nghttp2/nghttp2&quot;&gt;https://github.com/nghttp2/nghttp2&lt;/a&gt;, &lt;a href=&quot;https://github.com/ngtcp2/nghttp3&quot;&gt;https://github.com/ngtcp2/nghttp3&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Brotli&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/google/brotli&quot;&gt;https://github.com/google/brotli&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;MD4C&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/mity/md4c&quot;&gt;https://github.com/mity/md4c&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpsl&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/rockdaboot/libpsl&quot;&gt;https://github.com/rockdaboot/libpsl&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libcurl&lt;br /&gt;Licencia: licencia curl (similar a MIT)&lt;br /&gt;Código fuente: &lt;a href=&quot;https://curl.se/download.html&quot;&gt;https://curl.se/download.html&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortAudio&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/PortAudio/portaudio&quot;&gt;https://github.com/PortAudio/portaudio&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortMidi&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/PortMidi/portmidi&quot;&gt;https://github.com/PortMidi/portmidi&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;VST3&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/steinbergmedia/vst3sdk&quot;&gt;https://github.com/steinbergmedia/vst3sdk&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libX11&lt;br /&gt;Código fuente: &lt;a href=&quot;https://gitlab.freedesktop.org/xorg/lib/libx11&quot;&gt;https://gitlab.freedesktop.org/xorg/lib/libx11&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;Licencia: licencia zlib&lt;br /&gt;Código fuente: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;BSD (2 o 3 cláusulas)&lt;/h2&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PCRE2&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/PCRE2Project/pcre2&quot;&gt;https://github.com/PCRE2Project/pcre2&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;double-conversion&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/google/double-conversion&quot;&gt;https://github.com/google/double-conversion&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FLAC / FLAC++&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/xiph/flac&quot;&gt;https://github.com/xiph/flac&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libogg&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/xiph/ogg&quot;&gt;https://github.com/xiph/ogg&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libvorbis&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/xiph/vorbis&quot;&gt;https://github.com/xiph/vorbis&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libopus&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/xiph/opus&quot;&gt;https://github.com/xiph/opus&lt;/a&gt;&lt;/p&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsamplerate&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/libsndfile/libsamplerate&quot;&gt;https://github.com/libsndfile/libsamplerate&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Zstandard (zstd)&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/facebook/zstd&quot;&gt;https://github.com/facebook/zstd&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libssh2&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/libssh2/libssh2&quot;&gt;https://github.com/libssh2/libssh2&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;Código fuente: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpng&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/pnggroup/libpng&quot;&gt;https://github.com/pnggroup/libpng&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;ICU&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/unicode-org/icu&quot;&gt;https://github.com/unicode-org/icu&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FreeType&lt;br /&gt;Código fuente: &lt;a href=&quot;https://gitlab.freedesktop.org/freetype/freetype&quot;&gt;https://gitlab.freedesktop.org/freetype/freetype&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;bzip2&lt;br /&gt;Código fuente: &lt;a href=&quot;https://sourceware.org/bzip2/&quot;&gt;https://sourceware.org/bzip2/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;QtKeychain&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;https://github.com/frankosterfeld/qtkeychain&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MPL-2.0&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsrt&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/Haivision/srt&quot;&gt;https://github.com/Haivision/srt&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Apache-2.0&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;OpenSSL 3&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/openssl/openssl&quot;&gt;https://github.com/openssl/openssl&lt;/a&gt;&lt;/p&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LLVM libc++&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/llvm/llvm-project&quot;&gt;https://github.com/llvm/llvm-project&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Dominio público&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;SQLite&lt;br /&gt;Código fuente: &lt;a href=&quot;https://www.sqlite.org/download.html&quot;&gt;https://www.sqlite.org/download.html&lt;/a&gt;&lt;/p&gt;
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Permisiva propia&lt;/h2&gt;
-&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licencia: licencia Fraunhofer FDK-AAC&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licencia: licencia Fraunhofer FDK-AAC&lt;br /&gt;Se carga en tiempo de ejecución cuando está instalado.&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -8768,6 +8742,16 @@ La carpeta de biblioteca configurada no está disponible:
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>No se creó una configuración nueva: no se pudo copiar primero el archivo de ajustes %1 (%2).</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>El almacén de secretos del escritorio ya no contiene estas contraseñas guardadas:
+%1
+
+Quedan vacías hasta que se vuelvan a introducir en los ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>StationClientFactory</name>
@@ -9313,6 +9297,10 @@ Se pudo establecer una conexión, pero el servidor la cerró sin enviar respuest
     <message>
         <source>Could Not Open URL</source>
         <translation>No se pudo abrir la URL</translation>
+    </message>
+    <message>
+        <source>This URL names no server. Please enter it as http://server:port/path.</source>
+        <translation>Esta URL no indica ningún servidor. Introdúzcala como http://servidor:puerto/ruta.</translation>
     </message>
 </context>
 <context>

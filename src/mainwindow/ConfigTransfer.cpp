@@ -1,8 +1,10 @@
 #include "ConfigTransfer.h"
 
+#include "foundation/UrlUserInfo.h"
 #include "foundation/Util.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "settings/PasswordDialog.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRecordFields.h"
 
@@ -102,8 +104,16 @@ int ConfigTransfer::writeExport(const QString &target, bool withPasswords)
         {
             QSettings ini(copyPath, QSettings::IniFormat);
             for (const QString &key : ini.allKeys()) {
-                if (isPasswordKey(key) && !ini.value(key).toString().isEmpty())
+                const QString value = ini.value(key).toString();
+                if (SettingsRecordFields::isUserInfoSecretKey(key)) {
+                    // Only the user-info: the address itself stays.
+                    const UrlUserInfo::Parts url = SecretStore::splitStoredUrl(value);
+                    if (url.hasUserInfo)
+                        ini.setValue(key, UrlUserInfo::join(url.head,
+                                              QLatin1String(kMaskedPasswordPlaceholder), url.tail));
+                } else if (isPasswordKey(key) && !value.isEmpty()) {
                     ini.setValue(key, QLatin1String(kMaskedPasswordPlaceholder));
+                }
             }
             ini.sync();
             if (ini.status() != QSettings::NoError)
@@ -242,7 +252,9 @@ void ConfigTransfer::importConfigFile()
         for (const QString &key : ini.allKeys()) {
             const QString value = ini.value(key).toString();
             if (value == QLatin1String(kMaskedPasswordPlaceholder)
-                || (value == QLatin1String(kMaskedPasswordStars) && isPasswordKey(key))) {
+                || (value == QLatin1String(kMaskedPasswordStars) && isPasswordKey(key))
+                || (SettingsRecordFields::isUserInfoSecretKey(key)
+                    && UrlUserInfo::split(value).userInfo == QLatin1String(kMaskedPasswordPlaceholder))) {
                 masked = true;
                 break;
             }

@@ -47,6 +47,7 @@
 #include "remote/MidiCommandSetup.h"
 #include "remote/NetworkCommandServer.h"
 #include "remote/NetworkControl.h"
+#include "settings/KeychainBackend.h"
 #include "settings/PortFallback.h"
 #include "settings/SettingsManager.h"
 #include "settings/StartupSequence.h"
@@ -569,6 +570,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
+    // Quitting waits for no desktop secret store: one that has not answered
+    // by now counts as absent, and the values go to the key file.
+    KeychainBackend::stopWaiting();
     // The recording ends while audio still flows, so that its file closes complete.
     m_recording->stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
@@ -657,6 +661,7 @@ void MainWindow::relaunchApplication()
     }
     m_relaunching = true;
     m_unsavedShowConfirmed = true;
+    KeychainBackend::stopWaiting();
     m_settings->saveToFile();
 
     const QStringList arguments = relaunchArguments(QCoreApplication::arguments());

@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -51,15 +50,6 @@ struct UrlCheckState
     }
 };
 
-// User name and password out of every address inside a text (error texts of
-// the decks may quote the address they tried).
-QString withoutUserInfo(const QString &text)
-{
-    static const QRegularExpression userInfo(QStringLiteral("://[^/?#@\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("://"));
-    return out;
-}
 
 } // namespace
 
@@ -135,10 +125,14 @@ void StreamUrlEntries::showAddUrlDialog()
         ok->setEnabled(enabled && !titleEdit->text().trimmed().isEmpty());
     };
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
+        bool noHost = false;
+        const QString url = StreamUrl::normalizeStreamUrl(urlEdit->text(), &noHost);
         if (url.isEmpty()) {
             status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
-            status->setText(tr("Please enter a valid http:// or https:// audio URL."));
+            status->setText(noHost
+                    ? tr("This URL names no server. Please enter it as "
+                         "http://server:port/path.")
+                    : tr("Please enter a valid http:// or https:// audio URL."));
             status->show();
             return;
         }
@@ -316,7 +310,7 @@ void StreamUrlEntries::onDeckUrlFailed(DeckWidget *deck, const QString &error)
     showStatusMessage(tr("Could not open the URL on %1.").arg(deckDisplayName(deck)), 6000,
         QColor(Qt::red), true);
     QPointer<QWidget> self(m_window);
-    const QString text = withoutUserInfo(error);
+    const QString text = StreamUrl::forDisplay(error);
     QTimer::singleShot(0, this, [self, text] {
         if (!self)
             return;

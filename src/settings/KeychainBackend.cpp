@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -35,8 +36,26 @@ struct JobOutcome
 };
 
 std::atomic<bool> g_unavailable { false };
+std::atomic<bool> g_quitting { false };
 std::mutex g_reasonMutex;
 QString g_reason;
+
+// The start's question. Never destroyed: its thread may still wait on the bus
+// when the process ends.
+struct Probe
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool started = false;
+    bool finished = false;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+Probe &probe()
+{
+    static Probe *p = new Probe;
+    return *p;
+}
 
 void markUnavailable(const QString &reason)
 {
@@ -82,11 +101,71 @@ void keepRunningWhenTheBusCloses()
         g_error_free(error);
 }
 
+// Whether the Secret Service can keep a value: it answers, and it has a
+// default keyring (without one a write waits for a prompt nobody sees). An
+// empty text is a yes. A KDE desktop's store is KWallet, which QtKeychain
+// asks on its own: not judged here.
+QString secretServiceProblem()
+{
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        return QString();
+    GError *error = nullptr;
+    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus) {
+        const QString reason = QStringLiteral("no session bus: %1")
+                                   .arg(QString::fromUtf8(error ? error->message : "unknown error"));
+        if (error)
+            g_error_free(error);
+        return reason;
+    }
+    // Kept, as in keepRunningWhenTheBusCloses.
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    GVariant *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.secrets",
+        "/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "ReadAlias",
+        g_variant_new("(s)", "default"), G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE,
+        KeychainBackend::TimeoutMs, nullptr, &error);
+    if (!reply) {
+        QString reason;
+        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT))
+            reason = QStringLiteral("it did not answer within %1 s").arg(KeychainBackend::TimeoutMs / 1000);
+        else
+            reason = QString::fromUtf8(error ? error->message : "unknown error");
+        if (error)
+            g_error_free(error);
+        return reason;
+    }
+    const gchar *path = nullptr;
+    g_variant_get(reply, "(&o)", &path);
+    const bool noDefault = !path || qstrcmp(path, "/") == 0;
+    g_variant_unref(reply);
+    return noDefault ? QStringLiteral("it has no default keyring") : QString();
+}
+
+// Waits for the start's question, if one was asked. False when the store
+// counts as absent now.
+bool probeAllows()
+{
+    Probe &p = probe();
+    std::unique_lock<std::mutex> lock(p.mutex);
+    if (!p.started || p.finished)
+        return !g_unavailable;
+    if (g_quitting)
+        return false;
+    if (!p.done.wait_until(lock, p.deadline, [&p] { return p.finished; })) {
+        p.finished = true;
+        lock.unlock();
+        markUnavailable(QStringLiteral("it did not answer within %1 s")
+                            .arg(KeychainBackend::TimeoutMs / 1000));
+        return false;
+    }
+    return !g_unavailable;
+}
+
 enum class Kind { Read, Write, Remove };
 
 KeychainBackend::Result run(Kind kind, const QString &key, const QString &value, QString *out)
 {
-    if (g_unavailable)
+    if (g_unavailable || !probeAllows())
         return KeychainBackend::Result::Unavailable;
     auto outcome = std::make_shared<JobOutcome>();
     QMetaObject::invokeMethod(
@@ -121,11 +200,11 @@ KeychainBackend::Result run(Kind kind, const QString &key, const QString &value,
         Qt::QueuedConnection);
 
     std::unique_lock<std::mutex> lock(outcome->mutex);
-    if (!outcome->done.wait_for(lock, std::chrono::milliseconds(KeychainBackend::TimeoutMs),
+    const int timeoutMs = g_quitting ? KeychainBackend::QuitTimeoutMs : KeychainBackend::TimeoutMs;
+    if (!outcome->done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
             [&outcome] { return outcome->finished; })) {
         lock.unlock();
-        markUnavailable(QStringLiteral("it did not answer within %1 s")
-                            .arg(KeychainBackend::TimeoutMs / 1000));
+        markUnavailable(QStringLiteral("it did not answer within %1 ms").arg(timeoutMs));
         return KeychainBackend::Result::Unavailable;
     }
     switch (outcome->error) {
@@ -148,6 +227,35 @@ KeychainBackend::Result run(Kind kind, const QString &key, const QString &value,
 }
 
 } // namespace
+
+void KeychainBackend::startProbe()
+{
+    Probe &p = probe();
+    {
+        const std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.started)
+            return;
+        p.started = true;
+        p.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
+    }
+    std::thread([] {
+        const QString problem = secretServiceProblem();
+        Probe &p = probe();
+        const std::lock_guard<std::mutex> lock(p.mutex);
+        // A caller that gave up waiting has decided already.
+        if (p.finished)
+            return;
+        if (!problem.isEmpty())
+            markUnavailable(problem);
+        p.finished = true;
+        p.done.notify_all();
+    }).detach();
+}
+
+void KeychainBackend::stopWaiting()
+{
+    g_quitting = true;
+}
 
 KeychainBackend::Result KeychainBackend::read(const QString &key, QString &value)
 {

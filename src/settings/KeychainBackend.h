@@ -9,10 +9,21 @@
 // running events of its own thread. A store that does not answer within the
 // time-out, or answers that it cannot serve, is taken as absent for the rest
 // of the process: every later call returns Unavailable at once.
+//
+// The start asks once, in the background, whether the Secret Service can keep
+// a value at all (a service without a default keyring would leave the first
+// save waiting for the whole time-out): a call made while that question is
+// open waits for its answer, within the same time-out counted from the start.
 class KeychainBackend
 {
 public:
     enum class Result { Ok, NotFound, Unavailable };
+
+    // Starts the question; later calls do nothing. Any thread.
+    static void startProbe();
+    // From now on no call waits on a question still open (it counts as no
+    // store) and a call waits at most QuitTimeoutMs: the program is quitting.
+    static void stopWaiting();
 
     // Entries live under this service name, each under its own key.
     static Result read(const QString &key, QString &value);
@@ -24,4 +35,5 @@ public:
     static QString unavailableReason();
 
     static constexpr int TimeoutMs = 5000;
+    static constexpr int QuitTimeoutMs = 500;
 };

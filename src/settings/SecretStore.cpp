@@ -44,6 +44,28 @@ bool SecretStore::isProtectedForm(const QString &stored)
     return isKeychainForm(stored) || stored.startsWith(SealedPrefix);
 }
 
+UrlUserInfo::Parts SecretStore::splitStoredUrl(const QString &stored)
+{
+    UrlUserInfo::Parts parts;
+    if (stored.contains(QLatin1String("://"))) {
+        parts = UrlUserInfo::split(stored);
+    } else {
+        // An RTMP address may be given without its scheme.
+        parts = UrlUserInfo::split(QStringLiteral("rtmp://") + stored);
+        parts.head.clear();
+    }
+    const QString rest = stored.mid(parts.head.size());
+    if (!isProtectedForm(rest))
+        return parts;
+    const qsizetype at = rest.indexOf(QLatin1Char('@'));
+    if (at > 0) {
+        parts.userInfo = rest.left(at);
+        parts.tail = rest.mid(at + 1);
+        parts.hasUserInfo = true;
+    }
+    return parts;
+}
+
 void SecretStore::noteFallback()
 {
     if (g_fallbackNoted.exchange(true))
@@ -79,6 +101,7 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
         case KeychainBackend::Result::NotFound:
             qWarning().noquote() << "The desktop's secret store holds no value for" << name
                                  << "- it stays empty until it is entered again";
+            out.lost = true;
             break;
         case KeychainBackend::Result::Unavailable:
             noteFallback();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/UrlUserInfo.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,6 +26,8 @@ public:
         // store, no key file, a damaged form): the caller keeps the form.
         bool resolved = true;
         bool wasClear = false; // a non-empty value held in the clear
+        // The desktop's store answered and no longer holds the entry.
+        bool lost = false;
     };
 
     // `name` is the INI key ("NotificationSettings/mailPassword"): it names the
@@ -38,6 +42,10 @@ public:
     void forget(const QString &name, const QString &previous);
 
     static bool isProtectedForm(const QString &stored);
+    // The parts of a stored URL, with or without its scheme, whose user-info
+    // may be a protected form (a sealed one can hold a '/', so it runs to the
+    // first '@').
+    static UrlUserInfo::Parts splitStoredUrl(const QString &stored);
     static bool isKeychainForm(const QString &stored);
 
 private:

@@ -20,6 +20,9 @@ template <typename T> void readSettingsValue(const SettingsKeyMap &s, const QStr
 enum SettingsFieldFlag : unsigned {
     // Masked in an export and taken for masked in an import.
     SettingsSecret = 1,
+    // A URL whose user-info (user name and password) is the secret; the rest
+    // of it stays readable.
+    SettingsSecretUserInfo = 2,
 };
 
 template <typename R> struct SettingsField

@@ -1,5 +1,6 @@
 #include "SettingsManager.h"
 
+#include "foundation/UrlUserInfo.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
 #include "platform/OwnerOnlyFileCreation.h"
@@ -18,11 +19,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUuid>
 #include <QVariant>
+
+#include <utility>
 
 namespace {
 
@@ -336,9 +340,7 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         }
     }
     SettingsKeyMap &k = m_keys;
-    QStringList previousSecretForms;
-    for (const auto &[key, field] : secretFields())
-        previousSecretForms.append(k.value(key).toString());
+    const QHash<QString, QString> previousSecretForms = storedSecretForms();
     k.setValue(QStringLiteral("settingsVersion"), settingsVersion);
     writeArrays(k);
     writeEffects(k);
@@ -385,65 +387,151 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
 
 // ---- protected values -------------------------------------------------------
 
-std::array<std::pair<QString, QString *>, 3> SettingsManager::secretFields()
+namespace {
+
+// A protected value inside its field: the whole text, or the user-info of a
+// URL with the URL's other parts around it.
+struct SecretText
 {
-    return { { { QStringLiteral("NotificationSettings/mailPassword"),
-                   &notificationSettings.mailPassword },
-        { QStringLiteral("OrvixLinkSettings/serverPassword"), &orvixLinkSettings.serverPassword },
-        { QStringLiteral("WebRemoteSettings/cloudPassword"), &webRemoteSettings.cloudPassword } } };
+    QString head;
+    QString secret;
+    QString tail;
+};
+
+SecretText splitSecret(const QString &text, bool userInfo)
+{
+    if (!userInfo)
+        return { QString(), text, QString() };
+    const UrlUserInfo::Parts parts = SecretStore::splitStoredUrl(text);
+    return { parts.head, parts.userInfo, parts.tail };
+}
+
+QString joinSecret(const SecretText &t, const QString &secret, bool userInfo)
+{
+    return userInfo ? UrlUserInfo::join(t.head, secret, t.tail) : secret;
+}
+
+} // namespace
+
+QList<SettingsManager::SecretField> SettingsManager::secretFields()
+{
+    QList<SecretField> fields;
+    for (qsizetype i = 0; i < serverSettingsList.size(); ++i) {
+        ServerSettings &server = serverSettingsList[i];
+        const QString prefix = QStringLiteral("StreamerServer/%1/").arg(i + 1);
+        const auto add = [&](const char *key, QString &field, bool userInfo) {
+            fields.append({ prefix + QLatin1String(key), &field, userInfo, server.name });
+        };
+        add("password", server.password, false);
+        add("bearerToken", server.bearerToken, false);
+        add("customListenersURL", server.customListenersURL, true);
+        add("rtmpUrl", server.rtmpUrl, true);
+        add("rtmpStreamKey", server.rtmpStreamKey, false);
+    }
+    const auto add = [&fields](const char *key, QString &field, bool userInfo) {
+        fields.append({ QLatin1String(key), &field, userInfo, QString() });
+    };
+    add("WebRemoteSettings/password", webRemoteSettings.password, false);
+    add("WebRemoteSettings/cloudPassword", webRemoteSettings.cloudPassword, false);
+    add("WebRemoteSettings/cloudSignupPassword", webRemoteSettings.cloudSignupPassword, false);
+    add("OrvixLinkSettings/serverPassword", orvixLinkSettings.serverPassword, false);
+    NotificationSettings &n = notificationSettings;
+    add("NotificationSettings/mailPassword", n.mailPassword, false);
+    add("NotificationSettings/connectedURL", n.connectedURL, true);
+    add("NotificationSettings/disconnectedURL", n.disconnectedURL, true);
+    add("NotificationSettings/recordingStartedURL", n.recordingStartedURL, true);
+    add("NotificationSettings/recordingStoppedURL", n.recordingStoppedURL, true);
+    add("NotificationSettings/recordingFileSplitURL", n.recordingFileSplitURL, true);
+    add("NotificationSettings/songUpdatedURL", n.songUpdatedURL, true);
+    add("NotificationSettings/silenceDetectedURL", n.silenceDetectedURL, true);
+    add("NotificationSettings/signalDetectedURL", n.signalDetectedURL, true);
+    add("SongUpdateSettings/URL", songUpdateSettings.URL, true);
+    return fields;
+}
+
+QHash<QString, QString> SettingsManager::storedSecretForms() const
+{
+    QHash<QString, QString> forms;
+    for (const QString &key : m_keys.allKeys()) {
+        if (SettingsRecordFields::isSecretKey(key) || SettingsRecordFields::isUserInfoSecretKey(key))
+            forms.insert(key, m_keys.value(key).toString());
+    }
+    return forms;
 }
 
 void SettingsManager::revealSecrets()
 {
     SecretStore store(settingsDirectory());
     m_revealedSecrets.clear();
-    for (const auto &[key, field] : secretFields()) {
+    m_lostSecrets.clear();
+    for (const SecretField &f : secretFields()) {
         // The reader put the stored form into the field.
-        const QString form = *field;
-        if (!SecretStore::isProtectedForm(form))
+        const SecretText stored = splitSecret(*f.field, f.userInfo);
+        if (!SecretStore::isProtectedForm(stored.secret))
             continue; // a clear value of an older file: protected by the next save
-        const SecretStore::Revealed revealed = store.reveal(key, form);
-        *field = revealed.value;
-        m_revealedSecrets.insert(key, { revealed.value, revealed.resolved });
+        const SecretStore::Revealed revealed = store.reveal(f.key, stored.secret);
+        *f.field = joinSecret(stored, revealed.value, f.userInfo);
+        m_revealedSecrets.insert(f.key, { *f.field, revealed.resolved, f.owner });
+        if (revealed.lost)
+            m_lostSecrets.append(f.owner.isEmpty() ? f.key
+                                                   : QStringLiteral("%1 (\"%2\")").arg(f.key, f.owner));
     }
 }
 
-bool SettingsManager::protectSecrets(SettingsKeyMap &s, const QStringList &previousForms)
+bool SettingsManager::protectSecrets(SettingsKeyMap &s, const QHash<QString, QString> &previousForms)
 {
     SecretStore store(settingsDirectory());
     bool allKept = true;
-    qsizetype i = 0;
-    for (const auto &[key, field] : secretFields()) {
-        const QString previous = previousForms.value(i++);
-        const QString &value = *field;
-        const auto known = m_revealedSecrets.constFind(key);
+    QSet<QString> written;
+    for (const SecretField &f : secretFields()) {
+        written.insert(f.key);
+        const QString previousText = previousForms.value(f.key);
+        const QString previous = splitSecret(previousText, f.userInfo).secret;
+        const QString &value = *f.field;
+        const auto known = m_revealedSecrets.constFind(f.key);
         if (SecretStore::isProtectedForm(previous)) {
-            // Also a form the load could not read: empty since then, it still
-            // holds the user's value for a start that can read it. A save
-            // without a load (a new default file) keeps nothing of the old one.
-            const bool unchanged = known != m_revealedSecrets.cend()
-                && (known->resolved ? known->value == value : value.isEmpty());
+            // Also a form the load could not read: without its secret since
+            // then, the field is unchanged while the rest of it is, and the
+            // form still holds the user's value for a start that can read it.
+            // A save without a load (a new default file) keeps nothing of the
+            // old one, nor does a form whose entry now holds another record.
+            const bool unchanged = known != m_revealedSecrets.cend() && known->owner == f.owner
+                && (known->resolved
+                        ? known->value == value
+                        : known->value == value && splitSecret(value, f.userInfo).secret.isEmpty());
             if (unchanged) {
-                s.setValue(key, previous);
+                s.setValue(f.key, previousText);
                 continue;
             }
         }
-        if (value.isEmpty()) {
-            s.setValue(key, QString());
-            store.forget(key, previous);
-            m_revealedSecrets.remove(key);
+        const SecretText parts = splitSecret(value, f.userInfo);
+        if (parts.secret.isEmpty()) {
+            s.setValue(f.key, value);
+            store.forget(f.key, previous);
+            m_revealedSecrets.remove(f.key);
             continue;
         }
-        const std::optional<QString> form = store.protect(key, value, previous);
+        const std::optional<QString> form = store.protect(f.key, parts.secret, previous);
         if (form) {
-            s.setValue(key, *form);
-            m_revealedSecrets.insert(key, { value, true });
+            s.setValue(f.key, joinSecret(parts, *form, f.userInfo));
+            m_revealedSecrets.insert(f.key, { value, true, f.owner });
             continue;
         }
         // Never the value in the clear: the earlier protected form stays, or
         // nothing.
         allKept = false;
-        s.setValue(key, SecretStore::isProtectedForm(previous) ? previous : QString());
+        s.setValue(f.key,
+            joinSecret(parts, SecretStore::isProtectedForm(previous) ? previous : QString(),
+                f.userInfo));
+        m_revealedSecrets.remove(f.key);
+    }
+    // The entries of servers that are gone.
+    for (auto it = previousForms.cbegin(); it != previousForms.cend(); ++it) {
+        if (written.contains(it.key()))
+            continue;
+        store.forget(it.key(),
+            splitSecret(it.value(), SettingsRecordFields::isUserInfoSecretKey(it.key())).secret);
+        m_revealedSecrets.remove(it.key());
     }
     return allKept;
 }
@@ -457,8 +545,12 @@ bool SettingsManager::carrySecretsInto(const QString &copyPath, SecretCopy mode)
     SecretStore theirs(QFileInfo(copyPath).absolutePath());
     bool carried = true;
     bool changed = false;
-    for (const auto &[key, field] : secretFields()) {
-        const QString form = copy.value(key).toString();
+    for (const QString &key : copy.allKeys()) {
+        const bool userInfo = SettingsRecordFields::isUserInfoSecretKey(key);
+        if (!userInfo && !SettingsRecordFields::isSecretKey(key))
+            continue;
+        const SecretText stored = splitSecret(copy.value(key).toString(), userInfo);
+        const QString &form = stored.secret;
         if (mode == SecretCopy::Clear && !SecretStore::isProtectedForm(form))
             continue;
         if (form.isEmpty())
@@ -469,17 +561,20 @@ bool SettingsManager::carrySecretsInto(const QString &copyPath, SecretCopy mode)
             continue;
         }
         if (mode == SecretCopy::Clear) {
-            copy.setValue(key, revealed.value);
+            copy.setValue(key, joinSecret(stored, revealed.value, userInfo));
         } else {
             const std::optional<QString> fresh = theirs.protect(key, revealed.value, QString());
             if (!fresh) {
                 // Never the value in the clear in the copy.
-                copy.remove(key);
+                if (userInfo)
+                    copy.setValue(key, joinSecret(stored, QString(), userInfo));
+                else
+                    copy.remove(key);
                 carried = false;
                 changed = true;
                 continue;
             }
-            copy.setValue(key, *fresh);
+            copy.setValue(key, joinSecret(stored, *fresh, userInfo));
         }
         changed = true;
     }
@@ -489,6 +584,12 @@ bool SettingsManager::carrySecretsInto(const QString &copyPath, SecretCopy mode)
             return false;
     }
     return carried;
+}
+
+QStringList SettingsManager::takeLostSecrets()
+{
+    QMutexLocker lock(&m_mutex);
+    return std::exchange(m_lostSecrets, QStringList());
 }
 
 void SettingsManager::setSavingBlocked(bool blocked)

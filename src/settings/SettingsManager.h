@@ -549,14 +549,20 @@ public:
     QString getAudioDeviceCachePath() const;
     QSettings *settings();
 
-    // The SMTP password, the link server password and the web remote's
-    // device token are kept protected (SecretStore); the file holds a form
-    // only this program reads. A copy of the file (an export, a new instance
+    // Every credential (the servers' passwords, bearer tokens and stream
+    // keys, the user-info of the URLs, the SMTP, link and web remote
+    // passwords) is kept protected (SecretStore); the file holds a form only
+    // this program reads, in a URL in place of its user-info. A copy of the file (an export, a new instance
     // folder) gets usable values: Clear puts the values themselves into the
     // copy (an export with passwords), ForFolder protects them anew for the
     // copy's own folder. False when a value could not be carried over.
     enum class SecretCopy { Clear, ForFolder };
     bool carrySecretsInto(const QString &copyPath, SecretCopy mode);
+    // The keys ("NotificationSettings/mailPassword") whose value the desktop's
+    // secret store no longer held at the last load; the file keeps their
+    // reference. Each key (with the server's name for a server's) is handed
+    // out once.
+    QStringList takeLostSecrets();
 
     // The centre frequency in Hz of each equaliser band (fixed, not stored).
     const std::array<float, EqualizerBandCount> &equalizerBandFrequencies() const
@@ -657,10 +663,22 @@ private:
     void writeMidi(SettingsKeyMap &s);
     void writeMiscGroups(SettingsKeyMap &s);
     void readProtectionFlags(const QString &passwordFilePath);
-    // The INI key and the field of each protected value.
-    std::array<std::pair<QString, QString *>, 3> secretFields();
+    // Each protected value: its INI key, its field, whether only the field's
+    // URL user-info is secret, and the record it belongs to (a server's
+    // name), so that a form whose array entry now holds another server is not
+    // kept for it.
+    struct SecretField
+    {
+        QString key;
+        QString *field = nullptr;
+        bool userInfo = false;
+        QString owner;
+    };
+    QList<SecretField> secretFields();
+    // The stored text of every secret key the file holds, by key.
+    QHash<QString, QString> storedSecretForms() const;
     void revealSecrets();
-    bool protectSecrets(SettingsKeyMap &s, const QStringList &previousForms);
+    bool protectSecrets(SettingsKeyMap &s, const QHash<QString, QString> &previousForms);
 
     std::array<float, EqualizerBandCount> m_bandFrequencies { 32, 64, 125, 250, 500, 1000, 2000,
         4000, 8000, 16000 };
@@ -695,10 +713,13 @@ private:
     // be read (no secret store now) is kept rather than lost.
     struct RevealedSecret
     {
-        QString value;
+        QString value; // the whole field
         bool resolved = false;
+        QString owner;
     };
     QHash<QString, RevealedSecret> m_revealedSecrets;
+    // Keys whose keychain entry the last load found missing.
+    QStringList m_lostSecrets;
 };
 
 Q_DECLARE_METATYPE(SettingsManager::AudioSettings)

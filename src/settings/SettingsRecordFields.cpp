@@ -29,9 +29,9 @@ const SettingsField<Server> kServerFields[] = {
     ORVIX_FIELD(Server, useEncryption),
     ORVIX_FIELD(Server, icyIsPublic),
     ORVIX_FIELD(Server, useICYMetadata),
-    ORVIX_FIELD(Server, customListenersURL),
+    ORVIX_FIELD(Server, customListenersURL, nullptr, SettingsSecretUserInfo),
     ORVIX_FIELD(Server, customListenersMountpoint),
-    ORVIX_FIELD(Server, rtmpUrl),
+    ORVIX_FIELD(Server, rtmpUrl, nullptr, SettingsSecretUserInfo),
     ORVIX_FIELD(Server, rtmpStreamKey, nullptr, SettingsSecret),
     ORVIX_FIELD(Server, rtmpImageSource),
     ORVIX_FIELD(Server, rtmpStillImagePath),
@@ -338,7 +338,7 @@ const SettingsField<SongUpdate> kSongUpdateFields[] = {
     ORVIX_FIELD(SongUpdate, applicationOutputFormat),
     ORVIX_FIELD(SongUpdate, updateFromURL),
     ORVIX_FIELD(SongUpdate, updateInterval),
-    ORVIX_FIELD(SongUpdate, URL),
+    ORVIX_FIELD(SongUpdate, URL, nullptr, SettingsSecretUserInfo),
     ORVIX_FIELD(SongUpdate, updateFromOrvixPlayer),
     ORVIX_FIELD(SongUpdate, orvixPlayerOutputFormat),
     ORVIX_FIELD(SongUpdate, updateFromNetwork),
@@ -422,14 +422,14 @@ const SettingsField<Notification> kNotificationFields[] = {
     ORVIX_FIELD(Notification, openURLWhenSongUpdated),
     ORVIX_FIELD(Notification, openURLWhenSilenceDetected),
     ORVIX_FIELD(Notification, openURLWhenSignalDetected),
-    ORVIX_FIELD(Notification, connectedURL),
-    ORVIX_FIELD(Notification, disconnectedURL),
-    ORVIX_FIELD(Notification, recordingStartedURL),
-    ORVIX_FIELD(Notification, recordingStoppedURL),
-    ORVIX_FIELD(Notification, recordingFileSplitURL),
-    ORVIX_FIELD(Notification, songUpdatedURL),
-    ORVIX_FIELD(Notification, silenceDetectedURL),
-    ORVIX_FIELD(Notification, signalDetectedURL),
+    ORVIX_FIELD(Notification, connectedURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, disconnectedURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, recordingStartedURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, recordingStoppedURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, recordingFileSplitURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, songUpdatedURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, silenceDetectedURL, nullptr, SettingsSecretUserInfo),
+    ORVIX_FIELD(Notification, signalDetectedURL, nullptr, SettingsSecretUserInfo),
 };
 
 using Security = SettingsManager::SecuritySettings;
@@ -604,29 +604,45 @@ std::span<const SettingsField<SettingsManager::MiscSettings>> SettingsRecordFiel
 namespace {
 
 template <typename R>
-void addSecretKeys(QSet<QString> &keys, const char *group, std::span<const SettingsField<R>> fields)
+void addSecretKeys(QSet<QString> &keys, const char *group, std::span<const SettingsField<R>> fields,
+    unsigned flag)
 {
     for (const SettingsField<R> &f : fields) {
-        if (f.flags & SettingsSecret)
+        if (f.flags & flag)
             keys.insert(QString::fromLatin1(group) + QLatin1Char('/') + QString::fromLatin1(f.key));
     }
+}
+
+QSet<QString> secretKeysFlagged(unsigned flag)
+{
+    QSet<QString> keys;
+    addSecretKeys(keys, "StreamerServer", SettingsRecordFields::server(), flag);
+    addSecretKeys(keys, "WebRemoteSettings", SettingsRecordFields::webRemote(), flag);
+    addSecretKeys(keys, "OrvixLinkSettings", SettingsRecordFields::orvixLink(), flag);
+    addSecretKeys(keys, "NotificationSettings", SettingsRecordFields::notification(), flag);
+    addSecretKeys(keys, "SongUpdateSettings", SettingsRecordFields::songUpdate(), flag);
+    return keys;
+}
+
+// The group and the field name; array indexes between them do not count.
+QString groupAndField(const QString &key)
+{
+    const QStringList parts = key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return QString();
+    return parts.first() + QLatin1Char('/') + parts.last();
 }
 
 } // namespace
 
 bool SettingsRecordFields::isSecretKey(const QString &key)
 {
-    static const QSet<QString> secretKeys = [] {
-        QSet<QString> keys;
-        addSecretKeys(keys, "StreamerServer", server());
-        addSecretKeys(keys, "WebRemoteSettings", webRemote());
-        addSecretKeys(keys, "OrvixLinkSettings", orvixLink());
-        addSecretKeys(keys, "NotificationSettings", notification());
-        return keys;
-    }();
-    // The group and the field name; array indexes between them do not count.
-    const QStringList parts = key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.size() < 2)
-        return false;
-    return secretKeys.contains(parts.first() + QLatin1Char('/') + parts.last());
+    static const QSet<QString> secretKeys = secretKeysFlagged(SettingsSecret);
+    return secretKeys.contains(groupAndField(key));
+}
+
+bool SettingsRecordFields::isUserInfoSecretKey(const QString &key)
+{
+    static const QSet<QString> secretKeys = secretKeysFlagged(SettingsSecretUserInfo);
+    return secretKeys.contains(groupAndField(key));
 }

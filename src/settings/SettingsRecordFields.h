@@ -42,4 +42,6 @@ public:
     // "Group/field" or "Group/N/field" (also in a nested array) of a field
     // flagged Secret: masked in an export.
     static bool isSecretKey(const QString &key);
+    // The same for a URL flagged SecretUserInfo: only its user-info is secret.
+    static bool isUserInfoSecretKey(const QString &key);
 };

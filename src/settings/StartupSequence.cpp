@@ -7,6 +7,7 @@
 #include "library/LibraryManager.h"
 #include "library/TrackStoreRegistry.h"
 #include "platform/PlatformProcess.h"
+#include "settings/KeychainBackend.h"
 #include "settings/SettingsFileBackup.h"
 #include "settings/SettingsManager.h"
 
@@ -154,6 +155,9 @@ void StartupSequence::loadSettings()
         path = QDir(m_args.instanceDirectory).filePath(QStringLiteral("ORVIX.ini"));
     else
         path = m_args.configFilePath;
+    // Answered by the time anything is saved; the load waits only for what is
+    // left of it.
+    KeychainBackend::startProbe();
     SettingsManager::ErrorCode result = store->init(path);
 
     if (shiftKeyProbe() && shiftKeyProbe()()) {
@@ -200,6 +204,16 @@ void StartupSequence::loadSettings()
         // changes are not being saved.
         DeferredWarning::show(m_dialogParent, tr("Warning"),
             tr("The settings could not be loaded or saved:\n%1").arg(store->getLastErrorMessage()));
+    }
+    const QStringList lost = store->takeLostSecrets();
+    if (!lost.isEmpty()) {
+        QStringList names;
+        for (const QString &key : lost)
+            names.append(QStringLiteral("\u2022 ") + key);
+        DeferredWarning::show(m_dialogParent, tr("Warning"),
+            tr("The desktop's secret store no longer holds these saved passwords:\n%1\n\nThey "
+               "stay empty until they are entered again in the settings.")
+                .arg(names.join(QLatin1Char('\n'))));
     }
     FileLogger::setLogLevel(
         LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL), int(LOG_DEBUG))));

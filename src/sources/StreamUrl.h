@@ -13,10 +13,12 @@ public:
     static bool isNetworkUrl(const QString &text);
 
     // A clean http(s) URL from pasted text (first line, no carriage returns,
-    // scheme supplied for bare host names), or an empty string.
-    static QString normalizeStreamUrl(const QString &text);
+    // scheme supplied for bare host names), or an empty string. `noHost` is
+    // set when the text is an http(s) URL that names no server.
+    static QString normalizeStreamUrl(const QString &text, bool *noHost = nullptr);
 
-    // The text as it may appear in logs and messages: URLs lose their user-info
-    // (user name and password); other text is returned unchanged.
+    // The text as it may appear in logs and messages: every URL in it loses its
+    // user-info (user name and password, up to the last '@' before the path);
+    // other text is returned unchanged.
     static QString forDisplay(const QString &text);
 };

@@ -2,6 +2,8 @@
 
 #include "mainwindow/LicensesWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,6 +16,7 @@ class TestLicensesWindow : public QObject
 private slots:
     void formHasItsTitleAndReadOnlyNamedText();
     void groupsAndEntriesAreInOrderWithTheirSources();
+    void everyLicenseTextIsBesideTheBinFolder();
     void closeHidesAndTheSameDialogShowsAgain();
 };
 
@@ -72,8 +75,9 @@ void TestLicensesWindow::formHasItsTitleAndReadOnlyNamedText()
     QCOMPARE(first.begin().fragment().charFormat().fontFamilies().toStringList(),
         QStringList { QStringLiteral("PT Sans") });
     QVERIFY(first.begin().fragment().charFormat().fontWeight() >= QFont::Bold);
-    QVERIFY(text->toPlainText().contains(
-        QStringLiteral("You find every license in the supplied licenses folder.")));
+    QVERIFY(text->toPlainText().contains(QStringLiteral(
+        "You find every license text in the folder share/licenses/ORVIX beside the program's bin "
+        "folder.")));
 }
 
 void TestLicensesWindow::groupsAndEntriesAreInOrderWithTheirSources()
@@ -88,22 +92,23 @@ void TestLicensesWindow::groupsAndEntriesAreInOrderWithTheirSources()
         headings << group.heading;
     QCOMPARE(headings,
         QStringList({ "LGPL v3", "LGPL v2.1 (or later)", "MIT (or similar permissive)",
-            "BSD (2- or 3-clause)", "Apache-2.0", "Custom permissive" }));
+            "BSD (2- or 3-clause)", "MPL-2.0", "Apache-2.0", "Public domain",
+            "Custom permissive" }));
 
-    // FFmpeg and libvorbis are linked as well and are credited in their groups.
+    // What this build links, and the AAC library it loads at run time.
     const QList<QStringList> entries = {
-        { "Qt 6", "libidn2" },
-        { "GLib", "GNU libintl (gettext runtime)", "GNU libiconv", "LAME (libmp3lame)",
-            "libunistring", "Graphite2",
-            "FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)" },
-        { "winpthreads", "HarfBuzz", "nghttp2 / nghttp3", "Brotli", "MD4C", "libpsl", "libcurl",
-            "PortAudio", "PortMidi", "VST3" },
-        { "PCRE2", "double-conversion", "FLAC / FLAC++", "libogg", "libvorbis", "libopus",
-            "libsamplerate", "Zstandard (zstd)", "libssh2", "zlib", "libpng", "ICU", "FreeType",
-            "bzip2", "libsrt" },
-        { "OpenSSL 3", "LLVM libc++" },
+        { "Qt 6" },
+        { "GLib", "LAME (libmp3lame)",
+            "FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)", "JACK",
+            "libsecret", "GnuTLS" },
+        { "libcurl", "PortAudio", "PortMidi", "libX11", "zlib" },
+        { "FLAC / FLAC++", "libogg", "libvorbis", "libopus", "libsamplerate", "QtKeychain" },
+        { "libsrt" },
+        { "OpenSSL 3" },
+        { "SQLite" },
         { "Fraunhofer FDK-AAC" },
     };
+    QCOMPARE(groups.size(), entries.size());
     for (int i = 0; i < groups.size(); ++i)
         QCOMPARE(groups.at(i).entries, entries.at(i));
 
@@ -115,16 +120,38 @@ void TestLicensesWindow::groupsAndEntriesAreInOrderWithTheirSources()
                 QVERIFY2(lines.startsWith("License: curl license (MIT-like)|Source: https://"),
                     qPrintable(lines));
             } else if (name == QLatin1String("Fraunhofer FDK-AAC")) {
-                QVERIFY2(lines.startsWith("License: Fraunhofer FDK-AAC license|Source: https://"),
+                QVERIFY2(lines.startsWith("License: Fraunhofer FDK-AAC license|Loaded at run time "
+                                          "when it is installed.|Source: https://"),
                     qPrintable(lines));
-            } else if (name == QLatin1String("nghttp2 / nghttp3")) {
-                QVERIFY2(lines.startsWith("Sources: https://") && lines.count("https://") == 2,
+            } else if (name == QLatin1String("zlib")) {
+                QVERIFY2(lines.startsWith("License: zlib license|Source: https://"), qPrintable(lines));
+            } else if (name.startsWith(QLatin1String("FFmpeg"))) {
+                QVERIFY2(lines.startsWith("License: GPL v2 (or later), as Debian builds it|Source: "
+                                          "https://"),
                     qPrintable(lines));
             } else {
                 QVERIFY2(lines.startsWith("Source: https://") && !lines.contains('|'),
                     qPrintable(name + ": " + lines));
             }
         }
+    }
+}
+
+void TestLicensesWindow::everyLicenseTextIsBesideTheBinFolder()
+{
+    // The folder the dialog names, as the build makes it and installs it.
+    const QDir folder(QCoreApplication::applicationDirPath()
+        + QStringLiteral("/../share/licenses/ORVIX"));
+    QVERIFY2(folder.exists(), qPrintable(folder.path()));
+    QStringList expected { "Qt6", "GLib", "LAME", "FFmpeg", "JACK", "libsecret", "GnuTLS",
+        "libcurl", "PortAudio", "PortMidi", "libX11", "zlib", "FLAC", "libogg", "libvorbis",
+        "libopus", "libsamplerate", "QtKeychain", "libsrt", "OpenSSL", "SQLite" };
+    // Non-free and optional: its text is there when the library is.
+    if (QFileInfo::exists(QStringLiteral("/usr/share/doc/libfdk-aac2/copyright")))
+        expected << QStringLiteral("FDK-AAC");
+    for (const QString &name : std::as_const(expected)) {
+        const QFileInfo text(folder.filePath(name + QStringLiteral(".txt")));
+        QVERIFY2(text.isFile() && text.size() > 200, qPrintable(text.filePath()));
     }
 }
 

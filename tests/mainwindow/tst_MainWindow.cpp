@@ -597,6 +597,10 @@ private slots:
         MainWindow *window = makeWindow([](QSettings &ini) {
             ini.setValue("NotificationSettings/mailPassword", "mail-secret");
             ini.setValue("WebRemoteSettings/cloudPassword", "");
+            ini.setValue("StreamerServer/size", 1);
+            ini.setValue("StreamerServer/1/name", "Icecast");
+            ini.setValue("StreamerServer/1/password", "SrcSecret11");
+            ini.setValue("StreamerServer/1/customListenersURL", "http://admin:st@ts-secret@radio.example:8000/stats");
         });
         store()->notificationSettings.mailPassword = "mail-secret";
         const QString target = m_dir->filePath("out/export.ini");
@@ -609,8 +613,13 @@ private slots:
         ModalAnswerer answerer({"Export without passwords"});
         window->configTransfer()->exportConfigFile();
         QCOMPARE(answerer.titles, QStringList({"Export", "Success"}));
-        QVERIFY(!readAll(target).contains("mail-secret"));
+        for (const QByteArray secret : {"mail-secret", "SrcSecret11", "ts-secret"})
+            QVERIFY2(!readAll(target).contains(secret), secret.constData());
         QSettings ini(target, QSettings::IniFormat);
+        QCOMPARE(ini.value("StreamerServer/1/password").toString(), QString("[ORVIX MASKED PASSWORD]"));
+        // Only the user-info of an address is masked.
+        QCOMPARE(ini.value("StreamerServer/1/customListenersURL").toString(),
+                 QString("http://[ORVIX MASKED PASSWORD]@radio.example:8000/stats"));
         QCOMPARE(ini.value("NotificationSettings/mailPassword").toString(), QString("[ORVIX MASKED PASSWORD]"));
         QCOMPARE(ini.value("WebRemoteSettings/cloudPassword").toString(), QString());
         QCOMPARE(ini.value("settingsVersion").toInt(), 9);
@@ -623,6 +632,11 @@ private slots:
         MainWindow *window = makeWindow();
         store()->notificationSettings.mailPassword = "kept-mail-secret";
         store()->orvixLinkSettings.serverPassword = "kept-link-secret";
+        SettingsManager::ServerSettings server;
+        server.name = "RTMP";
+        server.password = "kept-source-secret";
+        server.rtmpUrl = "rtmp://dj:kept@rtmp-secret@live.example/app";
+        store()->serverSettingsList = {server};
         const QString target = m_dir->filePath("with.ini");
         window->configTransfer()->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
         ModalAnswerer answerer({"Export with passwords"});
@@ -630,11 +644,16 @@ private slots:
         QCOMPARE(answerer.titles.last(), QString("Success"));
         // The settings file keeps them protected; the export holds the values
         // themselves, usable on another machine, and otherwise what was saved.
-        QVERIFY(!readAll(store()->getPath()).contains("kept-mail-secret"));
+        for (const QByteArray secret : {"kept-mail-secret", "kept-source-secret", "rtmp-secret"})
+            QVERIFY2(!readAll(store()->getPath()).contains(secret), secret.constData());
         QSettings exported(target, QSettings::IniFormat);
         QSettings saved(store()->getPath(), QSettings::IniFormat);
         QCOMPARE(exported.value("NotificationSettings/mailPassword").toString(), QString("kept-mail-secret"));
         QCOMPARE(exported.value("OrvixLinkSettings/serverPassword").toString(), QString("kept-link-secret"));
+        QCOMPARE(exported.value("StreamerServer/1/password").toString(), QString("kept-source-secret"));
+        QCOMPARE(exported.value("StreamerServer/1/rtmpUrl").toString(), server.rtmpUrl);
+        const QStringList carried = {"NotificationSettings/mailPassword", "OrvixLinkSettings/serverPassword",
+                                     "StreamerServer/1/password", "StreamerServer/1/rtmpUrl"};
         QCOMPARE(exported.allKeys(), saved.allKeys());
         // The saved file is also the toolkit's cached copy, with the types it was written with.
         const auto asText = [](const QVariant &v) {
@@ -643,7 +662,7 @@ private slots:
                        : v.toString();
         };
         for (const QString &key : saved.allKeys()) {
-            if (key != "NotificationSettings/mailPassword" && key != "OrvixLinkSettings/serverPassword")
+            if (!carried.contains(key))
                 QVERIFY2(asText(exported.value(key)) == asText(saved.value(key)), qPrintable(key));
         }
         QCOMPARE(QFile::permissions(target) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),

@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(view().statusText, QString());
 
         emit client->signupStartedSignal(kSignupToken, kClaim);
-        QCOMPARE(savedValue("WebRemoteSettings/cloudSignupPassword").toString(), kClaim);
+        QCOMPARE(savedSecret("WebRemoteSettings/cloudSignupPassword"), kClaim);
         QCOMPARE(m_browser.urls.size(), 1);
         QCOMPARE(m_browser.urls.at(0).toString(),
                  WebRemoteRelayClient::signupPageUrl(kServer, kSignupToken));

@@ -1223,21 +1223,19 @@ print(json.dumps(out))
     QCOMPARE(second.value("port").toString(), QStringLiteral("8100"));
     QCOMPARE(second.value("streamID").toString(), QStringLiteral("2"));
     QCOMPARE(second.value("useEncryption").toString(), QStringLiteral("false"));
-    // The INI quoting of a value is the file format's; its unquoted content
-    // must be the secret as typed.
-    const auto unquote = [](QString v) {
-        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-            v = v.mid(1, v.size() - 2);
-        return v;
-    };
-    QSettings file(m_store->getPath(), QSettings::IniFormat);
-    file.beginReadArray(QStringLiteral("StreamerServer"));
-    file.setArrayIndex(0);
-    QCOMPARE(file.value("password").toString(), icePassword);
-    file.setArrayIndex(1);
-    QCOMPARE(file.value("password").toString(), shoutPassword);
-    file.endArray();
-    QCOMPARE(unquote(first.value("password").toString()), icePassword);
+    // The source passwords stand protected in the file, never as typed; a
+    // store that reads the file gets them back as typed.
+    QFile raw(m_store->getPath());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    for (const QString &password : { icePassword, shoutPassword })
+        QVERIFY(!bytes.contains(password.trimmed().toUtf8()));
+    QVERIFY(first.value("password").toString().contains(QLatin1String("[ORVIX ")));
+    SettingsManager reread;
+    QCOMPARE(reread.init(m_store->getPath()), SettingsManager::SettingsOk);
+    QCOMPARE(reread.loadFromFile(), SettingsManager::SettingsOk);
+    QCOMPARE(reread.serverSettingsList.at(0).password, icePassword);
+    QCOMPARE(reread.serverSettingsList.at(1).password, shoutPassword);
     QCOMPARE(m_store->serverSettingsList.at(0).password, icePassword);
     QCOMPARE(m_store->serverSettingsList.at(1).password, shoutPassword);
 }

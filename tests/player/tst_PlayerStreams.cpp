@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -221,6 +222,32 @@ private slots:
         QCOMPARE(rows(w).size(), 3);
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks WHERE extension = 'url';")),
             QStringLiteral("3"));
+    }
+
+    void aPasswordWithAnAtSignKeepsTheHostAndStaysOutOfTheLog()
+    {
+        LibraryTestRig rig;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        MessageCapture log;
+        QVERIFY(runAddUrlDialog(w, [&](AddUrlDialog &d) {
+            // Credentials and no server: refused by name, not taken as the host.
+            d.press(QStringLiteral("Station"), QStringLiteral("http://dj:p@ssw0rd@/live"));
+            QVERIFY(d.dialog->isVisible());
+            QCOMPARE(d.status->text(),
+                QStringLiteral(
+                    "This URL names no server. Please enter it as http://server:port/path."));
+            const QString live = m_icecast.listenUrl(m_mount);
+            d.press(QStringLiteral("Station"),
+                QString(live).replace(QLatin1String("://"), QLatin1String("://dj:p@ssw0rd@")));
+            QVERIFY(d.waitForCheck());
+        }));
+        QCOMPARE(rows(w).size(), 1);
+        const QString stored = rig.value(QStringLiteral("SELECT source_path FROM tracks;"));
+        QCOMPARE(QUrl(stored).host(), QUrl(m_icecast.listenUrl(m_mount)).host());
+        QCOMPARE(QUrl(stored).password(), QStringLiteral("p@ssw0rd"));
+        for (const MessageCapture::Message &m : log.messages())
+            QVERIFY2(!m.text.contains(QLatin1String("ssw0rd")), qPrintable(m.text));
     }
 
     void failedAddIsRememberedForTheNextDialog()

@@ -768,7 +768,13 @@ private slots:
         QCOMPARE(raw.value("settingsVersion").toInt(), 9);
         QVERIFY(!raw.contains("Equalizer/isEnabledForStreaming"));
         QCOMPARE(raw.value("Equalizer/isEnabled").toString(), QStringLiteral("true"));
-        QCOMPARE(raw.value("StreamerServer/1/password").toString(), QStringLiteral("secret"));
+        // The clear password of the old file is protected by that save.
+        QVERIFY(raw.value("StreamerServer/1/password").toString().startsWith("[ORVIX "));
+        QVERIFY(!readAll(file).contains("secret"));
+        SM reread;
+        QCOMPARE(reread.init(file), SM::SettingsOk);
+        QCOMPARE(reread.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(reread.serverSettingsList.value(0).password, QStringLiteral("secret"));
     }
 
     void pathQueries()

@@ -1,5 +1,6 @@
-// The three passwords the settings keep (SMTP, link server, web remote device
-// token) never stand in the INI in the clear. Built twice: against a real
+// The credentials the settings keep (the SMTP, link server and web remote
+// passwords, every server's password, token and stream key, the user-info of
+// the URLs) never stand in the INI in the clear. Built twice: against a real
 // gnome-keyring-daemon on a private bus (ORVIX_TEST_WITH_KEYCHAIN), and with
 // no session bus at all, where the owner-only key file takes over.
 #include "MessageCapture.h"
@@ -12,6 +13,8 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <functional>
 
 using SM = SettingsManager;
 
@@ -51,7 +54,8 @@ bool isOwnerOnly(const QString &path)
 QString rawValue(const QString &path, const QString &key)
 {
     const QString group = key.section(QLatin1Char('/'), 0, 0);
-    const QString name = key.section(QLatin1Char('/'), 1);
+    // Array entries stand as "1\password" in their group.
+    const QString name = key.section(QLatin1Char('/'), 1).replace(QLatin1Char('/'), QLatin1Char('\\'));
     QString current;
     const QList<QByteArray> lines = readAll(path).split('\n');
     for (const QByteArray &line : lines) {
@@ -99,7 +103,78 @@ void writeIni(const QString &path, const QList<QPair<QString, QString>> &values)
     s.sync();
 }
 
+// Every other credential of the file: a key, its field, and the value to
+// store. In a URL only the user-info is secret.
+struct Credential
+{
+    const char *key;
+    QString &(*field)(SM &);
+    QString value;
+    QString secret; // what must never stand in the file or the log
+};
+
+QList<Credential> credentials()
+{
+    return {
+        { "StreamerServer/1/password", [](SM &s) -> QString & { return s.serverSettingsList[0].password; },
+            QStringLiteral("SrcSecret11"), QStringLiteral("SrcSecret11") },
+        { "StreamerServer/2/password", [](SM &s) -> QString & { return s.serverSettingsList[1].password; },
+            QStringLiteral("SrcSecret22/+="), QStringLiteral("SrcSecret22/+=") },
+        { "StreamerServer/1/bearerToken",
+            [](SM &s) -> QString & { return s.serverSettingsList[0].bearerToken; },
+            QStringLiteral("Zq9bearer"), QStringLiteral("Zq9bearer") },
+        { "StreamerServer/2/rtmpStreamKey",
+            [](SM &s) -> QString & { return s.serverSettingsList[1].rtmpStreamKey; },
+            QStringLiteral("Zq9streamkey"), QStringLiteral("Zq9streamkey") },
+        { "StreamerServer/2/rtmpUrl", [](SM &s) -> QString & { return s.serverSettingsList[1].rtmpUrl; },
+            QStringLiteral("rtmp://dj:Zq9r@tmp@live.example:1935/app"), QStringLiteral("Zq9r@tmp") },
+        { "StreamerServer/1/rtmpUrl", [](SM &s) -> QString & { return s.serverSettingsList[0].rtmpUrl; },
+            QStringLiteral("dj:Zq9noscheme@live.example/app"), QStringLiteral("Zq9noscheme") },
+        { "StreamerServer/1/customListenersURL",
+            [](SM &s) -> QString & { return s.serverSettingsList[0].customListenersURL; },
+            QStringLiteral("http://admin:Zq9stats@radio.example:8000/admin/stats?mount=/live"),
+            QStringLiteral("Zq9stats") },
+        { "NotificationSettings/connectedURL",
+            [](SM &s) -> QString & { return s.notificationSettings.connectedURL; },
+            QStringLiteral("https://hook:Zq9hook@hooks.example/on?e=%EVENT%"), QStringLiteral("Zq9hook") },
+        { "NotificationSettings/signalDetectedURL",
+            [](SM &s) -> QString & { return s.notificationSettings.signalDetectedURL; },
+            QStringLiteral("https://Zq9onlyuser@hooks.example/signal"), QStringLiteral("Zq9onlyuser") },
+        { "SongUpdateSettings/URL", [](SM &s) -> QString & { return s.songUpdateSettings.URL; },
+            QStringLiteral("http://np:Zq9nowplaying@radio.example/now.txt"), QStringLiteral("Zq9nowplaying") },
+        { "WebRemoteSettings/password", [](SM &s) -> QString & { return s.webRemoteSettings.password; },
+            QStringLiteral("Zq9remote"), QStringLiteral("Zq9remote") },
+        { "WebRemoteSettings/cloudSignupPassword",
+            [](SM &s) -> QString & { return s.webRemoteSettings.cloudSignupPassword; },
+            QStringLiteral("Zq9claim_-abcdefghijklmnopqrstuvwxyz0123456"),
+            QStringLiteral("Zq9claim_-abcdefghijklmnopqrstuvwxyz0123456") },
+    };
+}
+
+void addServers(SM &store)
+{
+    store.serverSettingsList = { SM::ServerSettings(), SM::ServerSettings() };
+    store.serverSettingsList[0].name = QStringLiteral("Icecast one");
+    store.serverSettingsList[1].name = QStringLiteral("RTMP two");
+    store.serverSettingsList[1].serverType = 5;
+}
+
+// The secret as it stands, and as base64 and URL-encoded.
+QList<QByteArray> spellingsOf(const QString &secret)
+{
+    const QByteArray utf8 = secret.toUtf8();
+    return { utf8, utf8.toBase64(), QUrl::toPercentEncoding(secret) };
+}
+
 } // namespace
+
+#define VERIFY_NO_CREDENTIAL_IN(bytes)                                                           \
+    do {                                                                                         \
+        const QByteArray b_ = (bytes);                                                           \
+        for (const Credential &c_ : credentials())                                               \
+            for (const QByteArray &spelt_ : spellingsOf(c_.secret))                              \
+                QVERIFY2(!b_.contains(spelt_), qPrintable(QLatin1String(c_.key)));               \
+    } while (false)
 
 #define COMPARE_SECRETS(actual, expected)                                                        \
     do {                                                                                         \
@@ -129,6 +204,26 @@ class TstSettingsSecrets : public QObject
 #endif
 
     QString keyFile() const { return QFileInfo(m_ini).absolutePath() + QStringLiteral("/ORVIX.key"); }
+
+    // The settings file saved with two servers and what `fill` sets.
+    void saveWithServers(const std::function<void(SM &)> &fill)
+    {
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        addServers(*store);
+        fill(*store);
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+    }
+    static void fillCredentials(SM &store)
+    {
+        for (const Credential &c : credentials())
+            c.field(store) = c.value;
+    }
+    static void twoSourcePasswords(SM &store)
+    {
+        store.serverSettingsList[0].password = QStringLiteral("Zq9first");
+        store.serverSettingsList[1].password = QStringLiteral("Zq9second");
+    }
 
     static Secrets sample()
     {
@@ -352,7 +447,130 @@ private slots:
 #endif
     }
 
+    void everyCredentialIsStoredProtectedAndTheRestOfItsUrlStaysReadable()
+    {
+        MessageCapture log;
+        // Saved twice: an unchanged value keeps its form.
+        saveWithServers(fillCredentials);
+        saveWithServers(fillCredentials);
+        VERIFY_NO_CREDENTIAL_IN(readAll(m_ini));
+        for (const Credential &c : credentials()) {
+            const QString key = QLatin1String(c.key);
+            const QString stored = rawValue(m_ini, key);
+            if (!c.value.contains(QLatin1String("://"))) {
+                QVERIFY2(stored.startsWith(StoredPrefix), qPrintable(key + QLatin1Char('=') + stored));
+                continue;
+            }
+            // The address, its port, path and query stay as they were.
+            const QString head = c.value.left(c.value.indexOf(QLatin1String("://")) + 3);
+            const QString tail = c.value.mid(c.value.lastIndexOf(QLatin1Char('@'), c.value.indexOf(QLatin1Char('/'), head.size())) + 1);
+            QVERIFY2(stored.startsWith(head + StoredPrefix), qPrintable(stored));
+            QVERIFY2(stored.endsWith(QLatin1Char('@') + tail), qPrintable(stored));
+        }
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        for (const Credential &c : credentials())
+            QCOMPARE(c.field(*reread), c.value);
+        QCOMPARE(reread->serverSettingsList.value(1).name, QStringLiteral("RTMP two"));
+        QByteArray logged;
+        for (const MessageCapture::Message &m : log.messages())
+            logged += m.text.toUtf8() + '\n';
+        VERIFY_NO_CREDENTIAL_IN(logged);
+    }
+
+    void anOlderFileWithClearCredentialsIsProtectedOnTheNextSave()
+    {
+        QList<QPair<QString, QString>> values;
+        for (const Credential &c : credentials())
+            values.append({ QLatin1String(c.key), c.value });
+        values.append({ QStringLiteral("StreamerServer/1/name"), QStringLiteral("Icecast one") });
+        values.append({ QStringLiteral("StreamerServer/2/name"), QStringLiteral("RTMP two") });
+        values.append({ QStringLiteral("StreamerServer/size"), QStringLiteral("2") });
+        writeIni(m_ini, values);
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QCOMPARE(store->serverSettingsList.size(), 2);
+        for (const Credential &c : credentials())
+            QCOMPARE(c.field(*store), c.value);
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        VERIFY_NO_CREDENTIAL_IN(readAll(m_ini));
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        for (const Credential &c : credentials())
+            QCOMPARE(c.field(*reread), c.value);
+    }
+
+    void copiesCarryEveryCredential()
+    {
+        saveWithServers(fillCredentials);
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        const QString exported = m_dir->filePath(QStringLiteral("export.ini"));
+        QVERIFY(QFile::copy(m_ini, exported));
+        QVERIFY(store->carrySecretsInto(exported, SM::SecretCopy::Clear));
+        QSettings clear(exported, QSettings::IniFormat);
+        for (const Credential &c : credentials())
+            QCOMPARE(clear.value(QLatin1String(c.key)).toString(), c.value);
+
+        QTemporaryDir other;
+        const QString copy = other.filePath(QStringLiteral("ORVIX.ini"));
+        QVERIFY(QFile::copy(m_ini, copy));
+        QVERIFY(store->carrySecretsInto(copy, SM::SecretCopy::ForFolder));
+        VERIFY_NO_CREDENTIAL_IN(readAll(copy));
+        QVERIFY(QFile::remove(keyFile()) || !QFileInfo::exists(keyFile()));
+        auto instance = loadedStore(copy);
+        QVERIFY(instance);
+        for (const Credential &c : credentials())
+            QCOMPARE(c.field(*instance), c.value);
+    }
+
+    void aRemovedOrMovedServerTakesNoOtherServersCredential()
+    {
+        saveWithServers(twoSourcePasswords);
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        const QString secondForm = rawValue(m_ini, QStringLiteral("StreamerServer/2/password"));
+        store->serverSettingsList.removeFirst();
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        QCOMPARE(reread->serverSettingsList.size(), 1);
+        QCOMPARE(reread->serverSettingsList[0].password, QStringLiteral("Zq9second"));
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        // The entry of the server that went is gone from the keyring.
+        QString gone;
+        QCOMPARE(KeychainBackend::read(QStringLiteral("StreamerServer/2/password ")
+                         + secondForm.mid(StoredPrefix.size()),
+                     gone),
+            KeychainBackend::Result::NotFound);
+#else
+        Q_UNUSED(secondForm);
+#endif
+    }
+
 #ifndef ORVIX_TEST_WITH_KEYCHAIN
+    void anUnreadableFormStaysWithItsServerOnly()
+    {
+        saveWithServers(twoSourcePasswords);
+        const QString aside = m_dir->filePath(QStringLiteral("aside.key"));
+        QVERIFY(QFile::rename(keyFile(), aside));
+        {
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            QCOMPARE(store->serverSettingsList[1].password, QString());
+            // The first server goes: the second takes its place in the file,
+            // but not the first one's password.
+            store->serverSettingsList.removeFirst();
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        }
+        QVERIFY(QFile::remove(keyFile()) || !QFileInfo::exists(keyFile()));
+        QVERIFY(QFile::rename(aside, keyFile()));
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QCOMPARE(store->serverSettingsList.size(), 1);
+        QVERIFY(store->serverSettingsList[0].password != QStringLiteral("Zq9first"));
+    }
+
     void aMissingKeyFileLosesNothing()
     {
         const Secrets secrets = sample();
@@ -399,6 +617,31 @@ private slots:
 #endif
 
 #ifdef ORVIX_TEST_WITH_KEYCHAIN
+    void aValueTheKeyringLostIsNamedOnceAndItsReferenceKept()
+    {
+        saveWithServers([](SM &store) {
+            setSecrets(store, sample());
+            twoSourcePasswords(store);
+        });
+        const QString serverKey = QStringLiteral("StreamerServer/2/password");
+        const QString mailForm = rawValue(m_ini, MailKey);
+        const QString serverForm = rawValue(m_ini, serverKey);
+        for (const auto &[key, form] : { std::pair { MailKey, mailForm }, { serverKey, serverForm } })
+            QCOMPARE(KeychainBackend::remove(key + QLatin1Char(' ') + form.mid(StoredPrefix.size())),
+                KeychainBackend::Result::Ok);
+
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QCOMPARE(store->notificationSettings.mailPassword, QString());
+        QCOMPARE(store->orvixLinkSettings.serverPassword, sample().link);
+        QCOMPARE(store->takeLostSecrets(),
+            QStringList({ serverKey + QStringLiteral(" (\"RTMP two\")"), MailKey }));
+        QCOMPARE(store->takeLostSecrets(), QStringList());
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QCOMPARE(rawValue(m_ini, MailKey), mailForm);
+        QCOMPARE(rawValue(m_ini, serverKey), serverForm);
+    }
+
     // Last: a store that stops answering stays absent for the process.
     void aStoreThatStopsAnsweringFallsBackToTheKeyFile()
     {

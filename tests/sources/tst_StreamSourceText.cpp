@@ -6,6 +6,7 @@
 #include "sources/StreamUrl.h"
 
 #include <QBuffer>
+#include <QUrl>
 #include <QtEndian>
 
 // The text rules of stream sources: URLs, playlists, stream titles and MP4
@@ -66,6 +67,12 @@ void TestStreamSourceText::normalizeUrl_data()
     QTest::newRow("blank") << "   \n " << QString();
     QTest::newRow("ftp") << "ftp://a.example/x" << QString();
     QTest::newRow("no host") << "http:///path" << QString();
+    // The user-info ends at its last '@': the host stays the host.
+    QTest::newRow("password with @") << "http://dj:p@ssw0rd@radio.example:8000/live"
+                                     << "http://dj:p%40ssw0rd@radio.example:8000/live";
+    QTest::newRow("password with @, no scheme") << "dj:p@ss@radio.example/live"
+                                                << "http://dj:p%40ss@radio.example/live";
+    QTest::newRow("user-info and no host") << "http://dj:p@ss@/live" << QString();
 }
 
 void TestStreamSourceText::normalizeUrl()
@@ -73,6 +80,13 @@ void TestStreamSourceText::normalizeUrl()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(APFileSourceNode::normalizeStreamUrl(text), expected);
+    bool noHost = false;
+    const QString normalized = StreamUrl::normalizeStreamUrl(text, &noHost);
+    QCOMPARE(normalized, expected);
+    if (!normalized.isEmpty())
+        QVERIFY(!QUrl(normalized).host().isEmpty());
+    QCOMPARE(noHost, QTest::currentDataTag() == QByteArray("no host")
+            || QTest::currentDataTag() == QByteArray("user-info and no host"));
 }
 
 void TestStreamSourceText::userInfoIsHidden_data()
@@ -87,6 +101,12 @@ void TestStreamSourceText::userInfoIsHidden_data()
                           << "/music/a b.mp3";
     QTest::newRow("unparsable") << "http://joe:secret@[bad/x"
                                 << "http://[bad/x";
+    QTest::newRow("password with @") << "http://dj:p@ssw0secret@radio.example:8000/live"
+                                     << "http://radio.example:8000/live";
+    QTest::newRow("@ in the path stays") << "http://dj:secret@radio.example/a@b?c@d"
+                                         << "http://radio.example/a@b?c@d";
+    QTest::newRow("inside a message") << "Failed: http://a:secret@x@h1/s and https://b:secret@h2"
+                                      << "Failed: http://h1/s and https://h2";
 }
 
 void TestStreamSourceText::userInfoIsHidden()

@@ -43,7 +43,7 @@ bool SecretServiceDaemon::nameHasOwner()
         && query.readAllStandardOutput().contains("boolean true");
 }
 
-bool SecretServiceDaemon::start()
+bool SecretServiceDaemon::start(bool withDefaultKeyring)
 {
     if (!m_dir.isValid() || !isInstalled() || !m_bus.start())
         return false;
@@ -66,13 +66,15 @@ bool SecretServiceDaemon::start()
     m_daemon.setProcessEnvironment(env);
     // Its own session: on SIGTERM the daemon signals its whole process group.
     m_daemon.setChildProcessModifier([] { ::setsid(); });
-    m_daemon.start(QStringLiteral("gnome-keyring-daemon"),
-        { QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-            QStringLiteral("--components=secrets"),
-            QStringLiteral("--control-directory=") + m_dir.filePath(QStringLiteral("control")) });
+    QStringList arguments { QStringLiteral("--foreground"), QStringLiteral("--components=secrets"),
+        QStringLiteral("--control-directory=") + m_dir.filePath(QStringLiteral("control")) };
+    if (withDefaultKeyring)
+        arguments.append(QStringLiteral("--unlock"));
+    m_daemon.start(QStringLiteral("gnome-keyring-daemon"), arguments);
     if (!m_daemon.waitForStarted(5000))
         return false;
-    m_daemon.write("orvix-test-keyring");
+    if (withDefaultKeyring)
+        m_daemon.write("orvix-test-keyring");
     m_daemon.closeWriteChannel();
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && m_daemon.state() == QProcess::Running) {

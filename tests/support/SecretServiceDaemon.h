@@ -21,8 +21,10 @@ public:
     SecretServiceDaemon &operator=(const SecretServiceDaemon &) = delete;
 
     static bool isInstalled();
-    // True once the daemon owns the Secret Service name on the bus.
-    bool start();
+    // True once the daemon owns the Secret Service name on the bus. Without
+    // a default keyring the service answers but has nowhere to keep a value:
+    // a write waits for a prompt that no one sees.
+    bool start(bool withDefaultKeyring = true);
     void stop();
     // Stops the daemon's process without ending it (SIGSTOP), so that calls
     // reach it and get no answer; resume() lets it go on.
