@@ -137,7 +137,7 @@ private slots:
 
         const QList<QMenu *> menus = w.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(w.menuBar()->actions().size(), 2);
-        QCOMPARE(w.menuBar()->actions().at(0)->text(), QStringLiteral("Settings"));
+        QCOMPARE(w.menuBar()->actions().at(0)->text(), QStringLiteral("&Settings"));
         QCOMPARE(w.menuBar()->actions().at(1)->text(), QStringLiteral("&View"));
         QMenu *view = w.menuBar()->actions().at(1)->menu();
         QStringList entries;
@@ -145,7 +145,7 @@ private slots:
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
             QStringList(
-                { "Show Main Control", "Show Mixer", "-", "Lock Layout", "-", "Reset Layout" }));
+                { "Show Main &Control", "Show &Mixer", "-", "&Lock Layout", "-", "&Reset Layout" }));
         QCOMPARE(
             action(w, "actionPlayerSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
         QVERIFY(action(w, "actionShowStationStatus")->isChecked());
