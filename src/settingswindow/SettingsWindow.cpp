@@ -223,6 +223,8 @@ void SettingsWindow::setSettingsWidgets()
     m_securityPage->load();
     m_miscPage->load();
     m_midiPage->load();
+    // Loaded texts (paths, device names) may need more width than the form's.
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 bool SettingsWindow::testURL(QString &url, QPushButton *button)

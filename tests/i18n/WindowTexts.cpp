@@ -322,7 +322,8 @@ void collectCuts(QWidget *window, const QString &page, const QSet<QString> &inte
         if (w->window() != window)
             continue;
         const QString text = cutText(w);
-        if (!text.isEmpty() && interfaceTexts.contains(text))
+        // A choice is read whole, also when it is a device's name.
+        if (!text.isEmpty() && (interfaceTexts.contains(text) || qobject_cast<QComboBox *>(w)))
             out.append(QStringLiteral("%1%2: \"%3\" (%4 px wide)")
                            .arg(page, describe(w), text)
                            .arg(w->width()));
