@@ -291,6 +291,13 @@ void MainWindow::setupForm()
         if (QWidget *button = m_ui->toolBar->widgetForAction(action))
             button->setFont(toolFont);
     }
+    // Both recording buttons as wide as the longer (translated) text needs, with
+    // room to its borders: the form's 120 px fit English only.
+    const int recordWidth = std::max({ m_ui->startRecordingButton->minimumWidth(),
+        m_ui->startRecordingButton->sizeHint().width() + 12,
+        m_ui->stopRecordingButton->sizeHint().width() + 12 });
+    m_ui->startRecordingButton->setMinimumWidth(recordWidth);
+    m_ui->stopRecordingButton->setMinimumWidth(recordWidth);
     // The toolbar takes part in Tab; the focus chain already runs from the
     // window's last control back to its buttons.
     for (QAction *action : m_ui->toolBar->actions()) {

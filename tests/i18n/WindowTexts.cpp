@@ -157,6 +157,9 @@ void collectTexts(QWidget *root, QList<SeenText> &out)
 
 namespace {
 
+// The room a push button's text keeps on each side, inside the style's contents.
+constexpr int kPushButtonPadding = 3;
+
 // How far a widget's text runs from its left edge.
 int textExtent(QWidget *w)
 {
@@ -261,6 +264,9 @@ QString cutText(QWidget *w)
         int widest = 0;
         for (const QString &line : text.split(QLatin1Char('\n')))
             widest = std::max(widest, button->fontMetrics().horizontalAdvance(line));
+        // A push button's text keeps clear of its border: touching it reads as cut.
+        if (qobject_cast<QPushButton *>(w))
+            frame += 2 * kPushButtonPadding;
         if (widest + frame > room.width())
             return button->text();
         return {};
