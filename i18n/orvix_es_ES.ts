@@ -5652,7 +5652,7 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Ajustes</translation>
+        <translation>A&amp;justes</translation>
     </message>
     <message>
         <source>&amp;Lock Layout</source>

@@ -20,6 +20,7 @@
 #include "settingswindow/SettingsWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QListWidget>
@@ -294,13 +295,39 @@ void TestTranslatedWindows::menusHaveOneMnemonicPerEntry()
             taken.insert(key[0].toCombined(), text);
         }
     };
+    QList<QPair<QString, QList<QAction *>>> menus;
     for (QMainWindow *window : { static_cast<QMainWindow *>(m_window.get()),
              static_cast<QMainWindow *>(m_window->playerWindow()) }) {
         const QString name = QString::fromLatin1(window->metaObject()->className());
-        check(name, window->menuBar()->actions());
+        menus.append({ name, window->menuBar()->actions() });
         for (QAction *top : window->menuBar()->actions()) {
             if (top->menu())
-                check(name + QLatin1Char('/') + top->text(), top->menu()->actions());
+                menus.append({ name + QLatin1Char('/') + top->text(), top->menu()->actions() });
+        }
+    }
+    for (const auto &[where, actions] : std::as_const(menus))
+        check(where, actions);
+    // From English, the languages that run in no process of their own: each
+    // menu's entries with their translated texts.
+    if (language == QLatin1String("en")) {
+        const QDir folder(TestGuard::sourceDir() + QStringLiteral("/i18n"));
+        for (const QString &file : folder.entryList({ QStringLiteral("orvix_*.ts") })) {
+            if (file == QLatin1String("orvix_en.ts"))
+                continue;
+            const Catalogue catalogue = readCatalogue(folder.filePath(file));
+            for (const auto &[where, actions] : std::as_const(menus)) {
+                QList<QAction *> translated;
+                for (QAction *action : actions) {
+                    auto *copy = new QAction(action->isSeparator() ? QString()
+                            : catalogue.finished.value(action->text()).values().value(0),
+                        this);
+                    copy->setSeparator(action->isSeparator());
+                    copy->setVisible(action->isVisible());
+                    translated << copy;
+                }
+                check(file + QLatin1Char(' ') + where, translated);
+                qDeleteAll(translated);
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
