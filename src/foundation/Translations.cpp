@@ -67,7 +67,8 @@ Translations::Result Translations::install(QCoreApplication &app, const QString 
         // English is the source language; its file holds the plural forms
         // ("1 track", "2 tracks") that a "%n track(s)" source cannot.
         auto *plurals = new QTranslator(&app);
-        if (plurals->load(QStringLiteral("orvix_en"), QStringLiteral(":/i18n")) && !plurals->isEmpty())
+        const bool loaded = plurals->load(QStringLiteral("orvix_en"), QStringLiteral(":/i18n"));
+        if (loaded && !plurals->isEmpty())
             app.installTranslator(plurals);
         else
             delete plurals;

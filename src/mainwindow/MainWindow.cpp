@@ -301,7 +301,8 @@ void MainWindow::setupForm()
     // The toolbar takes part in Tab; the focus chain already runs from the
     // window's last control back to its buttons.
     for (QAction *action : m_ui->toolBar->actions()) {
-        if (QWidget *button = action->isSeparator() ? nullptr : m_ui->toolBar->widgetForAction(action))
+        QWidget *button = action->isSeparator() ? nullptr : m_ui->toolBar->widgetForAction(action);
+        if (button)
             button->setFocusPolicy(Qt::TabFocus);
     }
     m_ui->toolBar->ensurePolished();

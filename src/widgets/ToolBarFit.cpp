@@ -18,7 +18,8 @@ void ToolBarFit::nameButtons()
     // the bar; a screen reader gets it as one, without the menu's mnemonic.
     for (QAction *action : m_bar->actions()) {
         if (QWidget *button = action->isSeparator() ? nullptr : m_bar->widgetForAction(action))
-            button->setAccessibleName(QString(action->text()).remove(QLatin1Char('&')).simplified());
+            button->setAccessibleName(
+                QString(action->text()).remove(QLatin1Char('&')).simplified());
     }
 }
 
