@@ -2442,10 +2442,6 @@ Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und v
         <translation>Keine neuen Tracks hinzugefügt.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> %1 Duplikat(e) übersprungen.</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> %1 fehlgeschlagen.</translation>
     </message>
@@ -2488,6 +2484,13 @@ Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und v
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>Audiodateien (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle Dateien (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n Duplikat übersprungen.</numerusform>
+            <numerusform> %n Duplikate übersprungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ Dies scheint nicht der gesuchte Ordner zu sein. Trotzdem verwenden?</translation
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 Tracks | Gesamt: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Metadaten-Scan: %1 von %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ Dies scheint nicht der gesuchte Ordner zu sein. Trotzdem verwenden?</translation
 %1</source>
         <translation>Die Datei wurde nicht gefunden:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n Track | Gesamt: %1</numerusform>
+            <numerusform>%n Tracks | Gesamt: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Pegelanzeige des Streams</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Konfigurationsdatei importieren...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Konfigurationsdatei exportieren...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Instanzverzeichnis erstellen...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Haupteinstellungen</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Haupt-
@@ -3384,10 +3358,6 @@ Einstellungen</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Server-Manager</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Server-
@@ -3396,10 +3366,6 @@ Manager</translation>
     <message>
         <source>Open Server Manager</source>
         <translation>Server-Manager öffnen</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Encoder-Manager</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ Manager</translation>
         <translation>Encoder-Manager öffnen</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Stations-Manager</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Stations-
@@ -3424,10 +3386,6 @@ Manager</translation>
     <message>
         <source>Open Station Manager</source>
         <translation>Stations-Manager öffnen</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Audioeffekte</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ Effekte</translation>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Audiomixer</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Audio-
@@ -3460,10 +3414,6 @@ Mixer</translation>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Audioplayer</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ Player</translation>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Handbuch öffnen</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Video-Tutorials</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Nach Updates suchen...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Zeitplaner-Manager</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Zeitplaner-
@@ -3504,14 +3438,6 @@ Manager</translation>
     <message>
         <source>Open Scheduler</source>
         <translation>Zeitplaner öffnen</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Protokolldatei exportieren...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Open-Source-Lizenzen</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Jetzt neu starten?</translation>
     <message>
         <source>off</source>
         <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>Konfigurationsdatei &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>&amp;Konfigurationsdatei exportieren...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>Instanzverzeichnis &amp;erstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Haupteinstellungen</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>Server-&amp;Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>&amp;Encoder-Manager</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Stations-Manager</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>&amp;Audioeffekte</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>A&amp;udiomixer</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>Au&amp;dioplayer</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>&amp;Handbuch öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>&amp;Video-Tutorials</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>&amp;Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>&amp;Zeitplaner-Manager</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>&amp;Protokolldatei exportieren...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>&amp;Open-Source-Lizenzen</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
         <translation>ORVIX Audioplayer</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Layout sperren</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Layout zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Player-Einstellungen</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Hauptsteuerung anzeigen</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>Leiste der Hauptsteuerung ein-/ausblenden</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Mixer anzeigen</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
     <message>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Layout sperren</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>Layout &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Player-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Hauptsteuerung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>&amp;Mixer anzeigen</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Bitte geben Sie eine gültige URL ein.</translation>
         <translation>[Nicht aufgelöst]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 Tracks | Gesamt: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>„%1“ zur Showliste hinzugefügt.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Bitte geben Sie eine gültige URL ein.</translation>
     <message>
         <source>Save Show As...</source>
         <translation>Show speichern unter...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n Track | Gesamt: %1</numerusform>
+            <numerusform>%n Tracks | Gesamt: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2442,10 +2442,6 @@ If it is on an external drive, connect the drive and try again.</source>
         <translation>Δεν προστέθηκαν νέα κομμάτια.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> Παραλείφθηκαν διπλότυπα: %1.</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> Απέτυχαν: %1.</translation>
     </message>
@@ -2488,6 +2484,13 @@ If it is on an external drive, connect the drive and try again.</source>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>Αρχεία ήχου (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> Παραλείφθηκε %n διπλότυπο.</numerusform>
+            <numerusform> Παραλείφθηκαν %n διπλότυπα.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ This does not look like the folder you are looking for. Use it anyway?</source>
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 κομμάτια | Σύνολο: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Σάρωση μεταδεδομένων: %1 από %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ This does not look like the folder you are looking for. Use it anyway?</source>
 %1</source>
         <translation>Το αρχείο δεν βρέθηκε:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n κομμάτι | Σύνολο: %1</numerusform>
+            <numerusform>%n κομμάτια | Σύνολο: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Μετρητής στάθμης ροής</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Αρχείο</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Εργαλεία</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Βοήθεια</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Εισαγωγή αρχείου ρυθμίσεων...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Εξαγωγή αρχείου ρυθμίσεων...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Δημιουργία καταλόγου παρουσίας...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Κύριες ρυθμίσεις</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Κύριες
@@ -3384,10 +3358,6 @@ Settings</source>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Διαχείριση διακομιστών</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Διαχείριση
@@ -3396,10 +3366,6 @@ Manager</source>
     <message>
         <source>Open Server Manager</source>
         <translation>Άνοιγμα διαχείρισης διακομιστών</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Διαχείριση κωδικοποιητών</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ Manager</source>
         <translation>Άνοιγμα διαχείρισης κωδικοποιητών</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Διαχείριση σταθμών</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Διαχείριση
@@ -3424,10 +3386,6 @@ Manager</source>
     <message>
         <source>Open Station Manager</source>
         <translation>Άνοιγμα διαχείρισης σταθμών</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Εφέ ήχου</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ Effects</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Μίκτης ήχου</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Μίκτης
@@ -3460,10 +3414,6 @@ Mixer</source>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ Player</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Άνοιγμα εγχειριδίου</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Εκπαιδευτικά βίντεο</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Έλεγχος για ενημερώσεις...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Διαχείριση χρονοπρογραμματισμού</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Χρονοπρο-
@@ -3504,14 +3438,6 @@ Manager</source>
     <message>
         <source>Open Scheduler</source>
         <translation>Άνοιγμα χρονοπρογραμματισμού</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Εξαγωγή αρχείου καταγραφής...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Άδειες ανοιχτού κώδικα</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Relaunch now?</source>
     <message>
         <source>off</source>
         <translation>απενεργοποιήθηκε</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Εργαλεία</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>Ε&amp;ισαγωγή αρχείου ρυθμίσεων...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>Εξαγωγή αρχείου &amp;ρυθμίσεων...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>&amp;Δημιουργία καταλόγου παρουσίας...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Κύριες ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>Δ&amp;ιαχείριση διακομιστών</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>Δι&amp;αχείριση κωδικοποιητών</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Διαχείριση σταθμών</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>Εφέ ή&amp;χου</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>&amp;Μίκτης ήχου</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>&amp;Αναπαραγωγέας ήχου</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>Άνοιγμα &amp;εγχειριδίου</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>Εκπαιδευτικά &amp;βίντεο</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Έλεγχος για &amp;ενημερώσεις...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>Διαχείριση &amp;χρονοπρογραμματισμού</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>Εξαγωγή &amp;αρχείου καταγραφής...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>Άδειες &amp;ανοιχτού κώδικα</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <translation>ORVIX Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Προβολή</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Κλείδωμα διάταξης</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Επαναφορά διάταξης</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Ρυθμίσεις αναπαραγωγέα</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Εμφάνιση κύριου ελέγχου</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>Εμφάνιση/απόκρυψη της γραμμής κύριου ελέγχου</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Εμφάνιση μίκτη</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     <message>
         <source>Untitled</source>
         <translation>Χωρίς τίτλο</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Κλείδωμα διάταξης</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>Επαναφορά &amp;διάταξης</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Ρυθμίσεις αναπαραγωγέα</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Εμφάνιση κύριου ελέγχου</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>Εμφάνιση &amp;μίκτη</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Please enter a valid URL.</source>
         <translation>[Μη επιλυμένο]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 κομμάτια | Σύνολο: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>Το «%1» προστέθηκε στη λίστα εκπομπής.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Please enter a valid URL.</source>
     <message>
         <source>Save Show As...</source>
         <translation>Αποθήκευση εκπομπής ως...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n κομμάτι | Σύνολο: %1</numerusform>
+            <numerusform>%n κομμάτια | Σύνολο: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

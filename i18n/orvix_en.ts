@@ -86,6 +86,13 @@
             <numerusform>%n files could not be added to the library.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n duplicate skipped.</numerusform>
+            <numerusform> %n duplicates skipped.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LibraryConsolidation</name>
@@ -174,6 +181,13 @@ Where is this folder now?</numerusform>
         <translation>
             <numerusform>%n result found.</numerusform>
             <numerusform>%n results found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n track | Total: %1</numerusform>
+            <numerusform>%n tracks | Total: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -286,6 +300,13 @@ If they are on a drive that is not connected, connect it instead: removed tracks
         <translation>
             <numerusform>Do you really want to remove %n track from the Show List?</numerusform>
             <numerusform>Do you really want to remove %n tracks from the Show List?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n track | Total: %1</numerusform>
+            <numerusform>%n tracks | Total: %1</numerusform>
         </translation>
     </message>
 </context>

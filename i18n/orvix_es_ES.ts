@@ -2442,10 +2442,6 @@ Si está en una unidad externa, conecte la unidad y vuelva a intentarlo.</transl
         <translation>No se añadieron pistas nuevas.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> %1 duplicado(s) omitido(s).</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> %1 con error.</translation>
     </message>
@@ -2488,6 +2484,13 @@ Si está en una unidad externa, conecte la unidad y vuelva a intentarlo.</transl
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>Archivos de audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Todos los archivos (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n duplicado omitido.</numerusform>
+            <numerusform> %n duplicados omitidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ No parece la carpeta que busca. ¿Usarla de todos modos?</translation>
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 pistas | Total: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Analizando metadatos: %1 de %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ No parece la carpeta que busca. ¿Usarla de todos modos?</translation>
 %1</source>
         <translation>No se encontró el archivo:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n pista | Total: %1</numerusform>
+            <numerusform>%n pistas | Total: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Medidor de nivel de la transmisión</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Importar archivo de configuración...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Exportar archivo de configuración...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Crear directorio de instancia...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Ajustes principales</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Ajustes
@@ -3384,10 +3358,6 @@ principales</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Gestor de servidores</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Gestor de
@@ -3396,10 +3366,6 @@ servidores</translation>
     <message>
         <source>Open Server Manager</source>
         <translation>Abrir el gestor de servidores</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Gestor de codificadores</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ codificadores</translation>
         <translation>Abrir el gestor de codificadores</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Gestor de emisoras</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Gestor de
@@ -3424,10 +3386,6 @@ emisoras</translation>
     <message>
         <source>Open Station Manager</source>
         <translation>Abrir el gestor de emisoras</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Efectos de audio</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ de audio</translation>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Mezclador de audio</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Mezclador
@@ -3460,10 +3414,6 @@ de audio</translation>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Reproductor de audio</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ de audio</translation>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Abrir el manual</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Videotutoriales</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Buscar actualizaciones...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Gestor de programaciones</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Gestor de
@@ -3504,14 +3438,6 @@ programaciones</translation>
     <message>
         <source>Open Scheduler</source>
         <translation>Abrir el gestor de programaciones</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Exportar archivo de registro...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Licencias de código abierto</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Relaunch now?</source>
     <message>
         <source>off</source>
         <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>A&amp;justes</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>&amp;Importar archivo de configuración...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>Exportar &amp;archivo de configuración...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>&amp;Crear directorio de instancia...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Ajustes principales</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>Gestor de &amp;servidores</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>Gestor de &amp;codificadores</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Gestor de emisoras</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>&amp;Efectos de audio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>&amp;Mezclador de audio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>&amp;Reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>&amp;Abrir el manual</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>&amp;Videotutoriales</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>&amp;Buscar actualizaciones...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>Gestor de &amp;programaciones</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>&amp;Exportar archivo de registro...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>&amp;Licencias de código abierto</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <translation>ORVIX Reproductor de audio</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Bloquear diseño</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Restablecer diseño</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Ajustes del reproductor</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Mostrar control principal</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>Mostrar/ocultar la barra de control principal</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Mostrar mezclador</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>A&amp;justes</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Bloquear diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>&amp;Restablecer diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Ajustes del reproductor</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Mostrar control principal</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>M&amp;ostrar mezclador</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Introduzca una URL válida.</translation>
         <translation>[Sin resolver]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 pistas | Total: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>«%1» añadida a la lista del programa.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Introduzca una URL válida.</translation>
     <message>
         <source>Save Show As...</source>
         <translation>Guardar programa como...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n pista | Total: %1</numerusform>
+            <numerusform>%n pistas | Total: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

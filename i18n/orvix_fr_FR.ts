@@ -2442,10 +2442,6 @@ Si elle se trouve sur un disque externe, connectez le disque et réessayez.</tra
         <translation>Aucune nouvelle piste ajoutée.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> %1 doublon(s) ignoré(s).</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> %1 en échec.</translation>
     </message>
@@ -2488,6 +2484,13 @@ Si elle se trouve sur un disque externe, connectez le disque et réessayez.</tra
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>Fichiers audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Tous les fichiers (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n doublon ignoré.</numerusform>
+            <numerusform> %n doublons ignorés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ Ce dossier ne semble pas être celui que vous cherchez. L’utiliser quand même
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 pistes | Total&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Analyse des métadonnées&#xa0;: %1 sur %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ Ce dossier ne semble pas être celui que vous cherchez. L’utiliser quand même
 %1</source>
         <translation>Le fichier est introuvable&#xa0;:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n piste | Total&#xa0;: %1</numerusform>
+            <numerusform>%n pistes | Total&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Indicateur de niveau du flux</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Importer un fichier de configuration...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Exporter le fichier de configuration...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Créer un dossier d’instance...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Paramètres principaux</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Paramètres
@@ -3384,10 +3358,6 @@ principaux</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Gestionnaire de serveurs</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Gestionnaire
@@ -3396,10 +3366,6 @@ de serveurs</translation>
     <message>
         <source>Open Server Manager</source>
         <translation>Ouvrir le gestionnaire de serveurs</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Gestionnaire d’encodeurs</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ d’encodeurs</translation>
         <translation>Ouvrir le gestionnaire d’encodeurs</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Gestionnaire de stations</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Gestionnaire
@@ -3424,10 +3386,6 @@ de stations</translation>
     <message>
         <source>Open Station Manager</source>
         <translation>Ouvrir le gestionnaire de stations</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Effets audio</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ audio</translation>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Mixeur audio</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Mixeur
@@ -3460,10 +3414,6 @@ audio</translation>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Lecteur audio</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ audio</translation>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Ouvrir le manuel</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Tutoriels vidéo</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Rechercher des mises à jour...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Gestionnaire de planification</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Gestionnaire
@@ -3504,14 +3438,6 @@ de planification</translation>
     <message>
         <source>Open Scheduler</source>
         <translation>Ouvrir le planificateur</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Exporter le fichier journal...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Licences open source</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Relancer maintenant&#xa0;?</translation>
     <message>
         <source>off</source>
         <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>&amp;Importer un fichier de configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>Exporter le &amp;fichier de configuration...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>&amp;Créer un dossier d’instance...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Paramètres principaux</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>Gestionnaire de &amp;serveurs</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>Gestionnaire d’&amp;encodeurs</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Gestionnaire de stations</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>&amp;Effets audio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>&amp;Mixeur audio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>&amp;Lecteur audio</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>&amp;Ouvrir le manuel</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>&amp;Tutoriels vidéo</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>&amp;Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>Ges&amp;tionnaire de planification</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>&amp;Exporter le fichier journal...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>&amp;Licences open source</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
         <translation>Lecteur audio ORVIX</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Verrouiller la disposition</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Réinitialiser la disposition</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Paramètres du lecteur</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Afficher le contrôle principal</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>Afficher/masquer la barre de contrôle principal</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Afficher le mixeur</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Verrouiller la disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>&amp;Réinitialiser la disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Paramètres du lecteur</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Afficher le contrôle principal</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>Afficher le &amp;mixeur</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Saisissez une URL valide.</translation>
         <translation>[Non résolu]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 pistes | Total&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>«&#xa0;%1&#xa0;» ajouté au conducteur.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Saisissez une URL valide.</translation>
     <message>
         <source>Save Show As...</source>
         <translation>Enregistrer l’émission sous...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n piste | Total&#xa0;: %1</numerusform>
+            <numerusform>%n pistes | Total&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2442,10 +2442,6 @@ Se si trova su un’unità esterna, collega l’unità e riprova.</translation>
         <translation>Nessun nuovo brano aggiunto.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> %1 duplicati ignorati.</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> %1 non riusciti.</translation>
     </message>
@@ -2488,6 +2484,13 @@ Se si trova su un’unità esterna, collega l’unità e riprova.</translation>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>File audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Tutti i file (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n duplicato ignorato.</numerusform>
+            <numerusform> %n duplicati ignorati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ Non sembra la cartella che stai cercando. Usarla comunque?</translation>
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 brani | Totale: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Scansione metadati: %1 di %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ Non sembra la cartella che stai cercando. Usarla comunque?</translation>
 %1</source>
         <translation>Impossibile trovare il file:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n brano | Totale: %1</numerusform>
+            <numerusform>%n brani | Totale: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Indicatore di livello dello stream</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Importa file di configurazione...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Esporta file di configurazione...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Crea cartella di istanza...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Impostazioni principali</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Impostazioni
@@ -3384,10 +3358,6 @@ principali</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Gestore server</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Gestore
@@ -3396,10 +3366,6 @@ server</translation>
     <message>
         <source>Open Server Manager</source>
         <translation>Apri gestore server</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Gestore encoder</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ encoder</translation>
         <translation>Apri gestore encoder</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Gestore stazioni</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Gestore
@@ -3424,10 +3386,6 @@ stazioni</translation>
     <message>
         <source>Open Station Manager</source>
         <translation>Apri gestore stazioni</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Effetti audio</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ audio</translation>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Mixer audio</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Mixer
@@ -3460,10 +3414,6 @@ audio</translation>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Lettore audio</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ audio</translation>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Apri manuale</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Video tutorial</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Verifica aggiornamenti...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Gestore pianificazioni</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Gestore
@@ -3504,14 +3438,6 @@ pianificazioni</translation>
     <message>
         <source>Open Scheduler</source>
         <translation>Apri pianificatore</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Esporta file di log...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Licenze open source</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Riavviare ora?</translation>
     <message>
         <source>off</source>
         <translation>disattivata</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>&amp;Importa file di configurazione...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>Esporta &amp;file di configurazione...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>&amp;Crea cartella di istanza...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Impostazioni principali</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>Gestore &amp;server</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>Gestore &amp;encoder</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Gestore stazioni</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>&amp;Effetti audio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>&amp;Mixer audio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>&amp;Lettore audio</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>&amp;Apri manuale</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>&amp;Video tutorial</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>&amp;Verifica aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>Gestore &amp;pianificazioni</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>&amp;Esporta file di log...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>&amp;Licenze open source</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
         <translation>Lettore audio ORVIX</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Blocca layout</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Reimposta layout</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Impostazioni del lettore</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Mostra controllo principale</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>Mostra/nascondi la barra del controllo principale</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Mostra mixer</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Blocca layout</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>&amp;Reimposta layout</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Impostazioni del lettore</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Mostra controllo principale</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>M&amp;ostra mixer</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Inserisci un URL valido.</translation>
         <translation>[Non risolto]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 brani | Totale: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>«%1» aggiunto alla scaletta.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Inserisci un URL valido.</translation>
     <message>
         <source>Save Show As...</source>
         <translation>Salva show con nome...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n brano | Totale: %1</numerusform>
+            <numerusform>%n brani | Totale: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2442,10 +2442,6 @@ Als ze op een externe schijf staat, sluit de schijf dan aan en probeer het opnie
         <translation>Geen nieuwe tracks toegevoegd.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> %1 duplicaten overgeslagen.</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> %1 mislukt.</translation>
     </message>
@@ -2488,6 +2484,13 @@ Als ze op een externe schijf staat, sluit de schijf dan aan en probeer het opnie
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>Audiobestanden (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle bestanden (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n duplicaat overgeslagen.</numerusform>
+            <numerusform> %n duplicaten overgeslagen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ Dit lijkt niet de map die je zoekt. Toch gebruiken?</translation>
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 tracks | Totaal: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Metadata scannen: %1 van %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ Dit lijkt niet de map die je zoekt. Toch gebruiken?</translation>
 %1</source>
         <translation>Het bestand kan niet worden gevonden:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n track | Totaal: %1</numerusform>
+            <numerusform>%n tracks | Totaal: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Niveaumeter stream</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extra</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Configuratiebestand importeren...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Configuratiebestand exporteren...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Instantiemap maken...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Hoofdinstellingen</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Hoofd-
@@ -3384,10 +3358,6 @@ instellingen</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Serverbeheer</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Server-
@@ -3396,10 +3366,6 @@ beheer</translation>
     <message>
         <source>Open Server Manager</source>
         <translation>Serverbeheer openen</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Encoderbeheer</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ beheer</translation>
         <translation>Encoderbeheer openen</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Stationbeheer</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Station-
@@ -3424,10 +3386,6 @@ beheer</translation>
     <message>
         <source>Open Station Manager</source>
         <translation>Stationbeheer openen</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Audio-effecten</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ effecten</translation>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Audiomixer</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Audio-
@@ -3460,10 +3414,6 @@ mixer</translation>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Audiospeler</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ speler</translation>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Handleiding openen</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Videotutorials</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Controleren op updates...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Planningbeheer</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Planning-
@@ -3504,14 +3438,6 @@ beheer</translation>
     <message>
         <source>Open Scheduler</source>
         <translation>Planner openen</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Logbestand exporteren...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Opensourcelicenties</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Nu opnieuw starten?</translation>
     <message>
         <source>off</source>
         <translation>uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Extra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>Configuratiebestand &amp;importeren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>Configuratiebestand &amp;exporteren...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>Instantiemap &amp;maken...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Hoofdinstellingen</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>S&amp;erverbeheer</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>E&amp;ncoderbeheer</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Stationbeheer</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>&amp;Audio-effecten</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>A&amp;udiomixer</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>Au&amp;diospeler</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>&amp;Handleiding openen</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>&amp;Videotutorials</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>&amp;Controleren op updates...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>&amp;Planningbeheer</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>&amp;Logbestand exporteren...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>&amp;Opensourcelicenties</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
         <translation>ORVIX Audiospeler</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Beeld</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Indeling vergrendelen</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Indeling herstellen</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Spelerinstellingen</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Hoofdbediening tonen</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>De hoofdbedieningsbalk tonen/verbergen</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Mixer tonen</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
     <message>
         <source>Untitled</source>
         <translation>Zonder titel</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Indeling vergrendelen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>I&amp;ndeling herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Spelerinstellingen</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Hoofdbediening tonen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>&amp;Mixer tonen</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Voer een geldige URL in.</translation>
         <translation>[Onopgelost]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 tracks | Totaal: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>“%1” aan de showlijst toegevoegd.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Voer een geldige URL in.</translation>
     <message>
         <source>Save Show As...</source>
         <translation>Show opslaan als...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n track | Totaal: %1</numerusform>
+            <numerusform>%n tracks | Totaal: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

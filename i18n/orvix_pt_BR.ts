@@ -2442,10 +2442,6 @@ Se ela estiver em uma unidade externa, conecte a unidade e tente novamente.</tra
         <translation>Nenhuma faixa nova adicionada.</translation>
     </message>
     <message>
-        <source> %1 duplicate(s) skipped.</source>
-        <translation> %1 duplicata(s) ignorada(s).</translation>
-    </message>
-    <message>
         <source> %1 failed.</source>
         <translation> %1 com falha.</translation>
     </message>
@@ -2488,6 +2484,13 @@ Se ela estiver em uma unidade externa, conecte a unidade e tente novamente.</tra
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
         <translation>Arquivos de áudio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Todos os arquivos (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n duplicate(s) skipped.</source>
+        <translation>
+            <numerusform> %n duplicata ignorada.</numerusform>
+            <numerusform> %n duplicatas ignoradas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2844,10 +2847,6 @@ Esta não parece ser a pasta que você procura. Usar mesmo assim?</translation>
         </translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 faixas | Total: %2</translation>
-    </message>
-    <message>
         <source>Scanning metadata: %1 of %2</source>
         <translation>Lendo metadados: %1 de %2</translation>
     </message>
@@ -2864,6 +2863,13 @@ Esta não parece ser a pasta que você procura. Usar mesmo assim?</translation>
 %1</source>
         <translation>Não foi possível encontrar o arquivo:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n faixa | Total: %1</numerusform>
+            <numerusform>%n faixas | Total: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,38 +3344,6 @@ a { color:#3a8fd9; text-decoration:none; }
         <translation>Medidor de nível do stream</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Import config file...</source>
-        <translation>Importar arquivo de configuração...</translation>
-    </message>
-    <message>
-        <source>Export config file...</source>
-        <translation>Exportar arquivo de configuração...</translation>
-    </message>
-    <message>
-        <source>Create instance directory...</source>
-        <translation>Criar pasta de instância...</translation>
-    </message>
-    <message>
-        <source>Main Settings</source>
-        <translation>Configurações principais</translation>
-    </message>
-    <message>
         <source>Main
 Settings</source>
         <translation>Configurações
@@ -3384,10 +3358,6 @@ principais</translation>
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Server Manager</source>
-        <translation>Gerenciador de servidores</translation>
-    </message>
-    <message>
         <source>Server
 Manager</source>
         <translation>Gerenciador
@@ -3396,10 +3366,6 @@ de servidores</translation>
     <message>
         <source>Open Server Manager</source>
         <translation>Abrir o gerenciador de servidores</translation>
-    </message>
-    <message>
-        <source>Encoder Manager</source>
-        <translation>Gerenciador de encoders</translation>
     </message>
     <message>
         <source>Encoder
@@ -3412,10 +3378,6 @@ de encoders</translation>
         <translation>Abrir o gerenciador de encoders</translation>
     </message>
     <message>
-        <source>Station Manager</source>
-        <translation>Gerenciador de estações</translation>
-    </message>
-    <message>
         <source>Station
 Manager</source>
         <translation>Gerenciador
@@ -3424,10 +3386,6 @@ de estações</translation>
     <message>
         <source>Open Station Manager</source>
         <translation>Abrir o gerenciador de estações</translation>
-    </message>
-    <message>
-        <source>Audio Effects</source>
-        <translation>Efeitos de áudio</translation>
     </message>
     <message>
         <source>Audio
@@ -3444,10 +3402,6 @@ de áudio</translation>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <source>Audio Mixer</source>
-        <translation>Mixer de áudio</translation>
-    </message>
-    <message>
         <source>Audio
 Mixer</source>
         <translation>Mixer
@@ -3460,10 +3414,6 @@ de áudio</translation>
     <message>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Audio Player</source>
-        <translation>Player de áudio</translation>
     </message>
     <message>
         <source>Audio
@@ -3480,22 +3430,6 @@ de áudio</translation>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <source>Open Manual</source>
-        <translation>Abrir manual</translation>
-    </message>
-    <message>
-        <source>Video Tutorials</source>
-        <translation>Tutoriais em vídeo</translation>
-    </message>
-    <message>
-        <source>Check for updates...</source>
-        <translation>Verificar atualizações...</translation>
-    </message>
-    <message>
-        <source>Scheduler Manager</source>
-        <translation>Gerenciador de agendamentos</translation>
-    </message>
-    <message>
         <source>Scheduler
 Manager</source>
         <translation>Gerenciador
@@ -3504,14 +3438,6 @@ de agendamentos</translation>
     <message>
         <source>Open Scheduler</source>
         <translation>Abrir agendador</translation>
-    </message>
-    <message>
-        <source>Export log file...</source>
-        <translation>Exportar arquivo de log...</translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation>Licenças de código aberto</translation>
     </message>
     <message>
         <source>Export without passwords</source>
@@ -3798,6 +3724,86 @@ Reiniciar agora?</translation>
     <message>
         <source>off</source>
         <translation>desativado</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Import config file...</source>
+        <translation>&amp;Importar arquivo de configuração...</translation>
+    </message>
+    <message>
+        <source>&amp;Export config file...</source>
+        <translation>Exportar &amp;arquivo de configuração...</translation>
+    </message>
+    <message>
+        <source>Create instance &amp;directory...</source>
+        <translation>&amp;Criar pasta de instância...</translation>
+    </message>
+    <message>
+        <source>&amp;Main Settings</source>
+        <translation>&amp;Configurações principais</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Manager</source>
+        <translation>Gerenciador de &amp;servidores</translation>
+    </message>
+    <message>
+        <source>&amp;Encoder Manager</source>
+        <translation>Gerenciador de &amp;encoders</translation>
+    </message>
+    <message>
+        <source>S&amp;tation Manager</source>
+        <translation>&amp;Gerenciador de estações</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Effects</source>
+        <translation>&amp;Efeitos de áudio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Mixer</source>
+        <translation>&amp;Mixer de áudio</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Player</source>
+        <translation>&amp;Player de áudio</translation>
+    </message>
+    <message>
+        <source>Open &amp;Manual</source>
+        <translation>&amp;Abrir manual</translation>
+    </message>
+    <message>
+        <source>&amp;Video Tutorials</source>
+        <translation>&amp;Tutoriais em vídeo</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>&amp;Verificar atualizações...</translation>
+    </message>
+    <message>
+        <source>S&amp;cheduler Manager</source>
+        <translation>Gerenciador de &amp;agendamentos</translation>
+    </message>
+    <message>
+        <source>Export &amp;log file...</source>
+        <translation>&amp;Exportar arquivo de log...</translation>
+    </message>
+    <message>
+        <source>Open Source &amp;Licenses</source>
+        <translation>&amp;Licenças de código aberto</translation>
     </message>
 </context>
 <context>
@@ -5427,24 +5433,8 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
         <translation>Player de áudio do ORVIX</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Exibir</translation>
-    </message>
-    <message>
-        <source>Lock Layout</source>
-        <translation>Bloquear layout</translation>
-    </message>
-    <message>
-        <source>Reset Layout</source>
-        <translation>Redefinir layout</translation>
-    </message>
-    <message>
-        <source>Player settings</source>
-        <translation>Configurações do player</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
@@ -5455,16 +5445,8 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
         <translation>Ctrl+,</translation>
     </message>
     <message>
-        <source>Show Main Control</source>
-        <translation>Mostrar controle principal</translation>
-    </message>
-    <message>
         <source>Show/hide the Main Control bar</source>
         <translation>Mostrar/ocultar a barra de controle principal</translation>
-    </message>
-    <message>
-        <source>Show Mixer</source>
-        <translation>Mostrar mixer</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
@@ -5660,6 +5642,30 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
     <message>
         <source>Untitled</source>
         <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Layout</source>
+        <translation>&amp;Bloquear layout</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>&amp;Redefinir layout</translation>
+    </message>
+    <message>
+        <source>&amp;Player settings</source>
+        <translation>&amp;Configurações do player</translation>
+    </message>
+    <message>
+        <source>Show Main &amp;Control</source>
+        <translation>&amp;Mostrar controle principal</translation>
+    </message>
+    <message>
+        <source>Show &amp;Mixer</source>
+        <translation>M&amp;ostrar mixer</translation>
     </message>
 </context>
 <context>
@@ -7849,10 +7855,6 @@ Insira uma URL válida.</translation>
         <translation>[Não resolvido]</translation>
     </message>
     <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 faixas | Total: %2</translation>
-    </message>
-    <message>
         <source>Added &quot;%1&quot; to Show List.</source>
         <translation>“%1” adicionada ao roteiro.</translation>
     </message>
@@ -7921,6 +7923,13 @@ Insira uma URL válida.</translation>
     <message>
         <source>Save Show As...</source>
         <translation>Salvar programa como...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) | Total: %1</source>
+        <translation>
+            <numerusform>%n faixa | Total: %1</numerusform>
+            <numerusform>%n faixas | Total: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

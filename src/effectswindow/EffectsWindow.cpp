@@ -105,6 +105,9 @@ EffectsWindow::EffectsWindow(QWidget *parent)
         for (int i = 0; i < routingKeys().size(); ++i)
             Util::addItemQuietly(box, tr(kRoutingTexts[i]).arg(QLatin1String(tag)),
                 routingKeys()[i]);
+        // A routing reads whole, in every language: the layout may not squeeze it.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setMinimumWidth(box->sizeHint().width());
     }
     const auto selectKey = [](QComboBox *box, const QString &key) {
         Util::setCurrentIndexQuietly(box, std::max(0, box->findData(key)));

@@ -63,8 +63,17 @@ namespace {
 
 Translations::Result Translations::install(QCoreApplication &app, const QString &code)
 {
-    if (code.isEmpty() || code == QLatin1String("en"))
+    if (code.isEmpty() || code == QLatin1String("en")) {
+        // English is the source language; its file holds the plural forms
+        // ("1 track", "2 tracks") that a "%n track(s)" source cannot.
+        auto *plurals = new QTranslator(&app);
+        const bool loaded = plurals->load(QStringLiteral("orvix_en"), QStringLiteral(":/i18n"));
+        if (loaded && !plurals->isEmpty())
+            app.installTranslator(plurals);
+        else
+            delete plurals;
         return English;
+    }
     auto *program = new QTranslator(&app);
     if (!program->load(QStringLiteral("orvix_") + code, QStringLiteral(":/i18n")) || program->isEmpty()) {
         qWarning().noquote() << "ORVIX: could not load the translation for" << code

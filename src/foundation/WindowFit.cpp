@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -42,8 +43,10 @@ void widenByLayout(QWidget *window)
 }
 
 // Once shown: a visible scroll area whose content is wider than its view
-// widens the window by the difference.
-void widenByViews(QWidget *window)
+// widens the window by the difference. The view gets only its layout share of
+// what the window gains (the page list beside it takes the rest), so the
+// measure is taken again until nothing is missing.
+int missingWidth(QWidget *window)
 {
     int missing = 0;
     for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
@@ -52,9 +55,20 @@ void widenByViews(QWidget *window)
             missing = std::max(missing,
                 area->widget()->minimumSizeHint().width() - area->viewport()->width());
     }
-    const int width = cappedToScreen(window, window->width() + missing);
-    if (width > window->width())
+    return missing;
+}
+
+void widenByViews(QWidget *window)
+{
+    for (int pass = 0; pass < 8; ++pass) {
+        const int missing = missingWidth(window);
+        const int width = cappedToScreen(window, window->width() + missing);
+        if (missing <= 0 || width <= window->width())
+            return;
         window->resize(width, window->height());
+        if (window->layout())
+            window->layout()->activate();
+    }
 }
 
 // Some pages report their real sizes only once the window is shown: the width

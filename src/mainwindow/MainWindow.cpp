@@ -296,6 +296,20 @@ void MainWindow::setupForm()
         if (QWidget *button = m_ui->toolBar->widgetForAction(action))
             button->setFont(toolFont);
     }
+    // Both recording buttons as wide as the longer (translated) text needs, with
+    // room to its borders: the form's 120 px fit English only.
+    const int recordWidth = std::max({ m_ui->startRecordingButton->minimumWidth(),
+        m_ui->startRecordingButton->sizeHint().width() + 12,
+        m_ui->stopRecordingButton->sizeHint().width() + 12 });
+    m_ui->startRecordingButton->setMinimumWidth(recordWidth);
+    m_ui->stopRecordingButton->setMinimumWidth(recordWidth);
+    // The toolbar takes part in Tab; the focus chain already runs from the
+    // window's last control back to its buttons.
+    for (QAction *action : m_ui->toolBar->actions()) {
+        QWidget *button = action->isSeparator() ? nullptr : m_ui->toolBar->widgetForAction(action);
+        if (button)
+            button->setFocusPolicy(Qt::TabFocus);
+    }
     m_ui->toolBar->ensurePolished();
     m_toolBarFit = std::make_unique<ToolBarFit>(m_ui->toolBar, this);
     m_toolBarFit->nameButtons();
@@ -486,6 +500,19 @@ void MainWindow::changeEvent(QEvent *event)
         if (isMinimized() && m_settings->miscSettings.minimizeToTray
             && QSystemTrayIcon::isSystemTrayAvailable())
             QTimer::singleShot(0, this, &QWidget::hide);
+        break;
+    case QEvent::ActivationChange:
+        // The window opens at the first control on the screen, the toolbar's
+        // first button, so that Tab walks on from there in reading order.
+        if (isActiveWindow() && !std::exchange(m_focusPlaced, true)) {
+            for (QAction *action : m_ui->toolBar->actions()) {
+                QWidget *button = m_ui->toolBar->widgetForAction(action);
+                if (!action->isSeparator() && button && button->isVisible()) {
+                    button->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+        }
         break;
     case QEvent::LanguageChange:
     case QEvent::FontChange:

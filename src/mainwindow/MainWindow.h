@@ -237,6 +237,8 @@ private:
     std::unique_ptr<ConfigTransfer> m_configTransfer;
 
     bool m_relaunching = false;
+    // The first activation has put the focus on the first control.
+    bool m_focusPlaced = false;
     // The relaunch asked the player's question already; the close handler
     // must not ask it again.
     bool m_unsavedShowConfirmed = false;

@@ -492,7 +492,7 @@ void FileAdder::importEnded(
         else
             text = tr("No new tracks added.");
         if (duplicates >= 1)
-            text += tr(" %1 duplicate(s) skipped.").arg(duplicates);
+            text += tr(" %n duplicate(s) skipped.", nullptr, duplicates);
         if (failed >= 1)
             text += tr(" %1 failed.").arg(failed);
         if (!run->note.isEmpty())

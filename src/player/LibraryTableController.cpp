@@ -336,7 +336,7 @@ void LibraryTableController::updateLibraryStats()
     QLabel *label = m_libraryWidget->libraryStatsLabel();
     QProgressBar *bar = m_libraryWidget->metadataScanProgressBar();
     const QString total = formatDuration(libraryTotalDuration());
-    QString text = tr("%1 tracks | Total: %2").arg(m_libraryRows.size()).arg(total);
+    QString text = tr("%n track(s) | Total: %1", nullptr, int(m_libraryRows.size())).arg(total);
     const int scanTotal = m_libraryMaintenance->metadataScanTotal();
     if (scanTotal >= 1) {
         const int done = std::min(m_libraryMaintenance->metadataScanProcessed(), scanTotal);

@@ -607,6 +607,10 @@ void PlayerWindow::restoreSavedLayout()
     if (geometryRestored && restoreState(p.dockState, 0)) {
         m_layoutReady = true;
         ensureMixerDockPlaced();
+        // A size saved below what the docks need lays controls over each other.
+        const QSize least = minimumSize().expandedTo(minimumSizeHint());
+        if (width() < least.width() || height() < least.height())
+            resize(size().expandedTo(least));
         return;
     }
     qWarning() << "Stale or corrupted saved dock state detected. Falling back to default layout.";
@@ -844,7 +848,9 @@ void PlayerWindow::applyPlayerSettings()
 void PlayerWindow::storeDockState()
 {
     auto &p = m_settings->playerSettings;
-    if (m_layoutReady) {
+    // A window never shown has neither a place nor laid-out docks: saving them
+    // would bring it back at its form's size in the corner on the next start.
+    if (m_layoutReady && m_firstShowDone) {
         p.dockState = saveState(0);
         p.windowGeometry = saveGeometry();
     }

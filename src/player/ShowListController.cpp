@@ -180,7 +180,8 @@ void ShowListController::rebuildShowTable()
         emit model->dataChanged(model->index(0, 0), model->index(count - 1, columns - 1));
     ++m_revision;
     m_widgets.showList->showStatsLabel()->setText(
-        tr("%1 tracks | Total: %2").arg(count).arg(LibraryTableController::formatDuration(total)));
+        tr("%n track(s) | Total: %1", nullptr, count)
+            .arg(LibraryTableController::formatDuration(total)));
     m_show->updateDeckRowMarkers();
 }
 

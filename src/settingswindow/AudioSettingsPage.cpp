@@ -4,6 +4,7 @@
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
 #include "audio/PortAudioWrapper.h"
+#include "foundation/WindowFit.h"
 #include "foundation/Util.h"
 #include "ui_AudioSettingsPage.h"
 
@@ -215,6 +216,23 @@ void AudioSettingsPage::populateAudioDeviceList()
             }
         }
     }
+    fitDeviceCombos();
+}
+
+void AudioSettingsPage::fitDeviceCombos()
+{
+    // A device is told by its whole name ("[JACK Audio Connection Kit] system"):
+    // each list is as wide as its longest name, up to a sane bound, and the
+    // window widens to keep the page from scrolling sideways.
+    constexpr int kWidestName = 460;
+    for (QComboBox *box : { m_ui->input1ComboBox, m_ui->input2ComboBox, m_ui->monitorComboBox }) {
+        const QComboBox::SizeAdjustPolicy kept = box->sizeAdjustPolicy();
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int needed = box->sizeHint().width();
+        box->setSizeAdjustPolicy(kept);
+        box->setMinimumWidth(std::min(needed, kWidestName));
+    }
+    WindowFit::widenToFitScrollAreas(window());
 }
 
 AudioSettingsPage::ApplyResult AudioSettingsPage::requestAudioApply(

@@ -95,6 +95,8 @@ private:
     void applyChannelMode(
         int &mode, int index, QComboBox *box, const QString &title, const QString &text);
     void handleAudioDeviceChanged(bool isInput, QComboBox *combo);
+    // Device lists as wide as their names; the window follows.
+    void fitDeviceCombos();
     void fillChannelCombos(
         QComboBox *left, QComboBox *right, int channels, int leftIndex, int rightIndex);
     void runDeviceSearch();

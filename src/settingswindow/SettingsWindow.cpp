@@ -26,6 +26,7 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QShortcut>
 #include <QUrl>
 
@@ -222,6 +223,8 @@ void SettingsWindow::setSettingsWidgets()
     m_securityPage->load();
     m_miscPage->load();
     m_midiPage->load();
+    // Loaded texts (paths, device names) may need more width than the form's.
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 bool SettingsWindow::testURL(QString &url, QPushButton *button)
@@ -332,6 +335,14 @@ void SettingsWindow::hideEvent(QHideEvent *event)
 
 void SettingsWindow::closeEvent(QCloseEvent *event)
 {
+    // A field reports its value when it loses focus, which a closing window
+    // gives up only after this handler has saved.
+    const QPointer<QWidget> editor = commitFocusedEditor();
+    const auto refuse = [&] {
+        event->ignore();
+        if (editor)
+            editor->setFocus(Qt::OtherFocusReason);
+    };
     // A record without a folder or a file name, or an event switched on
     // without its URL, would fail only later, when nobody is looking.
     QList<SettingsPage::CloseProblem> problems;
@@ -341,7 +352,7 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
     }
     if (!problems.isEmpty()) {
         QMessageBox::warning(this, problems.first().title, problems.first().text);
-        event->ignore();
+        refuse();
         return;
     }
     // A file that could not be written must not look saved: the window stays
@@ -350,12 +361,23 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
         QMessageBox::warning(this, tr("Settings Not Saved"),
             tr("The settings could not be written to the settings file.\n\n%1")
                 .arg(m_settings->getLastErrorMessage()));
-        event->ignore();
+        refuse();
         return;
     }
     event->accept();
     QDialog::closeEvent(event);
     qDebug() << "Settings window closed()";
+}
+
+QWidget *SettingsWindow::commitFocusedEditor()
+{
+    QWidget *editor = focusWidget();
+    // Without focus the editor already committed when the window lost it.
+    if (!editor || !editor->hasFocus())
+        return nullptr;
+    // The focus-out commits line edits, spin boxes and combo boxes the way Tab does.
+    editor->clearFocus();
+    return editor;
 }
 
 // ---- operations of the main window ---------------------------------------------

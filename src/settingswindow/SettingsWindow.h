@@ -193,6 +193,9 @@ protected:
 
 private:
     void pageRowChanged(int row);
+    // Makes the field with the cursor report its value; returns that field,
+    // or null when none of the window had the focus.
+    QWidget *commitFocusedEditor();
 
     // Makes the page of that row, puts it into the stack and forwards its
     // settingsChanged.

@@ -15,10 +15,11 @@ ToolBarFit::ToolBarFit(QToolBar *bar, QWidget *window)
 void ToolBarFit::nameButtons()
 {
     // A tool button reads its action's text, which breaks into two lines on
-    // the bar; a screen reader gets it as one.
+    // the bar; a screen reader gets it as one, without the menu's mnemonic.
     for (QAction *action : m_bar->actions()) {
         if (QWidget *button = action->isSeparator() ? nullptr : m_bar->widgetForAction(action))
-            button->setAccessibleName(action->text().simplified());
+            button->setAccessibleName(
+                QString(action->text()).remove(QLatin1Char('&')).simplified());
     }
 }
 

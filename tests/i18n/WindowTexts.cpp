@@ -157,6 +157,9 @@ void collectTexts(QWidget *root, QList<SeenText> &out)
 
 namespace {
 
+// The room a push button's text keeps on each side, inside the style's contents.
+constexpr int kPushButtonPadding = 3;
+
 // How far a widget's text runs from its left edge.
 int textExtent(QWidget *w)
 {
@@ -261,6 +264,9 @@ QString cutText(QWidget *w)
         int widest = 0;
         for (const QString &line : text.split(QLatin1Char('\n')))
             widest = std::max(widest, button->fontMetrics().horizontalAdvance(line));
+        // A push button's text keeps clear of its border: touching it reads as cut.
+        if (qobject_cast<QPushButton *>(w))
+            frame += 2 * kPushButtonPadding;
         if (widest + frame > room.width())
             return button->text();
         return {};
@@ -322,7 +328,8 @@ void collectCuts(QWidget *window, const QString &page, const QSet<QString> &inte
         if (w->window() != window)
             continue;
         const QString text = cutText(w);
-        if (!text.isEmpty() && interfaceTexts.contains(text))
+        // A choice is read whole, also when it is a device's name.
+        if (!text.isEmpty() && (interfaceTexts.contains(text) || qobject_cast<QComboBox *>(w)))
             out.append(QStringLiteral("%1%2: \"%3\" (%4 px wide)")
                            .arg(page, describe(w), text)
                            .arg(w->width()));

@@ -48,8 +48,9 @@ void collectTexts(QWidget *root, QList<SeenText> &out);
 // The text of a visible widget that does not fit the room it has, else empty.
 QString cutText(QWidget *w);
 
-// Only interface texts (sources and their translations) are checked: paths
-// and names the user typed may run long and are elided on purpose.
+// Only interface texts (sources and their translations) and the shown
+// choices of combo boxes are checked: paths and names the user typed may run
+// long and are elided on purpose.
 void collectCuts(QWidget *window, const QString &page, const QSet<QString> &interfaceTexts,
                  QStringList &out);
 

@@ -15,12 +15,19 @@
 #include "mainwindow/ToolWindows.h"
 #include "managers/EncoderWindow.h"
 #include "managers/ServerWindow.h"
+#include "effectswindow/EffectsWindow.h"
 #include "player/PlayerWindow.h"
 #include "settingswindow/SettingsWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -55,10 +62,11 @@ void takeScreenshot(const QString &folder, const QString &language, QWidget *win
 
 } // namespace
 
-// The program's windows in the languages that run longest (German, Greek):
-// the language chosen in the settings reaches every text of every window that
-// has a translation, accessible names and tool tips included, and no text is
-// cut at the windows' default sizes.
+// The program's windows in the languages that run longest (German, Greek)
+// and in English: the language chosen in the settings reaches every text of
+// every window that has a translation, accessible names and tool tips
+// included, no text is cut at the windows' default sizes and the menus carry
+// their mnemonics.
 class TestTranslatedWindows : public QObject
 {
     Q_OBJECT
@@ -69,10 +77,15 @@ private slots:
     void chosenLanguageReachesEveryTranslatedText();
     void textsFitTheirWidgets_data();
     void textsFitTheirWidgets();
+    void menusHaveOneMnemonicPerEntry_data();
+    void menusHaveOneMnemonicPerEntry();
 
 private:
     MainWindow *startIn(const QString &language);
     QList<QWidget *> checkedWindows() const;
+    // The interface texts of the language: for English the sources of any
+    // translation file.
+    static Catalogue catalogueOf(const QString &language);
 
     FakeMidiBackend m_midi;
     FakeAudioBackend m_audio;
@@ -87,6 +100,8 @@ void TestTranslatedWindows::initTestCase()
 {
     MainWindow::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 2, { 44100, 48000 }, {});
+    // A device name as long as the ones a desktop lists.
+    m_audio.addDevice("JACK Audio Connection Kit", "system", 2, 2, { 44100, 48000 }, { 44100, 48000 });
     MainWindow::setAudioBackend(&m_audio);
     AppLook::loadFonts();
     AppLook::applyColorScheme("dark");
@@ -116,10 +131,15 @@ MainWindow *TestTranslatedWindows::startIn(const QString &language)
         MainWindowTestSettings::writeQuietLaunch(ini);
         MainWindowTestSettings::writeSettingsWindowLaunch(ini, m_dir->path());
         ini.setValue("MiscSettings/languageCode", language);
+        ini.setValue("AudioSettings/input1Name", "[JACK Audio Connection Kit] system");
+        ini.setValue("AudioSettings/defaultInputDeviceInitialized", true);
     }
     const QString code = Util::resolveLanguageCode(StartupOptions::readLanguageCode(
         StartupOptions::scanArguments(QStringList { "orvix", "-d", m_dir->path() })));
-    if (code != language || Translations::install(*qApp, code) != Translations::Installed)
+    const Translations::Result installed = Translations::install(*qApp, code);
+    const Translations::Result expected
+        = code == QLatin1String("en") ? Translations::English : Translations::Installed;
+    if (code != language || installed != expected)
         return nullptr;
     CommandLineArgs args;
     args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
@@ -130,20 +150,43 @@ MainWindow *TestTranslatedWindows::startIn(const QString &language)
 QList<QWidget *> TestTranslatedWindows::checkedWindows() const
 {
     return { m_window.get(), m_window->playerWindow(), m_window->toolWindows()->settingsWindow(),
-        m_window->toolWindows()->serverWindow(), m_window->toolWindows()->encoderWindow() };
+        m_window->toolWindows()->serverWindow(), m_window->toolWindows()->encoderWindow(),
+        m_window->effectsWindow() };
 }
 
-void TestTranslatedWindows::chosenLanguageReachesEveryTranslatedText_data()
+Catalogue TestTranslatedWindows::catalogueOf(const QString &language)
 {
-    // One language per process, as the program starts (CTest runs each
-    // language on its own): what a window caches at its first use is made in
-    // that language.
+    const QString file = language == QLatin1String("en") ? QStringLiteral("de_DE") : language;
+    Catalogue catalogue
+        = readCatalogue(TestGuard::sourceDir() + QStringLiteral("/i18n/orvix_%1.ts").arg(file));
+    if (language == QLatin1String("en")) {
+        catalogue.texts.clear();
+        for (auto it = catalogue.finished.cbegin(); it != catalogue.finished.cend(); ++it)
+            catalogue.texts.insert(it.key());
+    }
+    return catalogue;
+}
+
+// One language per process, as the program starts (CTest runs each language
+// on its own): what a window caches at its first use is made in that language.
+static void addLanguageRows(bool english)
+{
     QTest::addColumn<QString>("language");
     const QString only = qEnvironmentVariable("ORVIX_I18N_LANGUAGE");
     if (only.isEmpty() || only == QLatin1String("de_DE"))
         QTest::newRow("German") << QStringLiteral("de_DE");
     if (only.isEmpty() || only == QLatin1String("el_GR"))
         QTest::newRow("Greek") << QStringLiteral("el_GR");
+    if (english && (only.isEmpty() || only == QLatin1String("en")))
+        QTest::newRow("English") << QStringLiteral("en");
+}
+
+void TestTranslatedWindows::chosenLanguageReachesEveryTranslatedText_data()
+{
+    // English is the source language: nothing to reach.
+    if (qEnvironmentVariable("ORVIX_I18N_LANGUAGE") == QLatin1String("en"))
+        QSKIP("English is the source language");
+    addLanguageRows(false);
 }
 
 void TestTranslatedWindows::chosenLanguageReachesEveryTranslatedText()
@@ -181,14 +224,13 @@ void TestTranslatedWindows::chosenLanguageReachesEveryTranslatedText()
 
 void TestTranslatedWindows::textsFitTheirWidgets_data()
 {
-    chosenLanguageReachesEveryTranslatedText_data();
+    addLanguageRows(true);
 }
 
 void TestTranslatedWindows::textsFitTheirWidgets()
 {
     QFETCH(QString, language);
-    const Catalogue catalogue
-        = readCatalogue(TestGuard::sourceDir() + QStringLiteral("/i18n/orvix_%1.ts").arg(language));
+    const Catalogue catalogue = catalogueOf(language);
     QVERIFY(startIn(language));
     // On a real X server with a window manager the windows also go to
     // ORVIX_I18N_SCREENSHOTS when it names a folder.
@@ -202,7 +244,16 @@ void TestTranslatedWindows::textsFitTheirWidgets()
             QVERIFY(QTest::qWaitForWindowActive(window));
         int number = 0;
         forEachPage(window, [&](const QString &page) {
-            collectCuts(window, page.isEmpty() ? page : page + QStringLiteral(": "), catalogue.texts, cuts);
+            const QString where = page.isEmpty() ? page : page + QStringLiteral(": ");
+            collectCuts(window, where, catalogue.texts, cuts);
+            // A page is read without scrolling sideways.
+            for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
+                if (area->window() == window && area->isVisible()
+                    && area->horizontalScrollBar()->maximum() > 0)
+                    cuts.append(QStringLiteral("%1%2 scrolls sideways by %3 px")
+                                    .arg(where, describe(area))
+                                    .arg(area->horizontalScrollBar()->maximum()));
+            }
             if (!shots.isEmpty())
                 takeScreenshot(shots, language, window, ++number, page);
         });
@@ -212,6 +263,74 @@ void TestTranslatedWindows::textsFitTheirWidgets()
     if (!cuts.isEmpty())
         qWarning().noquote() << cuts.size() << "texts are cut:\n " << cuts.join("\n  ");
     QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, first: %2").arg(cuts.size()).arg(cuts.value(0))));
+}
+
+void TestTranslatedWindows::menusHaveOneMnemonicPerEntry_data()
+{
+    addLanguageRows(true);
+}
+
+// Alt and a letter open each menu and pick each entry: one marked letter per
+// text, none taken twice in one menu bar or menu.
+void TestTranslatedWindows::menusHaveOneMnemonicPerEntry()
+{
+    QFETCH(QString, language);
+    QVERIFY(startIn(language));
+    QStringList faults;
+    const auto check = [&faults](const QString &where, const QList<QAction *> &actions) {
+        QHash<int, QString> taken;
+        for (QAction *action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QString text = action->text();
+            const int marks = int(text.count(QLatin1Char('&')) - 2 * text.count(QStringLiteral("&&")));
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (marks != 1 || key.isEmpty()) {
+                faults << QStringLiteral("%1: \"%2\" has no single mnemonic").arg(where, text);
+                continue;
+            }
+            if (taken.contains(key[0].toCombined()))
+                faults << QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                              .arg(where, taken.value(key[0].toCombined()), text, key.toString());
+            taken.insert(key[0].toCombined(), text);
+        }
+    };
+    QList<QPair<QString, QList<QAction *>>> menus;
+    for (QMainWindow *window : { static_cast<QMainWindow *>(m_window.get()),
+             static_cast<QMainWindow *>(m_window->playerWindow()) }) {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        menus.append({ name, window->menuBar()->actions() });
+        for (QAction *top : window->menuBar()->actions()) {
+            if (top->menu())
+                menus.append({ name + QLatin1Char('/') + top->text(), top->menu()->actions() });
+        }
+    }
+    for (const auto &[where, actions] : std::as_const(menus))
+        check(where, actions);
+    // From English, the languages that run in no process of their own: each
+    // menu's entries with their translated texts.
+    if (language == QLatin1String("en")) {
+        const QDir folder(TestGuard::sourceDir() + QStringLiteral("/i18n"));
+        for (const QString &file : folder.entryList({ QStringLiteral("orvix_*.ts") })) {
+            if (file == QLatin1String("orvix_en.ts"))
+                continue;
+            const Catalogue catalogue = readCatalogue(folder.filePath(file));
+            for (const auto &[where, actions] : std::as_const(menus)) {
+                QList<QAction *> translated;
+                for (QAction *action : actions) {
+                    auto *copy = new QAction(action->isSeparator() ? QString()
+                            : catalogue.finished.value(action->text()).values().value(0),
+                        this);
+                    copy->setSeparator(action->isSeparator());
+                    copy->setVisible(action->isVisible());
+                    translated << copy;
+                }
+                check(file + QLatin1Char(' ') + where, translated);
+                qDeleteAll(translated);
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 #ifdef ORVIX_I18N_ON_X11

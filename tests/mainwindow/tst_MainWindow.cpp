@@ -130,31 +130,31 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("hasIcon");
-        QTest::newRow("import") << "importConfigAction" << "Import config file..." << "" << "" << "" << false;
-        QTest::newRow("export") << "exportConfigAction" << "Export config file..." << "" << "" << "" << false;
-        QTest::newRow("instance") << "createInstanceDirectoryAction" << "Create instance directory..." << ""
+        QTest::newRow("import") << "importConfigAction" << "&Import config file..." << "" << "" << "" << false;
+        QTest::newRow("export") << "exportConfigAction" << "&Export config file..." << "" << "" << "" << false;
+        QTest::newRow("instance") << "createInstanceDirectoryAction" << "Create instance &directory..." << ""
                                   << "" << "" << false;
-        QTest::newRow("settings") << "mainSettingsAction" << "Main Settings" << "Main\nSettings"
+        QTest::newRow("settings") << "mainSettingsAction" << "&Main Settings" << "Main\nSettings"
                                   << "Open Settings" << "Ctrl+," << true;
-        QTest::newRow("servers") << "serverManagerAction" << "Server Manager" << "Server\nManager"
+        QTest::newRow("servers") << "serverManagerAction" << "Se&rver Manager" << "Server\nManager"
                                  << "Open Server Manager" << "" << true;
-        QTest::newRow("encoders") << "encoderManagerAction" << "Encoder Manager" << "Encoder\nManager"
+        QTest::newRow("encoders") << "encoderManagerAction" << "&Encoder Manager" << "Encoder\nManager"
                                   << "Open Encoder Manager" << "" << true;
-        QTest::newRow("stations") << "streamerManagerAction" << "Station Manager" << "Station\nManager"
+        QTest::newRow("stations") << "streamerManagerAction" << "S&tation Manager" << "Station\nManager"
                                   << "Open Station Manager" << "" << true;
-        QTest::newRow("effects") << "effectsAction" << "Audio Effects" << "Audio\nEffects"
+        QTest::newRow("effects") << "effectsAction" << "Audio &Effects" << "Audio\nEffects"
                                  << "Open Audio Effects" << "Ctrl+E" << true;
-        QTest::newRow("mixer") << "mixerAction" << "Audio Mixer" << "Audio\nMixer" << "Open Audio Mixer"
+        QTest::newRow("mixer") << "mixerAction" << "Audio &Mixer" << "Audio\nMixer" << "Open Audio Mixer"
                                << "Ctrl+M" << true;
-        QTest::newRow("player") << "playerAction" << "Audio Player" << "Audio\nPlayer" << "Open File Player"
+        QTest::newRow("player") << "playerAction" << "Audio &Player" << "Audio\nPlayer" << "Open File Player"
                                 << "Ctrl+P" << true;
-        QTest::newRow("manual") << "openManualAction" << "Open Manual" << "" << "" << "" << false;
-        QTest::newRow("videos") << "videoTutorialsAction" << "Video Tutorials" << "" << "" << "" << false;
-        QTest::newRow("updates") << "checkForUpdatesAction" << "Check for updates..." << "" << "" << "" << false;
-        QTest::newRow("scheduler") << "schedulerAction" << "Scheduler Manager" << "Scheduler\nManager"
+        QTest::newRow("manual") << "openManualAction" << "Open &Manual" << "" << "" << "" << false;
+        QTest::newRow("videos") << "videoTutorialsAction" << "&Video Tutorials" << "" << "" << "" << false;
+        QTest::newRow("updates") << "checkForUpdatesAction" << "Check for &updates..." << "" << "" << "" << false;
+        QTest::newRow("scheduler") << "schedulerAction" << "S&cheduler Manager" << "Scheduler\nManager"
                                    << "Open Scheduler" << "" << true;
-        QTest::newRow("log") << "exportLogfileAction" << "Export log file..." << "" << "" << "" << false;
-        QTest::newRow("credits") << "creditsAndLicensesAction" << "Open Source Licenses" << "" << "" << ""
+        QTest::newRow("log") << "exportLogfileAction" << "Export &log file..." << "" << "" << "" << false;
+        QTest::newRow("credits") << "creditsAndLicensesAction" << "Open Source &Licenses" << "" << "" << ""
                                  << false;
     }
     void actionsCarryTheirTextsTipsShortcutsAndIcons()
@@ -192,16 +192,16 @@ private slots:
         for (QAction *action : ui->menuBar->actions())
             menus << action->menu()->objectName();
         QCOMPARE(menus, QList<QString>({"fileMenu", "menuSettings", "menuAudio", "menuHelp"}));
-        QCOMPARE(ui->fileMenu->title(), QString("File"));
-        QCOMPARE(ui->menuAudio->title(), QString("Tools"));
+        QCOMPARE(ui->fileMenu->title(), QString("&File"));
+        QCOMPARE(ui->menuAudio->title(), QString("&Tools"));
         QCOMPARE(entries(ui->fileMenu),
-                 QStringList({"Check for updates...", "-", "Export log file...", "Export config file...",
-                              "Import config file...", "-", "Create instance directory..."}));
-        QCOMPARE(entries(ui->menuSettings), QStringList({"Main Settings", "Station Manager", "Server Manager",
-                                                         "Encoder Manager", "Scheduler Manager"}));
-        QCOMPARE(entries(ui->menuAudio), QStringList({"Audio Effects", "Audio Mixer", "Audio Player"}));
+                 QStringList({"Check for &updates...", "-", "Export &log file...", "&Export config file...",
+                              "&Import config file...", "-", "Create instance &directory..."}));
+        QCOMPARE(entries(ui->menuSettings), QStringList({"&Main Settings", "S&tation Manager", "Se&rver Manager",
+                                                         "&Encoder Manager", "S&cheduler Manager"}));
+        QCOMPARE(entries(ui->menuAudio), QStringList({"Audio &Effects", "Audio &Mixer", "Audio &Player"}));
         QCOMPARE(entries(ui->menuHelp),
-                 QStringList({"Open Manual", "Video Tutorials", "-", "Open Source Licenses"}));
+                 QStringList({"Open &Manual", "&Video Tutorials", "-", "Open Source &Licenses"}));
 
         QToolBar *bar = ui->toolBar;
         QCOMPARE(bar->windowTitle(), QString("toolBar"));

@@ -161,6 +161,26 @@ private slots:
         QTRY_VERIFY(!m_window->toolWindows()->serverWindow()->isVisible());
     }
 
+    // The window opens with its first control on the screen focused, the
+    // toolbar's first button, so the first Tab goes on to the next one.
+    void theWindowOpensAtTheFirstControl()
+    {
+        QVERIFY(m_window);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const QList<QWidget *> stops = tabStops(m_window.get());
+        QWidget *first = *std::min_element(stops.cbegin(), stops.cend(),
+            [](QWidget *a, QWidget *b) { return comesAfter(screenRect(a), screenRect(b)); });
+        auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+        QVERIFY(bar->isAncestorOf(first));
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }, 0));
+        QTRY_VERIFY(QApplication::focusWidget() != first);
+        QWidget *second = QApplication::focusWidget();
+        QVERIFY2(bar->isAncestorOf(second) && comesAfter(screenRect(first), screenRect(second)),
+            qPrintable(describe(second)));
+    }
+
     // A screen reader reads each toolbar button as one line ("Main Settings").
     void toolBarButtonsHaveOneLineNames()
     {
@@ -176,7 +196,7 @@ private slots:
             QVERIFY(face);
             const QString name = face->text(QAccessible::Name);
             QVERIFY2(!name.contains(QLatin1Char('\n')) && !name.isEmpty(), qPrintable(name));
-            QCOMPARE(name, action->text().simplified());
+            QCOMPARE(name, QString(action->text()).remove(QLatin1Char('&')).simplified());
             ++named;
         }
         QVERIFY(named >= 3);
@@ -275,6 +295,13 @@ private slots:
         }
         for (QWidget *w : std::as_const(greyed))
             QVERIFY2(visited.contains(w), qPrintable(path.join(" > ")));
+        // Every toolbar button is reached too.
+        auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+        for (QAction *action : bar->actions()) {
+            QWidget *button = action->isSeparator() ? nullptr : bar->widgetForAction(action);
+            if (button && button->isVisible())
+                QVERIFY2(visited.contains(button), qPrintable(path.join(" > ")));
+        }
     }
 
     void minimizingWithoutATrayKeepsTheWindow()

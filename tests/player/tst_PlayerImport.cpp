@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 #include "library/ImportWorker.h"
+#include "foundation/Translations.h"
 #include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "player/FileAdder.h"
@@ -103,6 +104,8 @@ class TestPlayerImport : public QObject
 private slots:
     void initTestCase()
     {
+        // English as the program runs it: with its plural forms.
+        Translations::install(*qApp, QStringLiteral("en"));
         QVERIFY(m_dir.isValid());
         m_settings = SettingsManager::instance();
         m_settings->init(m_dir.filePath(QStringLiteral("ORVIX.ini")));
@@ -198,7 +201,7 @@ private slots:
         w.fileAdder()->setStorageQuery([](const QString &) { return qint64(1) << 40; });
         w.fileAdder()->importFiles({ tone(0), tone(1), tone(2) });
         QVERIFY(waitForImport(w));
-        QCOMPARE(status(w), QStringLiteral("3 track(s) added, copied into the library."));
+        QCOMPARE(status(w), QStringLiteral("3 tracks added, copied into the library."));
         QCOMPARE(w.libraryTrackCount(), 3);
         QCOMPARE(rig.lines(QStringLiteral("SELECT IFNULL(storage, 'copied') FROM tracks ORDER BY uid;")),
             QStringList(3, QStringLiteral("copied")));
@@ -217,7 +220,7 @@ private slots:
 
         w.fileAdder()->importFiles({ tone(0), tone(1), tone(2) });
         QVERIFY(waitForImport(w));
-        QCOMPARE(status(w), QStringLiteral("No new tracks added. 3 duplicate(s) skipped."));
+        QCOMPARE(status(w), QStringLiteral("No new tracks added. 3 duplicates skipped."));
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("3"));
     }
 
@@ -234,7 +237,7 @@ private slots:
         QVERIFY(waitForImport(w));
         QCOMPARE(titles, QStringList { QStringLiteral("Add Folder") });
         // Hidden files stay out; the text file too.
-        QCOMPARE(status(w), QStringLiteral("3 track(s) added, playing from original location."));
+        QCOMPARE(status(w), QStringLiteral("3 tracks added, playing from original location."));
         QCOMPARE(rig.lines(QStringLiteral("SELECT path FROM library_folders;")),
             QStringList { m_nested });
         QCOMPARE(rig.lines(QStringLiteral("SELECT rel_path FROM tracks ORDER BY rel_path;")),
@@ -272,9 +275,9 @@ private slots:
         QVERIFY(waitForImport(w));
         QTRY_COMPARE(answers.texts.size(), 1);
         // No summary: nothing was added; only the failure.
-        QCOMPARE(status(w), QStringLiteral("12 file(s) could not be added to the library."));
+        QCOMPARE(status(w), QStringLiteral("12 files could not be added to the library."));
         QCOMPARE(answers.titles.first(), QStringLiteral("Adding Files"));
-        QCOMPARE(answers.texts.first(), QStringLiteral("12 file(s) could not be added to the library."));
+        QCOMPARE(answers.texts.first(), QStringLiteral("12 files could not be added to the library."));
         const QStringList lines = answers.informativeTexts.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 9);
         QVERIFY(lines.first().startsWith(QStringLiteral("empty 00.mp3: ")));
@@ -299,7 +302,7 @@ private slots:
         QVERIFY(waitForImport(w));
         QTRY_COMPARE(answers.texts.size(), 1);
         QCOMPARE(answers.texts.first(),
-            QStringLiteral("1 file(s) could not be added to the library.\n\nFiles could not be "
+            QStringLiteral("1 file could not be added to the library.\n\nFiles could not be "
                            "copied into the library folder. Check that the folder is available "
                            "and has enough free space:\n")
                 + store);
@@ -311,7 +314,7 @@ private slots:
         w.fileAdder()->showImportFailures({ fine }, true, 3);
         QTRY_COMPARE(answers.texts.size(), 2);
         QCOMPARE(answers.texts.last(),
-            QStringLiteral("3 file(s) could not be added to the library.\n\nThe audio library is "
+            QStringLiteral("3 files could not be added to the library.\n\nThe audio library is "
                            "not available at the moment:\n%1\n\nIf it is on an external drive, "
                            "connect the drive and try again.")
                 .arg(rig.dir.path()));
@@ -533,14 +536,14 @@ private slots:
         QCOMPARE(titles, QStringList { QStringLiteral("Add Playlist (M3U)") });
         QCOMPARE(w.fileAdder()->lastM3UFolder(), lists);
         QVERIFY(Announcer::instance()->pendingTexts().contains(
-                    QStringLiteral("Skipping 1 remote URL(s)."))
-            || status(w) == QStringLiteral("Skipping 1 remote URL(s)."));
+                    QStringLiteral("Skipping 1 remote URL."))
+            || status(w) == QStringLiteral("Skipping 1 remote URL."));
         QVERIFY(waitForImport(w));
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("1"));
         // The import's result that follows at once keeps the summary in view.
-        QTRY_VERIFY2(status(w).endsWith(QStringLiteral(". Skipping 1 remote URL(s).")),
+        QTRY_VERIFY2(status(w).endsWith(QStringLiteral(". Skipping 1 remote URL.")),
             qPrintable(status(w)));
-        QVERIFY2(status(w).startsWith(QStringLiteral("1 track(s) added")), qPrintable(status(w)));
+        QVERIFY2(status(w).startsWith(QStringLiteral("1 track added")), qPrintable(status(w)));
 
         // Only tags and blank lines: the warning without reasons.
         const QString tags = lists + QStringLiteral("/tags.m3u8");
@@ -556,7 +559,7 @@ private slots:
         w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(answers.texts.last(),
             QStringLiteral("The M3U file contains no local audio files.\n\nSkipped: 2 remote "
-                           "URL(s), 1 missing file(s), 1 non-audio item(s)."));
+                           "URLs, 1 missing file, 1 non-audio item."));
         // Unreadable.
         setChooser(w, { lists + QStringLiteral("/none.m3u") });
         w.fileAdder()->importM3UAction_triggered();
@@ -610,14 +613,14 @@ private slots:
         QVERIFY(!w.showEntries().first().sourceHash.isEmpty());
         QCOMPARE(w.currentShowName(), QStringLiteral("Friday Night"));
         QVERIFY(w.isShowModified());
-        QVERIFY(wasShown(shown, QStringLiteral("New show from playlist: 4 track(s).")));
+        QVERIFY(wasShown(shown, QStringLiteral("New show from playlist: 4 tracks.")));
 
         // Appending keeps what is there.
         w.fileAdder()->importPlaylistIntoShow(false);
         QVERIFY(waitForImport(w));
         QCOMPARE(w.showEntries().size(), 8);
         QCOMPARE(w.showEntries().at(5).uid, one);
-        QVERIFY(wasShown(shown, QStringLiteral("Added 4 track(s) to Show List.")));
+        QVERIFY(wasShown(shown, QStringLiteral("Added 4 tracks to Show List.")));
         QCOMPARE(answers.titles.size(), 1);
     }
 };

@@ -5,6 +5,7 @@
 #include "WorkerThread.h"
 #include "library/ConsolidateWorker.h"
 #include "library/ImportWorker.h"
+#include "foundation/Translations.h"
 #include "player/LibraryMaintenance.h"
 #include "player/LibraryTableController.h"
 #include "player/LibraryTrackLoader.h"
@@ -125,6 +126,8 @@ class TestPlayerLibrary : public QObject
 private slots:
     void initTestCase()
     {
+        // English as the program runs it: with its plural forms.
+        Translations::install(*qApp, QStringLiteral("en"));
         QVERIFY(m_dir.isValid());
         m_settings = SettingsManager::instance();
         m_settings->init(m_dir.filePath(QStringLiteral("ORVIX.ini")));
@@ -246,7 +249,7 @@ private slots:
         for (int r : { tagged, ogg, live })
             QVERIFY(!table->item(r, 3)->data(TrackItemRoles::MissingRole).toBool());
         // Only the referenced one counts, listed by its folder.
-        QCOMPARE(bannerText(w), QStringLiteral("1 track(s) can't be found."));
+        QCOMPARE(bannerText(w), QStringLiteral("1 track can't be found."));
         QCOMPARE(w.libraryTrackCount(), 5);
         QCOMPARE(w.libraryWidget()->libraryStatsLabel()->text(),
             QStringLiteral("5 tracks | Total: 02:05"));
@@ -281,7 +284,7 @@ private slots:
         QVERIFY(QDir(lower).removeRecursively());
         PlayerWindow w;
         w.applyPlayerSettings();
-        QCOMPARE(bannerText(w), QStringLiteral("4 track(s) can't be found."));
+        QCOMPARE(bannerText(w), QStringLiteral("4 tracks can't be found."));
         QCOMPARE(w.libraryMaintenance()->m_unavailableMusicFolders, QStringList({ upper, lower }));
         int count = 0;
         // Each track under its own unavailable folder, not its file's subfolder.
@@ -335,10 +338,12 @@ private slots:
                 visible << r;
         }
         QCOMPARE(visible, shown);
-        QCOMPARE(w.statusBar()->currentMessage(),
-            QStringLiteral("%1 result(s) found.").arg(shown.size()));
+        const QString found = shown.size() == 1
+            ? QStringLiteral("1 result found.")
+            : QStringLiteral("%1 results found.").arg(shown.size());
+        QCOMPARE(w.statusBar()->currentMessage(), found);
         // The result count is shown, not announced.
-        QVERIFY(!announced().contains(QStringLiteral("%1 result(s) found.").arg(shown.size())));
+        QVERIFY(!announced().contains(found));
         // Hidden rows still count.
         QVERIFY(w.libraryWidget()->libraryStatsLabel()->text().startsWith(
             QStringLiteral("3 tracks")));
@@ -463,7 +468,7 @@ private slots:
                 QStringLiteral("0 tracks | Total: 00:00"));
             QVERIFY(bannerText(empty).isEmpty());
             empty.libraryWidget()->filterLineEdit()->setText(QStringLiteral("x"));
-            QCOMPARE(empty.statusBar()->currentMessage(), QStringLiteral("0 result(s) found."));
+            QCOMPARE(empty.statusBar()->currentMessage(), QStringLiteral("0 results found."));
         }
         QVERIFY(rig.lib->open());
         for (int i = 1; i <= 3; ++i)
@@ -519,7 +524,7 @@ private slots:
         QVERIFY(QDir().rename(oldFolder, newFolder)); // the drive came back elsewhere
         PlayerWindow w;
         w.applyPlayerSettings();
-        QCOMPARE(bannerText(w), QStringLiteral("2 track(s) can't be found."));
+        QCOMPARE(bannerText(w), QStringLiteral("2 tracks can't be found."));
         w.soundboard()->assignPad(0, 5, uids.at(0), one, QStringLiteral("One"), 1.0);
         QSignalSpy assigned(w.soundboard(), &SoundboardWidget::padFileAssigned);
         const int revision = w.libraryRevision();
@@ -580,7 +585,7 @@ private slots:
         QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QApplication::processEvents();
         QCOMPARE(w.libraryRevision(), revision + 1);
-        QCOMPARE(bannerText(w), QStringLiteral("2 track(s) can't be found."));
+        QCOMPARE(bannerText(w), QStringLiteral("2 tracks can't be found."));
         QVERIFY(w.libraryWidget()->libraryTable()->item(0, 3)->data(TrackItemRoles::MissingRole)
                     .toBool());
         // A row out of the list and a URL entry need no file.

@@ -137,7 +137,7 @@ private slots:
 
         const QList<QMenu *> menus = w.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(w.menuBar()->actions().size(), 2);
-        QCOMPARE(w.menuBar()->actions().at(0)->text(), QStringLiteral("Settings"));
+        QCOMPARE(w.menuBar()->actions().at(0)->text(), QStringLiteral("&Settings"));
         QCOMPARE(w.menuBar()->actions().at(1)->text(), QStringLiteral("&View"));
         QMenu *view = w.menuBar()->actions().at(1)->menu();
         QStringList entries;
@@ -145,7 +145,7 @@ private slots:
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
             QStringList(
-                { "Show Main Control", "Show Mixer", "-", "Lock Layout", "-", "Reset Layout" }));
+                { "Show Main &Control", "Show &Mixer", "-", "&Lock Layout", "-", "&Reset Layout" }));
         QCOMPARE(
             action(w, "actionPlayerSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
         QVERIFY(action(w, "actionShowStationStatus")->isChecked());
@@ -366,6 +366,44 @@ private slots:
         QCOMPARE(again.dockWidgetArea(dock(again, "deckBDock")), Qt::TopDockWidgetArea);
         QVERIFY(again.mixerDock()->isHidden());
         QCOMPARE(capture.countContaining(QStringLiteral("Stale or corrupted")), 0);
+    }
+
+    // A window that never showed saves no place; a saved size smaller than
+    // the docks need comes back raised to their minimum.
+    void onlyAShownWindowSavesItsPlaceAndNoneComesBackTooSmall()
+    {
+        auto &p = m_settings->playerSettings;
+        {
+            PlayerWindow unseen;
+            QTest::qWait(20);
+            QVERIFY(unseen.isLayoutReady());
+            unseen.storePlayerSettings();
+        }
+        QVERIFY(p.windowGeometry.isEmpty());
+        QVERIFY(p.dockState.isEmpty());
+        {
+            PlayerWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTest::qWait(50);
+            w.setMinimumSize(0, 0);
+            w.resize(400, 300);
+            QTest::qWait(20);
+            w.storePlayerSettings();
+        }
+        QVERIFY(!p.windowGeometry.isEmpty());
+        PlayerWindow again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_VERIFY(again.isLayoutReady());
+        QTest::qWait(20);
+        const QSize least = again.minimumSize().expandedTo(again.minimumSizeHint());
+        QVERIFY2(again.width() >= least.width() && again.height() >= least.height(),
+            qPrintable(QStringLiteral("%1x%2 below %3x%4")
+                           .arg(again.width())
+                           .arg(again.height())
+                           .arg(least.width())
+                           .arg(least.height())));
     }
 
     void damagedSavedStateFallsBackOnce_data()

@@ -9,9 +9,16 @@
 #include "settings/SettingsManager.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AudioLibraryWidget.h"
+#include "widgets/ShowListWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
@@ -237,6 +244,91 @@ private slots:
                                .arg(fader->height())));
         }
         QVERIFY(shownFaders >= 4);
+    }
+
+    // A player that was never shown during a run saves no place of its own:
+    // on the next start it opens at its default size in the middle of the
+    // screen, with every control beside, never over, the others.
+    void secondStartAfterARunWithoutThePlayerOpensAtTheDefaultLayout()
+    {
+        LibraryTestRig library;
+        QVERIFY(library.lib->open());
+        {
+            PlayerWindow unseen;
+            unseen.applyPlayerSettings();
+            QTest::qWait(200);
+            unseen.storePlayerSettings();
+        }
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(800);
+
+        const QRect area = w.screen()->availableGeometry();
+        const QSize hint = w.minimumSizeHint();
+        QSize expected(
+            std::min(area.width() * 90 / 100, 1400), std::min(area.height() * 90 / 100, 1050));
+        expected = expected.expandedTo(hint).boundedTo(area.size());
+        QCOMPARE(w.size(), expected);
+        const QPoint centre = w.frameGeometry().center();
+        QVERIFY2((centre - area.center()).manhattanLength() <= 16,
+            qPrintable(QStringLiteral("frame centre %1,%2 in %3x%4")
+                           .arg(centre.x())
+                           .arg(centre.y())
+                           .arg(area.width())
+                           .arg(area.height())));
+
+        // The controls a user reads and clicks, not the parts of tables,
+        // spin boxes and combo boxes.
+        QList<QWidget *> controls;
+        for (QWidget *widget : w.findChildren<QWidget *>()) {
+            if (!widget->isVisible() || widget->size().isEmpty())
+                continue;
+            if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLabel *>(widget)
+                && !qobject_cast<QAbstractSlider *>(widget) && !qobject_cast<QComboBox *>(widget)
+                && !qobject_cast<QLineEdit *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget))
+                continue;
+            bool inner = false;
+            for (QWidget *up = widget->parentWidget(); up && !inner; up = up->parentWidget())
+                inner = qobject_cast<QAbstractItemView *>(up) || qobject_cast<QAbstractSpinBox *>(up)
+                    || qobject_cast<QComboBox *>(up) || qobject_cast<QAbstractButton *>(up);
+            if (qobject_cast<QDockWidget *>(widget->parentWidget()))
+                inner = true; // a dock's own title buttons
+            if (!inner)
+                controls << widget;
+        }
+        QVERIFY(controls.size() > 20);
+        const auto box = [&w](QWidget *widget) {
+            return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+        };
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget *a = controls.at(i);
+                QWidget *b = controls.at(j);
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                const QRect overlap = box(a).intersected(box(b));
+                QVERIFY2(overlap.isEmpty(),
+                    qPrintable(QStringLiteral("%1 over %2: %3x%4 px")
+                                   .arg(a->objectName(), b->objectName())
+                                   .arg(overlap.width())
+                                   .arg(overlap.height())));
+            }
+
+        // The empty library shows its whole hint; the Show List needs no sideways scroll.
+        auto *hint2 = w.libraryWidget()->findChild<QLabel *>(QStringLiteral("emptyLibraryHint"));
+        QVERIFY(hint2 && hint2->isVisible());
+        QVERIFY2(hint2->height() >= hint2->heightForWidth(hint2->width()),
+            qPrintable(QStringLiteral("%1 px for %2 px of text")
+                           .arg(hint2->height())
+                           .arg(hint2->heightForWidth(hint2->width()))));
+        QTableWidget *table = w.libraryWidget()->libraryTable();
+        QVERIFY(table->viewport()->rect().contains(
+            QRect(hint2->mapTo(table->viewport(), QPoint(0, 0)), hint2->size())));
+        QVERIFY2(table->viewport()->height() >= 3 * table->verticalHeader()->defaultSectionSize(),
+            qPrintable(QString::number(table->viewport()->height())));
+        QVERIFY(!w.showListWidget()->showTable()->horizontalScrollBar()->isVisible());
     }
 
     // A screen reader reads each dock's name, also where the dock shows no title.

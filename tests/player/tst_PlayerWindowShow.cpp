@@ -4,6 +4,7 @@
 #include "SoundFixtures.h"
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
+#include "foundation/Translations.h"
 #include "player/DeckCrossfade.h"
 #include "player/LibraryTableController.h"
 #include "player/LibraryTrackActions.h"
@@ -182,6 +183,8 @@ class TestPlayerWindowShow : public QObject
 private slots:
     void initTestCase()
     {
+        // English as the program runs it: with its plural forms.
+        Translations::install(*qApp, QStringLiteral("en"));
         QVERIFY(m_dir.isValid());
         m_settings = SettingsManager::instance();
         m_settings->init(m_dir.filePath(QStringLiteral("ORVIX.ini")));
@@ -229,7 +232,7 @@ private slots:
         w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QCOMPARE(status(w), QStringLiteral("Added \"Tone 1\" to Show List."));
         w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2, 1 }) + QList<int> { -1, 99 });
-        QCOMPARE(status(w), QStringLiteral("Added 2 track(s) to Show List."));
+        QCOMPARE(status(w), QStringLiteral("Added 2 tracks to Show List."));
         QCOMPARE(w.showEntries().size(), 3);
         QCOMPARE(w.showListRevision(), revision + 2);
         QVERIFY(w.isShowModified());
@@ -260,7 +263,7 @@ private slots:
             w.showListWidget()->removeSelectedButton()->click();
             QCOMPARE(answerer.texts,
                 QStringList {
-                    QStringLiteral("Do you really want to remove 1 track(s) from the Show List?") });
+                    QStringLiteral("Do you really want to remove 1 track from the Show List?") });
         }
         QCOMPARE(w.showEntries().size(), 2);
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 2:hash2,1:hash1 True"));
@@ -282,7 +285,7 @@ private slots:
         table->selectRow(3);
         w.showListWidget()->removeSelectedButton()->click();
         QCOMPARE(cleanup.texts.last(),
-            QStringLiteral("Do you really want to remove 2 track(s) from the Show List?"));
+            QStringLiteral("Do you really want to remove 2 tracks from the Show List?"));
         QCOMPARE(w.showEntries().size(), 2);
 
         // A track that left the library stays, unresolved, and is counted.
@@ -460,13 +463,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("skips the missing and unresolved")
             << int(PlayerWindow::StopShow) << 0 << 3
-            << "Show started. Skipped 2 track(s) that could not be played.";
+            << "Show started. Skipped 2 tracks that could not be played.";
         QTest::newRow("stop show: nothing past the selected row")
             << int(PlayerWindow::StopShow) << 3 << 0
             << "The show could not be started: none of its tracks can be played.";
         QTest::newRow("repeat show wraps to earlier rows")
             << int(PlayerWindow::RepeatShow) << 3 << 3
-            << "Show started. Skipped 3 track(s) that could not be played.";
+            << "Show started. Skipped 3 tracks that could not be played.";
     }
     void unplayableEntriesAreSkipped()
     {
@@ -779,19 +782,19 @@ private slots:
         QTest::addColumn<int>("playingUid");
         QTest::addColumn<QString>("message");
         const QString movedOn
-            = QStringLiteral("Removed 1 track(s) from library. The show moved on to the next track.");
+            = QStringLiteral("Removed 1 track from library. The show moved on to the next track.");
         QTest::newRow("cut") << int(PlayerWindow::CrossfadeOff) << 3 << false << 1 << 2 << movedOn;
         QTest::newRow("crossfade mode") << int(PlayerWindow::ShowOnly) << 3 << false << 1 << 2
                                         << movedOn;
         QTest::newRow("the outgoing track during a fade")
             << int(PlayerWindow::ShowOnly) << 3 << true << 1 << 2
-            << QStringLiteral("Removed 1 track(s) from library.");
+            << QStringLiteral("Removed 1 track from library.");
         QTest::newRow("the incoming track during a fade")
             << int(PlayerWindow::ShowOnly) << 3 << true << 2 << 1
-            << QStringLiteral("Removed 1 track(s) from library.");
+            << QStringLiteral("Removed 1 track from library.");
         QTest::newRow("nothing else to play")
             << int(PlayerWindow::ShowOnly) << 1 << false << 1 << 0
-            << QStringLiteral("Removed 1 track(s) from library. The show stopped: it has no other "
+            << QStringLiteral("Removed 1 track from library. The show stopped: it has no other "
                               "track to play.");
     }
     void removingTheTrackOnAirMovesTheShowOn()
@@ -1107,7 +1110,7 @@ private slots:
         PlayerWindow &w = second.open();
         QVERIFY(second.library.lib->libraryId() != firstId);
         QVERIFY(w.showFiles()->loadShowFromFile(file));
-        QCOMPARE(status(w), QStringLiteral("Show list loaded: 3 track(s)."));
+        QCOMPARE(status(w), QStringLiteral("Show list loaded: 3 tracks."));
         // uid 1 belongs to another track here and "aa" is unknown: unresolved, hash kept;
         // "bb" by its hash; 3 without hash only counts in its own library.
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 0:aa,7:bb,0: True"));

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -121,6 +122,7 @@ private slots:
     void closingIsRefusedWhileSomethingEnabledLacksItsTarget();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
+    void scrollingPagesFillTheirWholeArea();
 
 private:
     template <typename T> T *child(SettingsWindow &window, const char *name)
@@ -1187,6 +1189,35 @@ void TestSettingsWindow::closingIsRefusedWhileSomethingEnabledLacksItsTarget()
     // Only a close that goes through writes the file.
     QCOMPARE(QFile::exists(m_store->getPath()), title.isEmpty());
     m_store->songUpdateSettings.updateFromURL = false;
+}
+
+// A page that scrolls uses the whole height it has, not its top half.
+void TestSettingsWindow::scrollingPagesFillTheirWholeArea()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *stack = child<QStackedWidget>(window, "settingsStackedWidget");
+    int areas = 0;
+    for (int row = 0; row < stack->count(); ++row) {
+        window.setCurrentPage(row);
+        QCoreApplication::processEvents();
+        QWidget *page = stack->widget(row);
+        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+            if (!area->isVisible() || area->metaObject() != &QScrollArea::staticMetaObject)
+                continue;
+            ++areas;
+            const int bottom = area->mapTo(page, QPoint(0, area->height())).y();
+            QVERIFY2(bottom >= page->height() - 24,
+                qPrintable(QStringLiteral("%1 ends at %2 of %3 px")
+                               .arg(area->objectName())
+                               .arg(bottom)
+                               .arg(page->height())));
+        }
+    }
+    QVERIFY(areas >= 1);
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
