@@ -201,12 +201,12 @@ void TestSongSettingsOnAir::textFileTitlesReachTheMountInEachReadMode()
     QTRY_COMPARE_WITH_TIMEOUT(mountTitle(), QString("Now: Intro - Song (live)"), 10000);
     QVERIFY(clock.elapsed() >= 1000);
 
-    // The server takes the text as Latin-1 unless told it is UTF-8 (its log
-    // keeps no query, its title shows what it made of the bytes).
+    // The update says its bytes are UTF-8, so accented titles arrive whole
+    // with the default settings too.
     page<QSpinBox>("songUpdateDelaySpinBox")->setValue(0);
     writeFile(path, "Sigur R\xc3\xb3s - Hopp\xc3\xadpolla\n");
-    QTRY_VERIFY_WITH_TIMEOUT(mountTitle().startsWith("Now: Sigur R"), 10000);
-    QVERIFY(mountTitle() != QString::fromUtf8("Now: Sigur R\xc3\xb3s - Hopp\xc3\xadpolla (live)"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        mountTitle(), QString::fromUtf8("Now: Sigur R\xc3\xb3s - Hopp\xc3\xadpolla (live)"), 10000);
     page<QCheckBox>("songForceUTF8CheckBox")->click();
     page<QComboBox>("songFileReadModeComboBox")->setCurrentIndex(2);
     writeFile(path, "first - line\n\nBj\xc3\xb6rk - J\xc3\xb3ga\n\n");
