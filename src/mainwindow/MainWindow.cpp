@@ -899,7 +899,7 @@ void MainWindow::createAudioChain()
 
     MonitorRouting::Hooks monitor;
     monitor.hasMixer = [this] { return m_chainWindows->hasMixer(); };
-    monitor.muteButton = [this](const QString &channel) { return m_chainWindows->muteButton(channel); };
+    monitor.muteSwitch = [this](const QString &channel) { return m_chainWindows->muteSwitch(channel); };
     monitor.clearMonitorSelection = [this] { m_chainWindows->clearMonitorSelection(); };
     monitor.setMonitorMuted = [this](bool muted) { m_chainWindows->setMonitorMuted(muted); };
     monitor.selectMonitor = [this](MonitorSelection selection) {
@@ -1349,12 +1349,12 @@ void MainWindow::setupWebRemoteHub()
             WebRemoteService::MixerChannel channel{row.key, row.word};
             channel.available = m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word);
             channel.meter = m_commandTarget->meterForChannel(row.word);
-            channel.monitorButton = m_commandTarget->monitorButtonForChannel(row.word);
+            channel.monitor = m_commandTarget->monitorSwitchForChannel(row.word);
             rows.append(channel);
         }
         return rows;
     };
-    hooks.streamGainSlider = [this] { return m_commandTarget->gainSliderForChannel(QStringLiteral("STREAM")); };
+    hooks.streamGain = [this] { return m_commandTarget->gainControlForChannel(QStringLiteral("STREAM")); };
     hooks.crossFaderAvailable = [this] {
         return m_mixerWindow && m_mixerWindow->isCrossFaderAvailable();
     };

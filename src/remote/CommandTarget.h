@@ -6,14 +6,16 @@
 #include <QPair>
 #include <QString>
 
+#include "remote/MidiBinding.h"
+
 class APGainNode;
+class ControlValue;
 class DeckWidget;
 class PlayerCommandTarget;
-class QPushButton;
 class QWidget;
 class RecordingSink;
-class SliderSpinBoxWidget;
 class Station;
+class SwitchValue;
 class VUMeterWidget;
 
 // What the remote commands, the status documents and the MIDI set-up reach of
@@ -56,12 +58,12 @@ public:
 
     // ---- mixer ----
     // A channel word's gain control; null for other words.
-    virtual SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const = 0;
-    // A channel word's monitor button; null for MONITOR, MASTER and others.
-    virtual QPushButton *monitorButtonForChannel(const QString &channel) const = 0;
-    // The gain node and the mute button of a channel word; both null for
-    // MASTER and unknown words.
-    virtual QPair<APGainNode *, QPushButton *> muteTargetForChannel(
+    virtual ControlValue *gainControlForChannel(const QString &channel) const = 0;
+    // A channel word's monitor choice; null for MONITOR, MASTER and others.
+    virtual SwitchValue *monitorSwitchForChannel(const QString &channel) const = 0;
+    // The gain node and the mute of a channel word; both null for MASTER and
+    // unknown words.
+    virtual QPair<APGainNode *, SwitchValue *> muteTargetForChannel(
         const QString &channel) const = 0;
     // A channel word's meter of the mixer (INPUT1 .. RECORDING, MONITOR);
     // null for other words and without a mixer.
@@ -75,9 +77,9 @@ public:
     virtual QJsonArray audioDevicesJson() const { return {}; }
 
     // ---- MIDI ----
-    // Each MIDI command word with the widget it drives, in the order the
-    // settings store lists them; a null widget where the window has none.
-    virtual QList<QPair<QString, QWidget *>> midiBindings() const = 0;
+    // Each MIDI command word with what it drives, in the order the settings
+    // store lists them.
+    virtual QList<MidiBinding> midiBindings() const = 0;
 
     // The player's side of the commands.
     virtual PlayerCommandTarget &player() const = 0;

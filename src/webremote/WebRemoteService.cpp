@@ -1,18 +1,18 @@
 #include "WebRemoteService.h"
 
 #include "WebRemoteHub.h"
+#include "audio/ControlValue.h"
+#include "audio/SwitchValue.h"
 #include "library/CuePoint.h"
 #include "remote/RemoteStatusJson.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/DeckWidget.h"
-#include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/VUMeterWidget.h"
 
 #include <QColor>
 #include <QHostInfo>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -216,11 +216,11 @@ void WebRemoteService::addMixer(QJsonObject &snapshot, const QList<MixerChannel>
     for (const MixerChannel &row : channels) {
         QJsonObject channel = mixer.value(row.key).toObject();
         channel.insert(QStringLiteral("available"), row.available);
-        if (const QPushButton *button = row.monitorButton)
-            channel.insert(QStringLiteral("monitorAvailable"), button->isEnabled());
+        if (const SwitchValue *monitor = row.monitor)
+            channel.insert(QStringLiteral("monitorAvailable"), monitor->isEnabled());
         mixer.insert(row.key, channel);
     }
-    const SliderSpinBoxWidget *gain = m_hooks.streamGainSlider();
+    const ControlValue *gain = m_hooks.streamGain();
     mixer.insert(QStringLiteral("gainMin"), gain ? gain->minimum() : 0.0);
     mixer.insert(QStringLiteral("gainMax"), gain ? gain->maximum() : 0.0);
     mixer.insert(QStringLiteral("crossFaderAvailable"), m_hooks.crossFaderAvailable());
@@ -232,11 +232,11 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
     QJsonObject audioPlayer = snapshot.value(QStringLiteral("audioPlayer")).toObject();
     audioPlayer.insert(QStringLiteral("available"), true);
     const std::optional<PlayerWidgets> player = m_hooks.playerWidgets();
-    // The player pre-listens through its mixer channel's monitor button.
+    // The player pre-listens through its mixer channel's monitor choice.
     bool preListen = false;
     for (const MixerChannel &row : channels) {
         if (row.word == QLatin1String("PLAYER"))
-            preListen = row.monitorButton && row.monitorButton->isEnabled();
+            preListen = row.monitor && row.monitor->isEnabled();
     }
     audioPlayer.insert(QStringLiteral("preListenAvailable"), preListen);
     if (player) {

@@ -10,11 +10,11 @@
 #include <optional>
 
 class CommandRouter;
+class ControlValue;
 class DeckWidget;
-class QPushButton;
 class SettingsManager;
-class SliderSpinBoxWidget;
 class SoundboardWidget;
+class SwitchValue;
 class VUMeterWidget;
 class WebRemoteHub;
 
@@ -35,7 +35,7 @@ public:
         QString word; // channel word of the remote commands
         bool available = false;
         const VUMeterWidget *meter = nullptr; // null: the remote shows no meter for it
-        const QPushButton *monitorButton = nullptr;
+        const SwitchValue *monitor = nullptr;
     };
     struct PlayerWidgets
     {
@@ -73,7 +73,7 @@ public:
         std::function<bool()> recordingScheduled;
         std::function<QString()> recordingView; // the word of the recording info label's view
         std::function<QList<MixerChannel>()> mixerChannels;
-        std::function<const SliderSpinBoxWidget *()> streamGainSlider;
+        std::function<const ControlValue *()> streamGain;
         std::function<bool()> crossFaderAvailable;
         // Nothing while there is no player window; the four after it are
         // asked only while there is one.
