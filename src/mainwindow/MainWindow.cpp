@@ -72,6 +72,7 @@
 #include "vst3/APVst3FxNode.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/DeckWidget.h"
+#include "widgets/SoundboardWidget.h"
 #include "remote/RemoteStatusJson.h"
 #include "widgets/ToolBarFit.h"
 
@@ -232,7 +233,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 
     setupShortcuts();
     updateSecuritySettings();
-    m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_ui->mainVUMeter, m_stations,
+    m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_ui->mainVUMeter->levels(), m_stations,
         m_recording.get(), m_notifications.get(), [this] { return m_isConnectingOrConnected; }, this);
     m_ui->allListenersLabel->hide();
     m_ui->allListenersCountLabel->hide();
@@ -1361,8 +1362,14 @@ void MainWindow::setupWebRemoteHub()
     hooks.playerWidgets = [this]() -> std::optional<WebRemoteService::PlayerWidgets> {
         if (!m_playerWindow)
             return std::nullopt;
+        const auto levelsOf = [](const auto *widget) -> const LevelSource * {
+            return widget ? widget->vuMeter()->levels() : nullptr;
+        };
         return WebRemoteService::PlayerWidgets{m_playerWindow->deckA(), m_playerWindow->deckB(),
-                                               m_playerWindow->soundboard()};
+                                               m_playerWindow->soundboard(),
+                                               levelsOf(m_playerWindow->deckA()),
+                                               levelsOf(m_playerWindow->deckB()),
+                                               levelsOf(m_playerWindow->soundboard())};
     };
     hooks.playerState = [this] {
         PlayerWindow *player = m_playerWindow;
@@ -1400,7 +1407,7 @@ void MainWindow::setupWebRemoteHub()
     };
     hooks.waveformColumns = [](const DeckWidget *deck) { return deckWaveformColumnCount(deck); };
     hooks.schedulerRevision = [this] { return m_scheduler->schedulerRevision(); };
-    m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter,
+    m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter->levels(),
                                        QLatin1String(kVersion), std::move(hooks), this);
     m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
 }
@@ -1413,7 +1420,7 @@ void MainWindow::setupRelayClient()
             m_toolWindows->settingsWindow()->setWebRemoteViewSlot(view);
     };
     hooks.dialogParent = [this]() -> QWidget * { return m_toolWindows->settingsWindow(); };
-    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter,
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter->levels(),
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();
 }

@@ -164,30 +164,30 @@ QPair<APGainNode *, SwitchValue *> MainWindowCommandTarget::muteTargetForChannel
     return m_window->audioChain()->monitorRouting()->muteTargetForChannel(channel);
 }
 
-VUMeterWidget *MainWindowCommandTarget::meterForChannel(const QString &channel) const
+const LevelSource *MainWindowCommandTarget::meterForChannel(const QString &channel) const
 {
     if (!mixer())
         return nullptr;
     if (channel == QLatin1String("INPUT1"))
-        return mixer()->getInput1VUMeter();
+        return mixer()->getInput1VUMeter()->levels();
     if (channel == QLatin1String("INPUT2"))
-        return mixer()->getInput2VUMeter();
+        return mixer()->getInput2VUMeter()->levels();
     if (channel == QLatin1String("PLAYER"))
-        return mixer()->getPlayerVUMeter();
+        return mixer()->getPlayerVUMeter()->levels();
     if (channel == QLatin1String("ORVIX-LINK"))
-        return mixer()->getOrvixLinkVUMeter();
+        return mixer()->getOrvixLinkVUMeter()->levels();
     if (channel == QLatin1String("STREAM"))
-        return mixer()->getStreamingVUMeter();
+        return mixer()->getStreamingVUMeter()->levels();
     if (channel == QLatin1String("RECORDING"))
-        return mixer()->getRecordingVUMeter();
+        return mixer()->getRecordingVUMeter()->levels();
     if (channel == QLatin1String("MONITOR"))
-        return mixer()->getMonitorVUMeter();
+        return mixer()->getMonitorVUMeter()->levels();
     return nullptr;
 }
 
-VUMeterWidget *MainWindowCommandTarget::streamMeter() const
+const LevelSource *MainWindowCommandTarget::streamMeter() const
 {
-    return m_window->form()->mainVUMeter;
+    return m_window->form()->mainVUMeter->levels();
 }
 
 bool MainWindowCommandTarget::isMixerCrossFaderAvailable() const

@@ -39,8 +39,8 @@ public:
     ControlValue *gainControlForChannel(const QString &channel) const override;
     SwitchValue *monitorSwitchForChannel(const QString &channel) const override;
     QPair<APGainNode *, SwitchValue *> muteTargetForChannel(const QString &channel) const override;
-    VUMeterWidget *meterForChannel(const QString &channel) const override;
-    VUMeterWidget *streamMeter() const override;
+    const LevelSource *meterForChannel(const QString &channel) const override;
+    const LevelSource *streamMeter() const override;
     bool isMixerCrossFaderAvailable() const override;
     void setMixerCrossFader(float value) override;
     QJsonArray audioDevicesJson() const override;

@@ -11,12 +11,12 @@
 class APGainNode;
 class ControlValue;
 class DeckWidget;
+class LevelSource;
 class PlayerCommandTarget;
 class QWidget;
 class RecordingSink;
 class Station;
 class SwitchValue;
-class VUMeterWidget;
 
 // What the remote commands, the status documents and the MIDI set-up reach of
 // the rest of the program: stations, recording, schedules, the mixer's
@@ -65,11 +65,11 @@ public:
     // unknown words.
     virtual QPair<APGainNode *, SwitchValue *> muteTargetForChannel(
         const QString &channel) const = 0;
-    // A channel word's meter of the mixer (INPUT1 .. RECORDING, MONITOR);
-    // null for other words and without a mixer.
-    virtual VUMeterWidget *meterForChannel(const QString &channel) const = 0;
-    // The stream meter of the main window.
-    virtual VUMeterWidget *streamMeter() const = 0;
+    // The levels of a channel word's meter point in the mixer (INPUT1 ..
+    // RECORDING, MONITOR); null for other words and without a mixer.
+    virtual const LevelSource *meterForChannel(const QString &channel) const = 0;
+    // The levels of the stream, as the main window's meter shows them.
+    virtual const LevelSource *streamMeter() const = 0;
     virtual bool isMixerCrossFaderAvailable() const = 0;
     virtual void setMixerCrossFader(float value) = 0;
     // The audio chain's devices by role with their state ("running",

@@ -2,6 +2,7 @@
 
 #include "WebRemoteHub.h"
 #include "audio/ControlValue.h"
+#include "audio/LevelSource.h"
 #include "audio/SwitchValue.h"
 #include "library/CuePoint.h"
 #include "remote/RemoteStatusJson.h"
@@ -9,7 +10,6 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QColor>
 #include <QHostInfo>
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -35,7 +36,7 @@ QJsonObject cueJson(const CuePoint &cue)
 } // namespace
 
 WebRemoteService::WebRemoteService(CommandRouter *router, SettingsManager *settings,
-    VUMeterWidget *streamMeter, const QString &appVersion, Hooks hooks, QObject *parent)
+    const LevelSource *streamMeter, const QString &appVersion, Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_streamMeter(streamMeter)
@@ -91,7 +92,7 @@ double WebRemoteService::loudness(double lufs)
     return std::isfinite(lufs) ? rounded(lufs, 10) : -70.0;
 }
 
-void WebRemoteService::appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter)
+void WebRemoteService::appendMeterLevels(QJsonObject &object, const LevelSource *meter)
 {
     if (!meter)
         return;
@@ -103,7 +104,7 @@ void WebRemoteService::appendMeterLevels(QJsonObject &object, const VUMeterWidge
 
 QJsonObject WebRemoteService::streamLevels() const
 {
-    const VUMeterWidget *meter = m_streamMeter;
+    const LevelSource *meter = m_streamMeter;
     QJsonObject stream;
     appendMeterLevels(stream, meter);
     return QJsonObject { { QStringLiteral("stream"), stream },
@@ -129,15 +130,16 @@ QJsonObject WebRemoteService::playerSnapshot() const
     QJsonObject decks;
     QJsonObject soundboard;
     if (const std::optional<PlayerWidgets> player = m_hooks.playerWidgets()) {
-        const std::pair<const char *, DeckWidget *> both[]
-            = { { "A", player->deckA }, { "B", player->deckB } };
-        for (const auto &[letter, deck] : both) {
+        const std::tuple<const char *, DeckWidget *, const LevelSource *> both[]
+            = { { "A", player->deckA, player->deckAMeter },
+                  { "B", player->deckB, player->deckBMeter } };
+        for (const auto &[letter, deck, meter] : both) {
             if (!deck)
                 continue;
             QJsonObject object { { QStringLiteral("position"),
                                      rounded(deck->positionSeconds(), 1000) },
                 { QStringLiteral("playing"), deck->isPlaying() } };
-            appendMeterLevels(object, deck->vuMeter());
+            appendMeterLevels(object, meter);
             // The deck keeps -1 while no analysis runs.
             const double progress = double(deck->analysisProgress());
             if (progress >= 0.0)
@@ -145,7 +147,7 @@ QJsonObject WebRemoteService::playerSnapshot() const
             decks.insert(QLatin1String(letter), object);
         }
         if (const SoundboardWidget *board = player->soundboard) {
-            appendMeterLevels(soundboard, board->vuMeter());
+            appendMeterLevels(soundboard, player->soundboardMeter);
             double fraction = 0.0;
             double remaining = 0.0;
             if (board->playbackProgress(fraction, remaining)) {

@@ -53,8 +53,8 @@ public:
     {
         return {};
     }
-    VUMeterWidget *meterForChannel(const QString &) const override { return nullptr; }
-    VUMeterWidget *streamMeter() const override { return nullptr; }
+    const LevelSource *meterForChannel(const QString &) const override { return nullptr; }
+    const LevelSource *streamMeter() const override { return nullptr; }
     bool isMixerCrossFaderAvailable() const override { return false; }
     void setMixerCrossFader(float) override { calls.append(QStringLiteral("setMixerCrossFader")); }
 
