@@ -1,12 +1,12 @@
 #pragma once
 
+#include "remote/MidiBinding.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
-
-#include "remote/MidiBinding.h"
 
 class APGainNode;
 class ControlValue;

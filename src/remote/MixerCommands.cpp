@@ -1,9 +1,9 @@
 #include "remote/MixerCommands.h"
 
-#include "remote/CommandTarget.h"
-#include "remote/RemoteCommandParameters.h"
 #include "audio/ControlValue.h"
 #include "audio/SwitchValue.h"
+#include "remote/CommandTarget.h"
+#include "remote/RemoteCommandParameters.h"
 
 #include <QDebug>
 #include <QStringList>
