@@ -3,11 +3,11 @@
 #include "audio/APGainNode.h"
 #include "audio/APMixerNode.h"
 #include "audio/APMuxNode.h"
+#include "audio/SwitchValue.h"
 #include "foundation/ActionErrorReporter.h"
 
 #include <QDebug>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStringList>
 
@@ -23,7 +23,7 @@ MonitorRouting::MonitorRouting(const AudioChainNodes &nodes, SettingsManager *se
 {
 }
 
-QPair<APGainNode *, QPushButton *> MonitorRouting::muteTargetForChannel(const QString &channel) const
+QPair<APGainNode *, SwitchValue *> MonitorRouting::muteTargetForChannel(const QString &channel) const
 {
     if (!m_hooks.hasMixer())
         return {};
@@ -44,7 +44,7 @@ QPair<APGainNode *, QPushButton *> MonitorRouting::muteTargetForChannel(const QS
         gain = m_chain.monitorGain;
     else
         return {};
-    return {gain, m_hooks.muteButton(channel)};
+    return {gain, m_hooks.muteSwitch(channel)};
 }
 
 void MonitorRouting::selectMonitorInput(SettingsManager::AudioSettings audioSettings)

@@ -12,7 +12,7 @@
 #include <functional>
 
 class ActionErrorReporter;
-class QPushButton;
+class SwitchValue;
 class QWidget;
 
 // What the monitor output plays: the mixer's monitor choice, the player's cue
@@ -27,10 +27,10 @@ class MonitorRouting : public QObject
 public:
     struct Hooks
     {
-        // The mixer window: whether there is one, a channel's mute button, and
-        // its monitor buttons.
+        // The mixer window: whether there is one, a channel's mute, and its
+        // monitor choice.
         std::function<bool()> hasMixer;
-        std::function<QPushButton *(const QString &channel)> muteButton;
+        std::function<SwitchValue *(const QString &channel)> muteSwitch;
         std::function<void()> clearMonitorSelection;
         std::function<void(bool muted)> setMonitorMuted;
         std::function<void(MonitorSelection selection)> selectMonitor;
@@ -48,9 +48,9 @@ public:
                    ActionErrorReporter *actionErrors, QWidget *dialogParent, Hooks hooks,
                    QObject *parent = nullptr);
 
-    // The gain node and the mixer's mute button of a channel word; both null
-    // for MASTER and unknown words.
-    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
+    // The gain node and the mixer's mute of a channel word; both null for
+    // MASTER and unknown words.
+    QPair<APGainNode *, SwitchValue *> muteTargetForChannel(const QString &channel) const;
     void selectMonitorInput(SettingsManager::AudioSettings audioSettings);
     bool promptUnmuteMonitorIfNeeded();
     MonitorSelection currentMonitorSelection() const;

@@ -1,18 +1,18 @@
 #include "broadcast/SignalDetectionActions.h"
 
+#include "audio/LevelSource.h"
 #include "broadcast/NotificationService.h"
 #include "broadcast/RecordingService.h"
 #include "foundation/ActionErrorReporter.h"
 #include "settings/SettingsManager.h"
 #include "stations/StationService.h"
 #include "widgets/Announcer.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QDebug>
 #include <QWidget>
 
 SignalDetectionActions::SignalDetectionActions(SettingsManager *settings,
-    ActionErrorReporter *actionErrors, VUMeterWidget *meter, StationService *stations,
+    ActionErrorReporter *actionErrors, LevelSource *meter, StationService *stations,
     RecordingService *recording, NotificationService *notifications, std::function<bool()> onAir,
     QWidget *parent)
     : QObject(parent)
@@ -31,9 +31,9 @@ SignalDetectionActions::SignalDetectionActions(SettingsManager *settings,
     m_meter->setSignalDurationSeconds(audio.signalDuration);
     m_meter->setSilenceDurationSeconds(audio.silenceDuration);
     connect(
-        m_meter, &VUMeterWidget::signalDetected, this, &SignalDetectionActions::onSignalDetected);
+        m_meter, &LevelSource::signalDetected, this, &SignalDetectionActions::onSignalDetected);
     connect(
-        m_meter, &VUMeterWidget::silenceDetected, this, &SignalDetectionActions::onSilenceDetected);
+        m_meter, &LevelSource::silenceDetected, this, &SignalDetectionActions::onSilenceDetected);
 }
 
 void SignalDetectionActions::applySettings()

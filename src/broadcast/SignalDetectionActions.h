@@ -5,12 +5,12 @@
 #include <functional>
 
 class ActionErrorReporter;
+class LevelSource;
 class NotificationService;
 class QWidget;
 class RecordingService;
 class SettingsManager;
 class StationService;
-class VUMeterWidget;
 
 // What the main meter's signal and silence detection sets off: going live or
 // offline, starting or stopping the recording, mails and URL calls, as the
@@ -22,7 +22,7 @@ class SignalDetectionActions : public QObject
 public:
     // onAir: whether stations are connecting or connected.
     SignalDetectionActions(SettingsManager *settings, ActionErrorReporter *actionErrors,
-        VUMeterWidget *meter, StationService *stations, RecordingService *recording,
+        LevelSource *meter, StationService *stations, RecordingService *recording,
         NotificationService *notifications, std::function<bool()> onAir, QWidget *parent);
 
     // The meter's thresholds and durations from the Audio settings; the
@@ -35,7 +35,7 @@ private:
 
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
-    VUMeterWidget *m_meter;
+    LevelSource *m_meter;
     StationService *m_stations;
     RecordingService *m_recording;
     NotificationService *m_notifications;

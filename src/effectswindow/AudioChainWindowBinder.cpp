@@ -235,26 +235,9 @@ void AudioChainWindowBinder::persistWindows()
         m_mixerWindow->saveWindowGeometry();
 }
 
-QPushButton *AudioChainWindowBinder::muteButton(const QString &channel) const
+SwitchValue *AudioChainWindowBinder::muteSwitch(const QString &channel) const
 {
-    MixerWindow *mw = m_mixerWindow;
-    if (!mw)
-        return nullptr;
-    if (channel == QLatin1String("INPUT1"))
-        return mw->getInput1MuteButton();
-    if (channel == QLatin1String("INPUT2"))
-        return mw->getInput2MuteButton();
-    if (channel == QLatin1String("PLAYER"))
-        return mw->getPlayerMuteButton();
-    if (channel == QLatin1String("ORVIX-LINK"))
-        return mw->getOrvixLinkMuteButton();
-    if (channel == QLatin1String("STREAM"))
-        return mw->getStreamingMuteButton();
-    if (channel == QLatin1String("RECORDING"))
-        return mw->getRecordingMuteButton();
-    if (channel == QLatin1String("MONITOR"))
-        return mw->getMonitorMuteButton();
-    return nullptr;
+    return m_mixerWindow ? m_mixerWindow->muteSwitch(channel) : nullptr;
 }
 
 void AudioChainWindowBinder::clearMonitorSelection()

@@ -12,7 +12,7 @@ class AudioChainService;
 class EffectsWindow;
 class MixerWindow;
 class QLabel;
-class QPushButton;
+class SwitchValue;
 class SettingsManager;
 class VUMeterWidget;
 
@@ -49,7 +49,7 @@ public:
     void persistWindows();
 
     bool hasMixer() const { return !m_mixerWindow.isNull(); }
-    QPushButton *muteButton(const QString &channel) const;
+    SwitchValue *muteSwitch(const QString &channel) const;
     void clearMonitorSelection();
     void setMonitorMuted(bool muted);
     void selectMonitor(MonitorSelection selection);

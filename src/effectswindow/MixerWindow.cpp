@@ -1,10 +1,12 @@
 #include "effectswindow/MixerWindow.h"
 
+#include "audio/SwitchValue.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "ui_MixerWindow.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
+#include "widgets/SwitchButtonBinding.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/WindowPlacement.h"
 
@@ -43,6 +45,7 @@ MixerWindow::MixerWindow(QWidget *parent)
     m_ui->setupUi(this);
     Util::convertFontsToPixelSize(this);
     buildStripTable();
+    bindSwitches();
     for (const Strip &strip : std::as_const(m_strips))
         strip.lufsLabel->setAutoFillBackground(true);
 
@@ -117,6 +120,47 @@ void MixerWindow::buildStripTable()
         strip(ui->masterLUFSLabel, ui->masterGainSlider, ui->masterVUMeter, ui->masterMeterLayout,
             nullptr, nullptr, nullptr),
     };
+}
+
+void MixerWindow::bindSwitches()
+{
+    for (Strip &strip : m_strips) {
+        const auto bind = [this](QPushButton *button) -> SwitchValue * {
+            if (!button)
+                return nullptr;
+            auto *value = new SwitchValue(this);
+            m_switchBindings.append(new SwitchButtonBinding(button, value));
+            return value;
+        };
+        strip.mute = bind(strip.muteButton);
+        strip.monitor = bind(strip.monitorButton);
+    }
+}
+
+void MixerWindow::syncSwitches()
+{
+    for (SwitchButtonBinding *binding : std::as_const(m_switchBindings))
+        binding->sync();
+}
+
+int MixerWindow::stripOf(const QString &channel) const
+{
+    // In the order of the strip table.
+    static const QStringList words = { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM",
+        "RECORDING", "MONITOR", "MASTER" };
+    return int(words.indexOf(channel));
+}
+
+SwitchValue *MixerWindow::muteSwitch(const QString &channel) const
+{
+    const int index = stripOf(channel);
+    return index >= 0 ? m_strips[index].mute : nullptr;
+}
+
+SwitchValue *MixerWindow::monitorSwitch(const QString &channel) const
+{
+    const int index = stripOf(channel);
+    return index >= 0 ? m_strips[index].monitor : nullptr;
 }
 
 QVBoxLayout *MixerWindow::meterColumn(int strip) const
@@ -254,12 +298,10 @@ FloatSlider *MixerWindow::getCrossFaderSlider() const
 
 bool MixerWindow::isChannelAvailable(const QString &channel) const
 {
-    static const QStringList words = { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM",
-        "RECORDING", "MONITOR", "MASTER" };
     const QGroupBox *boxes[] = { m_ui->input1GroupBox, m_ui->input2GroupBox, m_ui->playerGroupBox,
         m_ui->orvixLinkGroupBox, m_ui->streamingGroupBox, m_ui->recordingGroupBox,
         m_ui->monitorGroupBox, m_ui->masterGainGroupBox };
-    const int index = int(words.indexOf(channel));
+    const int index = stripOf(channel);
     if (index < 0)
         return false;
     // The strip's own state: the window itself may be closed or docked.
@@ -320,6 +362,7 @@ void MixerWindow::clearMonitorsQuietly()
         Util::setCheckedQuietly(monitorButton(source), false);
         *monitorFlag(source) = false;
     }
+    syncSwitches();
 }
 
 void MixerWindow::onMonitorToggled(int source, bool checked)
@@ -328,6 +371,7 @@ void MixerWindow::onMonitorToggled(int source, bool checked)
     if (checked) {
         *monitorFlag(source) = true;
         Util::setCheckedQuietly(monitorButton(source), true);
+        syncSwitches();
     }
     emit monitorSelectionChanged();
 }
@@ -400,6 +444,7 @@ void MixerWindow::clearMonitorSelection()
 void MixerWindow::setMonitorMuted(bool muted)
 {
     Util::setCheckedQuietly(m_ui->monitorMuteButton, muted);
+    syncSwitches();
     m_settings->mixerSettings.monitorMuted = muted;
     emit monitorMuteClicked(muted);
 }

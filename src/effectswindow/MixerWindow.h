@@ -18,6 +18,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class SliderSpinBoxWidget;
+class SwitchButtonBinding;
+class SwitchValue;
 class VUMeterWidget;
 
 namespace Ui {
@@ -77,6 +79,10 @@ public:
 
     // INPUT1, INPUT2, PLAYER, ORVIX-LINK, STREAM, RECORDING, MONITOR, MASTER.
     bool isChannelAvailable(const QString &channel) const;
+    // A channel word's mute, its monitor choice: the values the buttons show;
+    // null for words without that button.
+    SwitchValue *muteSwitch(const QString &channel) const;
+    SwitchValue *monitorSwitch(const QString &channel) const;
     bool isCrossFaderAvailable() const;
 
     void selectInput1Monitor();
@@ -183,6 +189,8 @@ private:
         QHBoxLayout *buttonsRow = nullptr;
         QPushButton *muteButton = nullptr;
         QPushButton *monitorButton = nullptr;
+        SwitchValue *mute = nullptr;
+        SwitchValue *monitor = nullptr;
         QHBoxLayout *compactRow = nullptr;
         QVBoxLayout *compactButtons = nullptr;
     };
@@ -196,12 +204,17 @@ private:
     bool *monitorFlag(int source) const;
     void onMonitorToggled(int source, bool checked);
     void clearMonitorsQuietly();
+    // After buttons were set with their signals blocked.
+    void syncSwitches();
+    void bindSwitches();
+    int stripOf(const QString &channel) const;
     void fitWidth();
     void widen(int budget);
     int widthForEveryStrip() const;
 
     std::unique_ptr<Ui::MixerWindow> m_ui;
     QList<Strip> m_strips;
+    QList<SwitchButtonBinding *> m_switchBindings;
     SettingsManager *m_settings;
     QGraphicsOpacityEffect *m_linkMeterEffect = nullptr;
     bool m_firstShowHandled = false;

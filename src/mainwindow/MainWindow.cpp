@@ -72,6 +72,7 @@
 #include "vst3/APVst3FxNode.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/DeckWidget.h"
+#include "widgets/SoundboardWidget.h"
 #include "remote/RemoteStatusJson.h"
 #include "widgets/ToolBarFit.h"
 
@@ -232,7 +233,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 
     setupShortcuts();
     updateSecuritySettings();
-    m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_ui->mainVUMeter, m_stations,
+    m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_ui->mainVUMeter->levels(), m_stations,
         m_recording.get(), m_notifications.get(), [this] { return m_isConnectingOrConnected; }, this);
     m_ui->allListenersLabel->hide();
     m_ui->allListenersCountLabel->hide();
@@ -926,7 +927,7 @@ void MainWindow::createAudioChain()
 
     MonitorRouting::Hooks monitor;
     monitor.hasMixer = [this] { return m_chainWindows->hasMixer(); };
-    monitor.muteButton = [this](const QString &channel) { return m_chainWindows->muteButton(channel); };
+    monitor.muteSwitch = [this](const QString &channel) { return m_chainWindows->muteSwitch(channel); };
     monitor.clearMonitorSelection = [this] { m_chainWindows->clearMonitorSelection(); };
     monitor.setMonitorMuted = [this](bool muted) { m_chainWindows->setMonitorMuted(muted); };
     monitor.selectMonitor = [this](MonitorSelection selection) {
@@ -1376,20 +1377,26 @@ void MainWindow::setupWebRemoteHub()
             WebRemoteService::MixerChannel channel{row.key, row.word};
             channel.available = m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word);
             channel.meter = m_commandTarget->meterForChannel(row.word);
-            channel.monitorButton = m_commandTarget->monitorButtonForChannel(row.word);
+            channel.monitor = m_commandTarget->monitorSwitchForChannel(row.word);
             rows.append(channel);
         }
         return rows;
     };
-    hooks.streamGainSlider = [this] { return m_commandTarget->gainSliderForChannel(QStringLiteral("STREAM")); };
+    hooks.streamGain = [this] { return m_commandTarget->gainControlForChannel(QStringLiteral("STREAM")); };
     hooks.crossFaderAvailable = [this] {
         return m_mixerWindow && m_mixerWindow->isCrossFaderAvailable();
     };
     hooks.playerWidgets = [this]() -> std::optional<WebRemoteService::PlayerWidgets> {
         if (!m_playerWindow)
             return std::nullopt;
+        const auto levelsOf = [](const auto *widget) -> const LevelSource * {
+            return widget ? widget->vuMeter()->levels() : nullptr;
+        };
         return WebRemoteService::PlayerWidgets{m_playerWindow->deckA(), m_playerWindow->deckB(),
-                                               m_playerWindow->soundboard()};
+                                               m_playerWindow->soundboard(),
+                                               levelsOf(m_playerWindow->deckA()),
+                                               levelsOf(m_playerWindow->deckB()),
+                                               levelsOf(m_playerWindow->soundboard())};
     };
     hooks.playerState = [this] {
         PlayerWindow *player = m_playerWindow;
@@ -1427,7 +1434,7 @@ void MainWindow::setupWebRemoteHub()
     };
     hooks.waveformColumns = [](const DeckWidget *deck) { return deckWaveformColumnCount(deck); };
     hooks.schedulerRevision = [this] { return m_scheduler->schedulerRevision(); };
-    m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter,
+    m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter->levels(),
                                        QLatin1String(kVersion), std::move(hooks), this);
     m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
 }
@@ -1440,7 +1447,7 @@ void MainWindow::setupRelayClient()
             m_toolWindows->settingsWindow()->setWebRemoteViewSlot(view);
     };
     hooks.dialogParent = [this]() -> QWidget * { return m_toolWindows->settingsWindow(); };
-    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter,
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter->levels(),
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();
 }

@@ -130,79 +130,64 @@ void MainWindowCommandTarget::cancelPendingShowStart(const QString &reason)
 
 // ---- mixer ----
 
-SliderSpinBoxWidget *MainWindowCommandTarget::gainSliderForChannel(const QString &channel) const
+ControlValue *MainWindowCommandTarget::gainControlForChannel(const QString &channel) const
 {
     if (!mixer())
         return nullptr;
     if (channel == QLatin1String("INPUT1"))
-        return mixer()->getInput1GainSlider();
+        return mixer()->getInput1GainSlider()->control();
     if (channel == QLatin1String("INPUT2"))
-        return mixer()->getInput2GainSlider();
+        return mixer()->getInput2GainSlider()->control();
     if (channel == QLatin1String("PLAYER"))
-        return mixer()->getPlayerGainSlider();
+        return mixer()->getPlayerGainSlider()->control();
     if (channel == QLatin1String("ORVIX-LINK"))
-        return mixer()->getOrvixLinkGainSlider();
+        return mixer()->getOrvixLinkGainSlider()->control();
     if (channel == QLatin1String("STREAM"))
-        return mixer()->getStreamingGainSlider();
+        return mixer()->getStreamingGainSlider()->control();
     if (channel == QLatin1String("RECORDING"))
-        return mixer()->getRecordingGainSlider();
+        return mixer()->getRecordingGainSlider()->control();
     if (channel == QLatin1String("MONITOR"))
-        return mixer()->getMonitorGainSlider();
+        return mixer()->getMonitorGainSlider()->control();
     if (channel == QLatin1String("MASTER"))
-        return mixer()->getMasterGainSlider();
+        return mixer()->getMasterGainSlider()->control();
     return nullptr;
 }
 
-QPushButton *MainWindowCommandTarget::monitorButtonForChannel(const QString &channel) const
+SwitchValue *MainWindowCommandTarget::monitorSwitchForChannel(const QString &channel) const
 {
-    if (!mixer())
-        return nullptr;
-    if (channel == QLatin1String("INPUT1"))
-        return mixer()->getInput1MonitorButton();
-    if (channel == QLatin1String("INPUT2"))
-        return mixer()->getInput2MonitorButton();
-    if (channel == QLatin1String("PLAYER"))
-        return mixer()->getPlayerMonitorButton();
-    if (channel == QLatin1String("ORVIX-LINK"))
-        return mixer()->getOrvixLinkMonitorButton();
-    if (channel == QLatin1String("STREAM"))
-        return mixer()->getStreamingMonitorButton();
-    if (channel == QLatin1String("RECORDING"))
-        return mixer()->getRecordingMonitorButton();
-    return nullptr;
+    return mixer() ? mixer()->monitorSwitch(channel) : nullptr;
 }
 
-
-QPair<APGainNode *, QPushButton *> MainWindowCommandTarget::muteTargetForChannel(
+QPair<APGainNode *, SwitchValue *> MainWindowCommandTarget::muteTargetForChannel(
     const QString &channel) const
 {
     return m_window->audioChain()->monitorRouting()->muteTargetForChannel(channel);
 }
 
-VUMeterWidget *MainWindowCommandTarget::meterForChannel(const QString &channel) const
+const LevelSource *MainWindowCommandTarget::meterForChannel(const QString &channel) const
 {
     if (!mixer())
         return nullptr;
     if (channel == QLatin1String("INPUT1"))
-        return mixer()->getInput1VUMeter();
+        return mixer()->getInput1VUMeter()->levels();
     if (channel == QLatin1String("INPUT2"))
-        return mixer()->getInput2VUMeter();
+        return mixer()->getInput2VUMeter()->levels();
     if (channel == QLatin1String("PLAYER"))
-        return mixer()->getPlayerVUMeter();
+        return mixer()->getPlayerVUMeter()->levels();
     if (channel == QLatin1String("ORVIX-LINK"))
-        return mixer()->getOrvixLinkVUMeter();
+        return mixer()->getOrvixLinkVUMeter()->levels();
     if (channel == QLatin1String("STREAM"))
-        return mixer()->getStreamingVUMeter();
+        return mixer()->getStreamingVUMeter()->levels();
     if (channel == QLatin1String("RECORDING"))
-        return mixer()->getRecordingVUMeter();
+        return mixer()->getRecordingVUMeter()->levels();
     if (channel == QLatin1String("MONITOR"))
-        return mixer()->getMonitorVUMeter();
+        return mixer()->getMonitorVUMeter()->levels();
     return nullptr;
 }
 
-VUMeterWidget *MainWindowCommandTarget::streamMeter() const
+const LevelSource *MainWindowCommandTarget::streamMeter() const
 {
-    return m_window->form()->mainVUMeter;
+    return m_window->form()->mainVUMeter->levels();
 }
 
 bool MainWindowCommandTarget::isMixerCrossFaderAvailable() const
@@ -217,7 +202,7 @@ void MainWindowCommandTarget::setMixerCrossFader(float value)
 
 // ---- MIDI ----
 
-QList<QPair<QString, QWidget *>> MainWindowCommandTarget::midiBindings() const
+QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
 {
     using namespace MIDICommandNames;
     Ui::MainWindow *form = m_window->form();
@@ -266,9 +251,16 @@ QList<QPair<QString, QWidget *>> MainWindowCommandTarget::midiBindings() const
         {ToggleShow, player ? player->showPlayStopButton() : nullptr},
         {PlayerCrossfader, player ? player->crossfaderSlider() : nullptr},
     };
-    QList<QPair<QString, QWidget *>> result;
-    for (const auto &[word, widget] : bindings)
-        result.append({QLatin1String(word), widget});
+    QList<MidiBinding> result;
+    for (const auto &[word, widget] : bindings) {
+        // A slider's commands drive the value it shows.
+        ControlValue *control = nullptr;
+        if (auto *spin = qobject_cast<SliderSpinBoxWidget *>(widget))
+            control = spin->control();
+        else if (auto *slider = qobject_cast<FloatSlider *>(widget))
+            control = slider->control();
+        result.append({QLatin1String(word), widget, control});
+    }
     return result;
 }
 

@@ -36,16 +36,16 @@ public:
     QJsonObject schedulersJson() const override;
     void cancelPendingShowStart(const QString &reason) override;
 
-    SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const override;
-    QPushButton *monitorButtonForChannel(const QString &channel) const override;
-    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const override;
-    VUMeterWidget *meterForChannel(const QString &channel) const override;
-    VUMeterWidget *streamMeter() const override;
+    ControlValue *gainControlForChannel(const QString &channel) const override;
+    SwitchValue *monitorSwitchForChannel(const QString &channel) const override;
+    QPair<APGainNode *, SwitchValue *> muteTargetForChannel(const QString &channel) const override;
+    const LevelSource *meterForChannel(const QString &channel) const override;
+    const LevelSource *streamMeter() const override;
     bool isMixerCrossFaderAvailable() const override;
     void setMixerCrossFader(float value) override;
     QJsonArray audioDevicesJson() const override;
 
-    QList<QPair<QString, QWidget *>> midiBindings() const override;
+    QList<MidiBinding> midiBindings() const override;
     PlayerCommandTarget &player() const override;
 
 private:

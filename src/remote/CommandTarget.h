@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/MidiBinding.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -7,14 +9,14 @@
 #include <QString>
 
 class APGainNode;
+class ControlValue;
 class DeckWidget;
+class LevelSource;
 class PlayerCommandTarget;
-class QPushButton;
 class QWidget;
 class RecordingSink;
-class SliderSpinBoxWidget;
 class Station;
-class VUMeterWidget;
+class SwitchValue;
 
 // What the remote commands, the status documents and the MIDI set-up reach of
 // the rest of the program: stations, recording, schedules, the mixer's
@@ -56,18 +58,18 @@ public:
 
     // ---- mixer ----
     // A channel word's gain control; null for other words.
-    virtual SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const = 0;
-    // A channel word's monitor button; null for MONITOR, MASTER and others.
-    virtual QPushButton *monitorButtonForChannel(const QString &channel) const = 0;
-    // The gain node and the mute button of a channel word; both null for
-    // MASTER and unknown words.
-    virtual QPair<APGainNode *, QPushButton *> muteTargetForChannel(
+    virtual ControlValue *gainControlForChannel(const QString &channel) const = 0;
+    // A channel word's monitor choice; null for MONITOR, MASTER and others.
+    virtual SwitchValue *monitorSwitchForChannel(const QString &channel) const = 0;
+    // The gain node and the mute of a channel word; both null for MASTER and
+    // unknown words.
+    virtual QPair<APGainNode *, SwitchValue *> muteTargetForChannel(
         const QString &channel) const = 0;
-    // A channel word's meter of the mixer (INPUT1 .. RECORDING, MONITOR);
-    // null for other words and without a mixer.
-    virtual VUMeterWidget *meterForChannel(const QString &channel) const = 0;
-    // The stream meter of the main window.
-    virtual VUMeterWidget *streamMeter() const = 0;
+    // The levels of a channel word's meter point in the mixer (INPUT1 ..
+    // RECORDING, MONITOR); null for other words and without a mixer.
+    virtual const LevelSource *meterForChannel(const QString &channel) const = 0;
+    // The levels of the stream, as the main window's meter shows them.
+    virtual const LevelSource *streamMeter() const = 0;
     virtual bool isMixerCrossFaderAvailable() const = 0;
     virtual void setMixerCrossFader(float value) = 0;
     // The audio chain's devices by role with their state ("running",
@@ -75,9 +77,9 @@ public:
     virtual QJsonArray audioDevicesJson() const { return {}; }
 
     // ---- MIDI ----
-    // Each MIDI command word with the widget it drives, in the order the
-    // settings store lists them; a null widget where the window has none.
-    virtual QList<QPair<QString, QWidget *>> midiBindings() const = 0;
+    // Each MIDI command word with what it drives, in the order the settings
+    // store lists them.
+    virtual QList<MidiBinding> midiBindings() const = 0;
 
     // The player's side of the commands.
     virtual PlayerCommandTarget &player() const = 0;

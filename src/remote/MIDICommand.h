@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+class ControlValue;
 class QWidget;
 
 // One MIDI command: what it is called, which control it drives and which
@@ -17,7 +18,8 @@ struct MIDICommand
     QString displayName; // translated, never stored
     CommandMode mode = CommandMode::Absolute;
     MIDIWidgetType widgetType = MIDIWidgetType::Button;
-    QWidget *widget = nullptr; // bound at run time by the main window
+    QWidget *widget = nullptr; // a button's; bound at run time by the main window
+    ControlValue *control = nullptr; // a slider's value; bound with the widget
     bool isEnabled = false;
     bool softTakeover = false;
     bool noteOnSupported = false;

@@ -1,7 +1,6 @@
 #include "MIDICommandHandler.h"
 
-#include "widgets/FloatSlider.h"
-#include "widgets/SliderSpinBoxWidget.h"
+#include "audio/ControlValue.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -189,7 +188,8 @@ void MIDICommandHandler::commandHandlerSlot(
     MIDICommand *command = findCommandByMessage(channel, messageType, messageNumber);
     if (!command || !command->isEnabled)
         return;
-    if (command->widget && !command->widget->isEnabled())
+    if (command->control ? !command->control->isEnabled()
+                         : command->widget && !command->widget->isEnabled())
         return;
     if (messageType == kNoteOn && !command->noteOnSupported) {
         qInfo().noquote() << QStringLiteral(
@@ -252,13 +252,8 @@ void MIDICommandHandler::applyMessage(const MIDICommand &command, std::uint8_t v
 
 void MIDICommandHandler::applyToSlider(const MIDICommand &command, std::uint8_t value)
 {
-    auto *spinSlider = command.widgetType == MIDIWidgetType::SliderSpinBox
-                           ? qobject_cast<SliderSpinBoxWidget *>(command.widget)
-                           : nullptr;
-    auto *floatSlider = command.widgetType == MIDIWidgetType::Slider
-                            ? qobject_cast<FloatSlider *>(command.widget)
-                            : nullptr;
-    if (!spinSlider && !floatSlider) {
+    ControlValue *control = command.control;
+    if (!control) {
         setLastError(ORVIX_METHOD + QStringLiteral("Invalid widget type selected"),
             InvalidWidgetType, LOG_CRITICAL);
         return;
@@ -268,9 +263,9 @@ void MIDICommandHandler::applyToSlider(const MIDICommand &command, std::uint8_t 
             LOG_CRITICAL);
         return;
     }
-    const double a = spinSlider ? spinSlider->minimum() : double(floatSlider->floatMinimum());
-    const double b = spinSlider ? spinSlider->maximum() : double(floatSlider->floatMaximum());
-    const double cur = spinSlider ? spinSlider->value() : double(floatSlider->floatValue());
+    const double a = control->minimum();
+    const double b = control->maximum();
+    const double cur = control->value();
     const double lo = std::min(a, b);
     const double hi = std::max(a, b);
     const double range = hi - lo;
@@ -288,8 +283,5 @@ void MIDICommandHandler::applyToSlider(const MIDICommand &command, std::uint8_t 
         const int step = relativeStep(command.mode, value);
         next = std::clamp(cur + range * double(step) / 63.0, lo, hi);
     }
-    if (spinSlider)
-        spinSlider->setValue(next);
-    else
-        floatSlider->setFloatValue(float(next));
+    control->setValue(next);
 }

@@ -9,9 +9,10 @@
 
 #include <cstdint>
 
-// Turns incoming MIDI messages into actions on the program's own widgets: a
-// learned fader sets a slider, a learned button clicks a button, exactly as
-// the user would, and the widgets' own signals carry the change on. Also runs
+// Turns incoming MIDI messages into actions on the program's own controls: a
+// learned fader sets a slider's ControlValue, a learned button clicks a
+// button, exactly as the user would, and the widgets' own signals carry the
+// change on. Also runs
 // MIDI learn for the settings window. GUI thread (messages arrive queued from
 // the MIDI wrapper's poll); created without parent and owned by the main
 // window.

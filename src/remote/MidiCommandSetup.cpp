@@ -8,11 +8,10 @@
 
 void MidiCommandSetup::registerCommands(MIDICommandHandler &handler,
                                         const QList<MIDICommand> &stored,
-                                        const QList<QPair<QString, QWidget *>> &bindings)
+                                        const QList<MidiBinding> &bindings)
 {
     for (const auto &binding : bindings) {
-        const QString &name = binding.first;
-        QWidget *widget = binding.second;
+        const QString &name = binding.word;
         auto it = std::find_if(stored.cbegin(), stored.cend(),
                                [&name](const MIDICommand &c) { return c.name == name; });
         if (it == stored.cend()) {
@@ -21,7 +20,8 @@ void MidiCommandSetup::registerCommands(MIDICommandHandler &handler,
             continue;
         }
         MIDICommand command = *it;
-        command.widget = widget;
+        command.widget = binding.widget;
+        command.control = binding.control;
         handler.registerCommand(command);
     }
 }

@@ -1,11 +1,11 @@
 #include "remote/MixerCommands.h"
 
+#include "audio/ControlValue.h"
+#include "audio/SwitchValue.h"
 #include "remote/CommandTarget.h"
 #include "remote/RemoteCommandParameters.h"
-#include "widgets/SliderSpinBoxWidget.h"
 
 #include <QDebug>
-#include <QPushButton>
 #include <QStringList>
 
 #include <algorithm>
@@ -50,20 +50,20 @@ void MixerCommands::addHandlers(CommandHandlers &h)
 }
 
 void MixerCommands::applyChannelMute(
-    APGainNode *node, QPushButton *button, bool mute, const QString &label, const QString &command)
+    APGainNode *node, SwitchValue *muted, bool mute, const QString &label, const QString &command)
 {
-    if (!node || !button) {
+    if (!node || !muted) {
         replyToCommand(QStringLiteral("ERROR: Channel %1 NOT AVAILABLE").arg(label));
         return;
     }
-    if (button->isChecked() == mute) {
+    if (muted->isChecked() == mute) {
         replyToCommand(QStringLiteral("OK"));
         return;
     }
     qInfo().noquote() << QStringLiteral("%1 channel %2 due to %3 command")
                              .arg(mute ? QStringLiteral("Muting") : QStringLiteral("Unmuting"),
                                  label, command);
-    button->click();
+    muted->toggle();
     replyToCommand(QStringLiteral("OK"));
 }
 
@@ -100,20 +100,20 @@ void MixerCommands::commandDedicatedMute(const QString &command, const QString &
         word = QStringLiteral("ORVIX-LINK");
         label = QStringLiteral("ORVIX Link");
     }
-    const auto [node, button] = m_target.muteTargetForChannel(word);
-    applyChannelMute(node, button, mute, label, command);
+    const auto [node, muted] = m_target.muteTargetForChannel(word);
+    applyChannelMute(node, muted, mute, label, command);
 }
 
 void MixerCommands::commandChannelMute(const QString &command, const QString &parameter)
 {
     const QString word = parameter.trimmed().toUpper();
-    const auto [node, button] = m_target.muteTargetForChannel(word);
-    if (!button) {
+    const auto [node, muted] = m_target.muteTargetForChannel(word);
+    if (!muted) {
         replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
         return;
     }
     if (command != QLatin1String("TOGGLE MUTE")) {
-        applyChannelMute(node, button, command == QLatin1String("MUTE"), word, command);
+        applyChannelMute(node, muted, command == QLatin1String("MUTE"), word, command);
         return;
     }
     if (!node) {
@@ -122,7 +122,7 @@ void MixerCommands::commandChannelMute(const QString &command, const QString &pa
     }
     qInfo().noquote()
         << QStringLiteral("Toggling mute of channel %1 due to %2 command").arg(word, command);
-    button->click();
+    muted->toggle();
     replyToCommand(QStringLiteral("OK"));
 }
 
@@ -142,14 +142,14 @@ void MixerCommands::handleGainCommand(GainOp op, const QString &command, const Q
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
     }
-    SliderSpinBoxWidget *slider = m_target.gainSliderForChannel(channel);
-    if (!slider) {
+    ControlValue *gain = m_target.gainControlForChannel(channel);
+    if (!gain) {
         replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
         return;
     }
     double target = value;
     if (op == GainSet) {
-        if (value < slider->minimum() || value > slider->maximum()) {
+        if (value < gain->minimum() || value > gain->maximum()) {
             replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
             return;
         }
@@ -158,12 +158,12 @@ void MixerCommands::handleGainCommand(GainOp op, const QString &command, const Q
             replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
             return;
         }
-        target = op == GainIncrease ? slider->value() + value : slider->value() - value;
-        target = std::clamp(target, slider->minimum(), slider->maximum());
+        target = op == GainIncrease ? gain->value() + value : gain->value() - value;
+        target = std::clamp(target, gain->minimum(), gain->maximum());
     }
     qInfo().noquote() << QStringLiteral("Setting %1 gain to %2 dB due to %3 command")
                              .arg(channel, sixDigits(target), command);
-    slider->setValue(target);
+    gain->setValue(target);
     replyToCommand(QStringLiteral("OK"));
 }
 
@@ -180,30 +180,30 @@ void MixerCommands::commandSetMonitorSource(const QString &command, const QStrin
     const QString word = parameter.trimmed().toUpper();
     if (word == QLatin1String("NONE")) {
         for (const QString &channel : monitorWords) {
-            QPushButton *button = m_target.monitorButtonForChannel(channel);
-            if (button && button->isChecked() && button->isEnabled()) {
+            SwitchValue *monitor = m_target.monitorSwitchForChannel(channel);
+            if (monitor && monitor->isChecked() && monitor->isEnabled()) {
                 qInfo().noquote() << QStringLiteral(
                     "Switching off the monitoring of channel %1 due to %2 command")
                                          .arg(channel, command);
-                button->click();
+                monitor->toggle();
             }
         }
         replyToCommand(QStringLiteral("OK"));
         return;
     }
-    QPushButton *button = m_target.monitorButtonForChannel(word);
-    if (!button) {
+    SwitchValue *monitor = m_target.monitorSwitchForChannel(word);
+    if (!monitor) {
         replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
         return;
     }
-    if (!button->isEnabled()) {
+    if (!monitor->isEnabled()) {
         replyToCommand(QStringLiteral("ERROR: NO MONITOR DEVICE"));
         return;
     }
-    if (!button->isChecked()) {
+    if (!monitor->isChecked()) {
         qInfo().noquote()
             << QStringLiteral("Monitoring channel %1 due to %2 command").arg(word, command);
-        button->click();
+        monitor->toggle();
     }
     replyToCommand(QStringLiteral("OK"));
 }

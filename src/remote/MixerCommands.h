@@ -4,7 +4,7 @@
 
 class APGainNode;
 class CommandTarget;
-class QPushButton;
+class SwitchValue;
 
 // The remote commands of the mixer's channels: mute, gain, monitor source and
 // the input crossfader (MUTE INPUT, TOGGLE MUTE, SET GAIN, SET MONITOR
@@ -20,7 +20,7 @@ public:
     void addHandlers(CommandHandlers &handlers);
 
 private:
-    void applyChannelMute(APGainNode *node, QPushButton *button, bool mute, const QString &label,
+    void applyChannelMute(APGainNode *node, SwitchValue *muted, bool mute, const QString &label,
                           const QString &command);
     void handleGainCommand(GainOp op, const QString &command, const QString &parameter);
     void commandDedicatedMute(const QString &command, const QString &parameter);

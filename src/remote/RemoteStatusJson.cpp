@@ -1,8 +1,8 @@
 #include "remote/RemoteStatusJson.h"
 
+#include "audio/LevelSource.h"
 #include "settings/SettingsManager.h"
 #include "widgets/DeckWidget.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QByteArray>
 
@@ -20,7 +20,7 @@ constexpr double kFineScale = 90.0;
 
 } // namespace
 
-QJsonObject channelStatusJson(const VUMeterWidget *meter, double gain, bool muted)
+QJsonObject channelStatusJson(const LevelSource *meter, double gain, bool muted)
 {
     QJsonObject channel;
     channel.insert(QStringLiteral("gain"), gain);

@@ -5,15 +5,15 @@
 #include <QString>
 
 class DeckWidget;
-class VUMeterWidget;
+class LevelSource;
 
 // The JSON pieces that several remote documents share: mixer channel and
 // deck objects, the deck waveform replies and the web remote's channel table.
-// Free functions; GUI thread only, they read widgets and change nothing.
+// Free functions; GUI thread only, they read and change nothing.
 
 // A mixer strip: gain and mute as given; the four displayed levels only
 // when there is a meter.
-QJsonObject channelStatusJson(const VUMeterWidget *meter, double gain, bool muted);
+QJsonObject channelStatusJson(const LevelSource *meter, double gain, bool muted);
 // A deck as the status documents report it; a null deck reads as empty.
 QJsonObject deckStatusJson(const DeckWidget *deck);
 

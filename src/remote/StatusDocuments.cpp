@@ -1,5 +1,6 @@
 #include "remote/StatusDocuments.h"
 
+#include "audio/LevelSource.h"
 #include "broadcast/RecordingSink.h"
 #include "remote/CommandTarget.h"
 #include "remote/PlayerCommandTarget.h"
@@ -10,7 +11,6 @@
 #include "stations/Station.h"
 #include "streaming/Streamer.h"
 #include "widgets/SoundboardWidget.h"
-#include "widgets/VUMeterWidget.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ QJsonObject StatusDocuments::buildStatusJson() const
     struct Strip
     {
         const char *key;
-        VUMeterWidget *meter;
+        const LevelSource *meter;
         double gain;
         bool muted;
         bool monitor;

@@ -2,10 +2,10 @@
 
 #include "WebRemoteRelayClient.h"
 #include "WebRemoteService.h"
+#include "audio/LevelSource.h"
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -23,7 +23,7 @@ QString s_relayServerUrl;
 } // namespace
 
 WebRemotePairing::WebRemotePairing(WebRemoteService *service, SettingsManager *settings,
-    QWidget *window, VUMeterWidget *streamMeter, const QString &appVersion, Hooks hooks,
+    QWidget *window, LevelSource *streamMeter, const QString &appVersion, Hooks hooks,
     QObject *parent)
     : QObject(parent)
     , m_service(service)

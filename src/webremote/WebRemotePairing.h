@@ -8,8 +8,8 @@
 
 #include <functional>
 
+class LevelSource;
 class SettingsManager;
-class VUMeterWidget;
 class WebRemoteRelayClient;
 class WebRemoteService;
 class QWidget;
@@ -51,7 +51,7 @@ public:
     // window: the parent of the notice that the settings could not be saved;
     // streamMeter: measures loudness while the relay is in use.
     WebRemotePairing(WebRemoteService *service, SettingsManager *settings, QWidget *window,
-        VUMeterWidget *streamMeter, const QString &appVersion, Hooks hooks,
+        LevelSource *streamMeter, const QString &appVersion, Hooks hooks,
         QObject *parent = nullptr);
     ~WebRemotePairing() override;
 
@@ -95,7 +95,7 @@ private:
     WebRemoteService *m_service = nullptr;
     SettingsManager *m_settings = nullptr;
     QWidget *m_window = nullptr;
-    VUMeterWidget *m_streamMeter = nullptr;
+    LevelSource *m_streamMeter = nullptr;
     Hooks m_hooks;
     WebRemoteRelayClient *m_relayClient = nullptr;
     // The launch paired with a code from the settings file: its failure is

@@ -1,22 +1,23 @@
 #include "WebRemoteService.h"
 
 #include "WebRemoteHub.h"
+#include "audio/ControlValue.h"
+#include "audio/LevelSource.h"
+#include "audio/SwitchValue.h"
 #include "library/CuePoint.h"
 #include "remote/RemoteStatusJson.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/DeckWidget.h"
-#include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QColor>
 #include <QHostInfo>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -35,7 +36,7 @@ QJsonObject cueJson(const CuePoint &cue)
 } // namespace
 
 WebRemoteService::WebRemoteService(CommandRouter *router, SettingsManager *settings,
-    VUMeterWidget *streamMeter, const QString &appVersion, Hooks hooks, QObject *parent)
+    const LevelSource *streamMeter, const QString &appVersion, Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_streamMeter(streamMeter)
@@ -91,7 +92,7 @@ double WebRemoteService::loudness(double lufs)
     return std::isfinite(lufs) ? rounded(lufs, 10) : -70.0;
 }
 
-void WebRemoteService::appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter)
+void WebRemoteService::appendMeterLevels(QJsonObject &object, const LevelSource *meter)
 {
     if (!meter)
         return;
@@ -103,7 +104,7 @@ void WebRemoteService::appendMeterLevels(QJsonObject &object, const VUMeterWidge
 
 QJsonObject WebRemoteService::streamLevels() const
 {
-    const VUMeterWidget *meter = m_streamMeter;
+    const LevelSource *meter = m_streamMeter;
     QJsonObject stream;
     appendMeterLevels(stream, meter);
     return QJsonObject { { QStringLiteral("stream"), stream },
@@ -129,15 +130,16 @@ QJsonObject WebRemoteService::playerSnapshot() const
     QJsonObject decks;
     QJsonObject soundboard;
     if (const std::optional<PlayerWidgets> player = m_hooks.playerWidgets()) {
-        const std::pair<const char *, DeckWidget *> both[]
-            = { { "A", player->deckA }, { "B", player->deckB } };
-        for (const auto &[letter, deck] : both) {
+        const std::tuple<const char *, DeckWidget *, const LevelSource *> both[]
+            = { { "A", player->deckA, player->deckAMeter },
+                  { "B", player->deckB, player->deckBMeter } };
+        for (const auto &[letter, deck, meter] : both) {
             if (!deck)
                 continue;
             QJsonObject object { { QStringLiteral("position"),
                                      rounded(deck->positionSeconds(), 1000) },
                 { QStringLiteral("playing"), deck->isPlaying() } };
-            appendMeterLevels(object, deck->vuMeter());
+            appendMeterLevels(object, meter);
             // The deck keeps -1 while no analysis runs.
             const double progress = double(deck->analysisProgress());
             if (progress >= 0.0)
@@ -145,7 +147,7 @@ QJsonObject WebRemoteService::playerSnapshot() const
             decks.insert(QLatin1String(letter), object);
         }
         if (const SoundboardWidget *board = player->soundboard) {
-            appendMeterLevels(soundboard, board->vuMeter());
+            appendMeterLevels(soundboard, player->soundboardMeter);
             double fraction = 0.0;
             double remaining = 0.0;
             if (board->playbackProgress(fraction, remaining)) {
@@ -216,11 +218,11 @@ void WebRemoteService::addMixer(QJsonObject &snapshot, const QList<MixerChannel>
     for (const MixerChannel &row : channels) {
         QJsonObject channel = mixer.value(row.key).toObject();
         channel.insert(QStringLiteral("available"), row.available);
-        if (const QPushButton *button = row.monitorButton)
-            channel.insert(QStringLiteral("monitorAvailable"), button->isEnabled());
+        if (const SwitchValue *monitor = row.monitor)
+            channel.insert(QStringLiteral("monitorAvailable"), monitor->isEnabled());
         mixer.insert(row.key, channel);
     }
-    const SliderSpinBoxWidget *gain = m_hooks.streamGainSlider();
+    const ControlValue *gain = m_hooks.streamGain();
     mixer.insert(QStringLiteral("gainMin"), gain ? gain->minimum() : 0.0);
     mixer.insert(QStringLiteral("gainMax"), gain ? gain->maximum() : 0.0);
     mixer.insert(QStringLiteral("crossFaderAvailable"), m_hooks.crossFaderAvailable());
@@ -232,11 +234,11 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
     QJsonObject audioPlayer = snapshot.value(QStringLiteral("audioPlayer")).toObject();
     audioPlayer.insert(QStringLiteral("available"), true);
     const std::optional<PlayerWidgets> player = m_hooks.playerWidgets();
-    // The player pre-listens through its mixer channel's monitor button.
+    // The player pre-listens through its mixer channel's monitor choice.
     bool preListen = false;
     for (const MixerChannel &row : channels) {
         if (row.word == QLatin1String("PLAYER"))
-            preListen = row.monitorButton && row.monitorButton->isEnabled();
+            preListen = row.monitor && row.monitor->isEnabled();
     }
     audioPlayer.insert(QStringLiteral("preListenAvailable"), preListen);
     if (player) {

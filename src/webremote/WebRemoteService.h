@@ -10,12 +10,12 @@
 #include <optional>
 
 class CommandRouter;
+class ControlValue;
 class DeckWidget;
-class QPushButton;
+class LevelSource;
 class SettingsManager;
-class SliderSpinBoxWidget;
 class SoundboardWidget;
-class VUMeterWidget;
+class SwitchValue;
 class WebRemoteHub;
 
 // The web remote's view of the running program: owns the hub the remote
@@ -34,14 +34,18 @@ public:
         QString key; // JSON key
         QString word; // channel word of the remote commands
         bool available = false;
-        const VUMeterWidget *meter = nullptr; // null: the remote shows no meter for it
-        const QPushButton *monitorButton = nullptr;
+        const LevelSource *meter = nullptr; // null: the remote shows no meter for it
+        const SwitchValue *monitor = nullptr;
     };
     struct PlayerWidgets
     {
         DeckWidget *deckA = nullptr;
         DeckWidget *deckB = nullptr;
         const SoundboardWidget *soundboard = nullptr;
+        // Their meters' levels.
+        const LevelSource *deckAMeter = nullptr;
+        const LevelSource *deckBMeter = nullptr;
+        const LevelSource *soundboardMeter = nullptr;
     };
     // The player window's show, crossfade, library and pad figures, with
     // the words the remote reads.
@@ -73,7 +77,7 @@ public:
         std::function<bool()> recordingScheduled;
         std::function<QString()> recordingView; // the word of the recording info label's view
         std::function<QList<MixerChannel>()> mixerChannels;
-        std::function<const SliderSpinBoxWidget *()> streamGainSlider;
+        std::function<const ControlValue *()> streamGain;
         std::function<bool()> crossFaderAvailable;
         // Nothing while there is no player window; the four after it are
         // asked only while there is one.
@@ -85,7 +89,7 @@ public:
         std::function<int()> schedulerRevision;
     };
 
-    WebRemoteService(CommandRouter *router, SettingsManager *settings, VUMeterWidget *streamMeter,
+    WebRemoteService(CommandRouter *router, SettingsManager *settings, const LevelSource *streamMeter,
         const QString &appVersion, Hooks hooks, QObject *parent = nullptr);
     ~WebRemoteService() override;
 
@@ -100,7 +104,7 @@ public:
     // A loudness as the remote gets it: one decimal, no floor; -70 when unknown.
     static double loudness(double lufs);
     // "peak" and "rms" of one meter; nothing for a null meter.
-    static void appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter);
+    static void appendMeterLevels(QJsonObject &object, const LevelSource *meter);
     QJsonObject streamLevels() const;
     QJsonObject channelMeters() const;
     QJsonObject playerSnapshot() const;
@@ -117,7 +121,7 @@ private:
     void addPlayer(QJsonObject &snapshot, const QList<MixerChannel> &channels) const;
 
     SettingsManager *m_settings = nullptr;
-    VUMeterWidget *m_streamMeter = nullptr;
+    const LevelSource *m_streamMeter = nullptr;
     QString m_appVersion;
     Hooks m_hooks;
     WebRemoteHub *m_hub = nullptr;

@@ -1,6 +1,10 @@
 #include "FloatSlider.h"
 
+#include "audio/ControlValue.h"
+
+#include <QEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -23,10 +27,41 @@ FloatSlider::~FloatSlider() = default;
 
 void FloatSlider::init()
 {
+    m_control = new ControlValue(this);
     setRange(kIntegerMinimum, kIntegerMaximum);
     setTickInterval((kIntegerMaximum - kIntegerMinimum) / m_tickDivisions);
     connect(this, &QSlider::valueChanged, this, &FloatSlider::onValueChanged);
     connect(this, &QSlider::sliderMoved, this, &FloatSlider::onSliderMoved);
+    storeControl();
+    // A change from outside is applied as setFloatValue would; the control
+    // then holds the value of the position it took.
+    connect(m_control, &ControlValue::valueChanged, this, [this](double value) {
+        if (!m_storing)
+            setFloatValue(float(value));
+    });
+}
+
+void FloatSlider::storeControl()
+{
+    const QScopedValueRollback<bool> storing(m_storing, true);
+    m_control->setRange(double(m_floatMinimum), double(m_floatMaximum));
+    m_control->setDefaultValue(double(m_defaultValue));
+    m_control->setValue(double(floatValue()));
+}
+
+void FloatSlider::sliderChange(SliderChange change)
+{
+    QSlider::sliderChange(change);
+    // Also while the slider's signals are blocked.
+    if (m_control && change == SliderValueChange)
+        storeControl();
+}
+
+void FloatSlider::changeEvent(QEvent *event)
+{
+    QSlider::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        m_control->setEnabled(isEnabled());
 }
 
 float FloatSlider::positionToFloat(int position) const
@@ -81,6 +116,7 @@ void FloatSlider::setFloatRange(float minimum, float maximum)
     m_floatMinimum = minimum;
     m_floatMaximum = maximum;
     setFloatValue(current);
+    storeControl();
 }
 
 void FloatSlider::setFloatMinimum(float minimum)

@@ -2,10 +2,13 @@
 
 #include <QSlider>
 
+class ControlValue;
+
 // The program's slider for continuous values: integer positions 0 to 10000
 // mapped linearly onto a float range, and a default value that a double-click
 // on the handle restores. GUI thread; owned by its parent widget (deck,
-// crossfader, SliderSpinBoxWidget).
+// crossfader, SliderSpinBoxWidget). It shows a ControlValue of its own, which
+// MIDI and the remote commands drive.
 class FloatSlider : public QSlider
 {
     Q_OBJECT
@@ -32,10 +35,17 @@ public:
     void setFloatMaximum(float maximum);
     float floatMinimum() const { return m_floatMinimum; }
     float floatMaximum() const { return m_floatMaximum; }
-    void setDefaultValue(float value) { m_defaultValue = value; }
+    void setDefaultValue(float value)
+    {
+        m_defaultValue = value;
+        storeControl();
+    }
     float defaultValue() const { return m_defaultValue; }
     void setTickDivisions(int divisions);
     int tickDivisions() const { return m_tickDivisions; }
+
+    // The value this slider shows, always in step with it.
+    ControlValue *control() const { return m_control; }
 
     QRect handleRect() const;
     // The handle rectangle of any slider, as its style computes it.
@@ -50,6 +60,8 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void sliderChange(SliderChange change) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void onValueChanged(int position);
@@ -57,9 +69,12 @@ private:
     void init();
     // The position of a value already inside the range.
     int positionOf(float value) const;
+    void storeControl();
 
     float m_floatMinimum = 0.0f;
     float m_floatMaximum = 1.0f;
     float m_defaultValue = 0.0f;
     int m_tickDivisions = 6;
+    ControlValue *m_control = nullptr;
+    bool m_storing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "FloatSlider.h"
+#include "audio/ControlValue.h"
 #include "foundation/Util.h"
 
 #include <QDoubleSpinBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -34,6 +36,7 @@ SliderSpinBoxWidget::SliderSpinBoxWidget(QWidget *parent)
     , m_label(new QLabel(QStringLiteral("Label"), this))
     , m_innerLayout(new QVBoxLayout)
     , m_outerLayout(new QHBoxLayout(this))
+    , m_control(new ControlValue(this))
 {
     m_spinBox->setDecimals(1);
     m_spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -53,6 +56,9 @@ SliderSpinBoxWidget::SliderSpinBoxWidget(QWidget *parent)
     m_slider->setFloatRange(float(m_minimum), float(m_maximum));
     m_slider->setDefaultValue(float(m_defaultValue));
     updateSingleStep();
+    storeRange();
+    storeValue(m_value);
+    connect(m_control, &ControlValue::valueChanged, this, &SliderSpinBoxWidget::controlValueChanged);
 
     connect(
         m_slider, &FloatSlider::floatValueChanged, this, &SliderSpinBoxWidget::sliderValueChanged);
@@ -71,6 +77,30 @@ SliderSpinBoxWidget::SliderSpinBoxWidget(QWidget *parent)
 
 SliderSpinBoxWidget::~SliderSpinBoxWidget() = default;
 
+void SliderSpinBoxWidget::storeValue(double value)
+{
+    m_value = value;
+    const QScopedValueRollback<bool> storing(m_storing, true);
+    m_control->setValue(value);
+}
+
+void SliderSpinBoxWidget::storeRange()
+{
+    const QScopedValueRollback<bool> storing(m_storing, true);
+    m_control->setRange(m_minimum, m_maximum);
+    m_control->setDefaultValue(m_defaultValue);
+    m_control->setValue(m_value);
+}
+
+void SliderSpinBoxWidget::controlValueChanged(double value)
+{
+    // A change from outside is applied as setValue would; the control then
+    // holds what the slider shows.
+    if (m_storing)
+        return;
+    setValue(value);
+}
+
 void SliderSpinBoxWidget::updateSingleStep()
 {
     m_spinBox->setSingleStep((m_maximum - m_minimum) / m_stepDivisions);
@@ -82,6 +112,7 @@ void SliderSpinBoxWidget::setMinimum(double minimum)
     m_spinBox->setMinimum(minimum);
     updateSingleStep();
     m_slider->setFloatMinimum(float(minimum));
+    storeRange();
 }
 
 void SliderSpinBoxWidget::setMaximum(double maximum)
@@ -90,6 +121,7 @@ void SliderSpinBoxWidget::setMaximum(double maximum)
     m_spinBox->setMaximum(maximum);
     updateSingleStep();
     m_slider->setFloatMaximum(float(maximum));
+    storeRange();
 }
 
 void SliderSpinBoxWidget::setRange(double minimum, double maximum)
@@ -99,12 +131,14 @@ void SliderSpinBoxWidget::setRange(double minimum, double maximum)
     m_spinBox->setRange(minimum, maximum);
     updateSingleStep();
     m_slider->setFloatRange(float(minimum), float(maximum));
+    storeRange();
 }
 
 void SliderSpinBoxWidget::setDefaultValue(double value)
 {
     m_defaultValue = value;
     m_slider->setDefaultValue(float(value));
+    storeRange();
 }
 
 void SliderSpinBoxWidget::setSliderName(const QString &name)
@@ -148,13 +182,13 @@ void SliderSpinBoxWidget::setValue(double value)
     // Not blocked: whichever control moves reports valueChanged once.
     m_spinBox->setValue(v);
     m_slider->setFloatValue(float(v));
-    m_value = v;
+    storeValue(v);
 }
 
 void SliderSpinBoxWidget::sliderValueChanged(float value)
 {
     Util::setValueQuietly(m_spinBox, double(value));
-    m_value = value;
+    storeValue(value);
     if (m_dragging)
         showDragToolTip(value);
     emit valueChanged(value);
@@ -173,7 +207,7 @@ void SliderSpinBoxWidget::spinBoxValueChanged(double value)
     const bool wasBlocked = m_slider->blockSignals(true);
     m_slider->setFloatValue(float(value));
     m_slider->blockSignals(wasBlocked);
-    m_value = value;
+    storeValue(value);
     emit valueChanged(value);
 }
 
@@ -234,8 +268,10 @@ void SliderSpinBoxWidget::showEvent(QShowEvent *event)
 void SliderSpinBoxWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
+        m_control->setEnabled(isEnabled());
         applyEnabledLook();
+    }
 }
 
 // Kept here so that the foundation library does not link the widgets library.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ControlValue;
 class FloatSlider;
 class QDoubleSpinBox;
 class QHBoxLayout;
@@ -11,8 +12,9 @@ class QVBoxLayout;
 // The compound control of a gain or effect parameter: a caption on top, a
 // vertical FloatSlider and a one-decimal spin box without buttons below, kept
 // in step, with a tooltip of the exact value while the handle is dragged.
-// Forms place it through its designer properties. GUI thread; owned by its
-// parent widget (mixer, effects and station windows).
+// Forms place it through its designer properties. It shows a ControlValue
+// of its own, which MIDI and the remote commands drive. GUI thread; owned by
+// its parent widget (mixer, effects and station windows).
 class SliderSpinBoxWidget : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ public:
     FloatSlider *slider() const { return m_slider; }
     QDoubleSpinBox *spinBox() const { return m_spinBox; }
     QLabel *label() const { return m_label; }
+    // The value this slider shows, always in step with it.
+    ControlValue *control() const { return m_control; }
 
 public slots:
     void setValue(double value);
@@ -76,12 +80,17 @@ private:
     void applyAccessibleNames();
     void applyEnabledLook();
     void updateSingleStep();
+    // Keeps the control in step with what the slider shows.
+    void storeValue(double value);
+    void storeRange();
+    void controlValueChanged(double value);
 
     QDoubleSpinBox *m_spinBox;
     FloatSlider *m_slider;
     QLabel *m_label;
     QVBoxLayout *m_innerLayout;
     QHBoxLayout *m_outerLayout;
+    ControlValue *m_control;
 
     double m_minimum = 0.0;
     double m_maximum = 100.0;
@@ -92,4 +101,5 @@ private:
     int m_stepDivisions = 100;
     bool m_compact = false;
     bool m_dragging = false;
+    bool m_storing = false;
 };

@@ -4,6 +4,7 @@
 #include "WidgetClock.h"
 #include "WidgetTimer.h"
 #include "audio/Decibel.h"
+#include "audio/LevelSource.h"
 #include "effects/LoudnessMeter.h"
 
 #include <QApplication>
@@ -124,6 +125,8 @@ VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_source = new LevelSource(this);
+    connect(m_source, &LevelSource::detectionReset, this, &VUMeterWidget::resetSignalDetection);
 
     for (int c = 0; c < 2; ++c) {
         m_rmsDb[c] = m_floorDb;
@@ -139,6 +142,20 @@ VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
 
     s_meters.append(this);
     m_tickStartNs = m_clock->nowNs();
+    publish();
+}
+
+void VUMeterWidget::publish()
+{
+    LevelSource::Levels levels;
+    for (int c = 0; c < 2; ++c) {
+        levels.rmsDb[c] = m_rmsDb[c];
+        levels.peakDb[c] = m_peakDb[c];
+        levels.holdDb[c] = m_holdDb[c];
+    }
+    levels.momentaryLufs = m_momentaryLufs;
+    levels.shortTermLufs = m_shortTermLufs;
+    m_source->publish(levels);
 }
 
 VUMeterWidget::~VUMeterWidget()
@@ -198,6 +215,7 @@ void VUMeterWidget::setFloorDb(float floorDb)
         m_peakDb[c] = floorDb;
         m_holdDb[c] = floorDb;
     }
+    publish();
 }
 
 void VUMeterWidget::setRmsFallCoefficient(float coefficient)
@@ -212,27 +230,32 @@ void VUMeterWidget::setPeakFallCoefficient(float coefficient)
 
 void VUMeterWidget::setSignalThresholdDb(double db)
 {
-    m_signalThresholdDb = db;
+    m_source->setSignalThresholdDb(db);
 }
 
 void VUMeterWidget::setSilenceThresholdDb(double db)
 {
-    m_silenceThresholdDb = db;
+    m_source->setSilenceThresholdDb(db);
 }
 
 void VUMeterWidget::setSignalDurationSeconds(double seconds)
 {
-    m_signalSeconds = seconds;
+    m_source->setSignalDurationSeconds(seconds);
 }
 
 void VUMeterWidget::setSilenceDurationSeconds(double seconds)
 {
-    m_silenceSeconds = seconds;
+    m_source->setSilenceDurationSeconds(seconds);
 }
 
 void VUMeterWidget::setLufsEnabled(bool on)
 {
-    m_lufsEnabled = on;
+    m_source->setLufsEnabled(on);
+}
+
+bool VUMeterWidget::isLufsEnabled() const
+{
+    return m_source->isLufsEnabled();
 }
 
 void VUMeterWidget::resetSignalDetection()
@@ -250,6 +273,7 @@ void VUMeterWidget::setLoudnessSampleRate(int sampleRate)
     m_loudnessRate = sampleRate;
     m_momentaryLufs = LoudnessMeter::kFloorLufs;
     m_shortTermLufs = LoudnessMeter::kFloorLufs;
+    publish();
 }
 
 void VUMeterWidget::setBackgroundColor(const QColor &color)
@@ -379,7 +403,7 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
         }
     }
 
-    if (m_lufsEnabled && m_loudness && frameCount > 0) {
+    if (m_source->isLufsEnabled() && m_loudness && frameCount > 0) {
         const qint64 samples = qint64(frameCount) * channelCount;
         const bool aligned = reinterpret_cast<quintptr>(data) % alignof(float) == 0;
         bool clean = aligned;
@@ -428,7 +452,7 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
 void VUMeterWidget::meterBlockSlot(const QByteArray &pcmBuf, int channelCount, int frameCount,
                                    int quietFramesBefore)
 {
-    if (quietFramesBefore > 0 && m_lufsEnabled && m_loudness && channelCount > 0
+    if (quietFramesBefore > 0 && m_source->isLufsEnabled() && m_loudness && channelCount > 0
         && channelCount <= 8) {
         // More than the short-term window changes nothing.
         qint64 left = std::min<qint64>(quietFramesBefore, qint64(std::max(m_loudnessRate, 1)) * 4);
@@ -463,6 +487,7 @@ void VUMeterWidget::meterBlockSlot(const QByteArray &pcmBuf, int channelCount, i
                 m_holdFalling[c] = false;
             }
         }
+        publish();
     }
     updateVUMeterSlot(pcmBuf, channelCount, frameCount);
 }
@@ -470,14 +495,17 @@ void VUMeterWidget::meterBlockSlot(const QByteArray &pcmBuf, int channelCount, i
 void VUMeterWidget::detect(double blockPeakDb)
 {
     const qint64 now = m_clock->nowNs();
-    if (blockPeakDb > m_signalThresholdDb) {
+    const LevelSource &source = *m_source;
+    if (blockPeakDb > source.signalThresholdDb()) {
         if (!m_signalTiming) {
             m_signalTiming = true;
             m_signalStartNs = now;
-        } else if (double(m_clock->elapsedMs(m_signalStartNs)) >= m_signalSeconds * 1000.0) {
+        } else if (double(m_clock->elapsedMs(m_signalStartNs))
+            >= source.signalDurationSeconds() * 1000.0) {
             if (m_lastDetection != 1) {
                 m_lastDetection = 1;
                 emit signalDetected();
+                m_source->reportSignal();
             }
             m_signalStartNs = now;
         }
@@ -486,14 +514,16 @@ void VUMeterWidget::detect(double blockPeakDb)
         m_signalTiming = false;
     }
 
-    if (blockPeakDb < m_silenceThresholdDb) {
+    if (blockPeakDb < source.silenceThresholdDb()) {
         if (!m_silenceTiming) {
             m_silenceTiming = true;
             m_silenceStartNs = now;
-        } else if (double(m_clock->elapsedMs(m_silenceStartNs)) >= m_silenceSeconds * 1000.0) {
+        } else if (double(m_clock->elapsedMs(m_silenceStartNs))
+            >= source.silenceDurationSeconds() * 1000.0) {
             if (m_lastDetection != 2) {
                 m_lastDetection = 2;
                 emit silenceDetected();
+                m_source->reportSilence();
             }
             m_silenceStartNs = now;
         }
@@ -542,10 +572,15 @@ void VUMeterWidget::displayTick()
     if (m_falloffTimer->isActive() && (m_peakDb[0] >= m_floorDb || m_peakDb[1] >= m_floorDb))
         m_falloffTimer->stop();
 
-    if (m_lufsEnabled && m_loudness) {
+    const bool loudness = m_source->isLufsEnabled() && m_loudness;
+    if (loudness) {
         m_momentaryLufs = m_loudness->momentaryLoudness();
         m_shortTermLufs = m_loudness->shortTermLoudness();
+    }
+    publish();
+    if (loudness) {
         emit lufsUpdated(m_shortTermLufs);
+        m_source->reportLoudness(m_shortTermLufs);
     }
 
     if (!isVisible())
@@ -621,6 +656,7 @@ void VUMeterWidget::falloffStep()
         m_peakDb[c] -= kFalloffStepDb;
         m_holdDb[c] = m_peakDb[c];
     }
+    publish();
     update();
     if (m_peakDb[0] <= m_floorDb && m_peakDb[1] <= m_floorDb)
         m_falloffTimer->stop();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class LevelSource;
 class LoudnessMeter;
 class QByteArray;
 class VUMeterStrips;
@@ -20,7 +21,8 @@ class WidgetTimer;
 // dBFS with a peak-hold marker, an optional short-term loudness in LUFS, and
 // detection of sustained signal and sustained silence. GUI thread; fed through
 // a queued connection from an APSignalSinkNode on the audio processor thread;
-// owned by its parent widget (mixer, main window, deck, sound board).
+// owned by its parent widget (mixer, main window, deck, sound board). What it
+// measures it publishes in its LevelSource, which status and detection read.
 class VUMeterWidget : public QWidget, public LastError
 {
     Q_OBJECT
@@ -54,7 +56,7 @@ public:
     void setSignalDurationSeconds(double seconds);
     void setSilenceDurationSeconds(double seconds);
     void setLufsEnabled(bool on);
-    bool isLufsEnabled() const { return m_lufsEnabled; }
+    bool isLufsEnabled() const;
     void resetSignalDetection();
     void setLoudnessSampleRate(int sampleRate);
 
@@ -65,6 +67,9 @@ public:
     void setPeakLowColor(const QColor &color);
     void setPeakMidColor(const QColor &color);
     void setPeakHighColor(const QColor &color);
+
+    // The levels this meter measures and shows, and its detection's settings.
+    LevelSource *levels() const { return m_source; }
 
     // The levels the bars show, for status replies.
     double rmsLeftDb() const { return m_rmsDb[0]; }
@@ -121,6 +126,7 @@ private:
     };
 
     void detect(double blockPeakDb);
+    void publish();
     void displayTick();
     void holdTimeout(int channel);
     void idleTimeout();
@@ -169,11 +175,7 @@ private:
     int m_idleMs = 250;
     int m_loudnessRate = 0;
     std::vector<float> m_silence;
-    double m_signalThresholdDb = -20.0;
-    double m_silenceThresholdDb = -40.0;
-    double m_signalSeconds = 1.0;
-    double m_silenceSeconds = 3.0;
-    bool m_lufsEnabled = false;
+    LevelSource *m_source = nullptr;
 
     QColor m_background;
     bool m_backgroundSet = false;

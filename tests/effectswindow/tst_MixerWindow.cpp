@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
+#include "audio/SwitchValue.h"
 #include "effectswindow/MixerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/FloatSlider.h"
@@ -119,6 +120,52 @@ private slots:
         QCOMPARE(mixer.input2Gain, 18.0);
         QCOMPARE(window.size(), QSize(1260, 486));
         QVERIFY(window.getMasterVUMeter()->isHidden());
+    }
+
+    // The mutes and the monitor choice as values: they show what the buttons
+    // show, quiet changes included, and a toggle is the user's click.
+    void switchesFollowTheButtons()
+    {
+        store()->mixerSettings.playerMuted = true;
+        MixerWindow mixer;
+        SwitchValue *playerMute = mixer.muteSwitch("PLAYER");
+        SwitchValue *input1 = mixer.monitorSwitch("INPUT1");
+        QVERIFY(playerMute && input1);
+        QVERIFY(playerMute->isChecked()); // as loaded from the settings
+        QCOMPARE(mixer.monitorSwitch("MONITOR"), nullptr);
+        QCOMPARE(mixer.monitorSwitch("MASTER"), nullptr);
+        QCOMPARE(mixer.muteSwitch("MASTER"), nullptr);
+        QCOMPARE(mixer.muteSwitch("input1"), nullptr);
+
+        QSignalSpy muted(&mixer, &MixerWindow::playerMuteClicked);
+        playerMute->toggle();
+        QCOMPARE(muted.count(), 1);
+        QVERIFY(!mixer.getPlayerMuteButton()->isChecked());
+        QVERIFY(!playerMute->isChecked());
+        QVERIFY(!store()->mixerSettings.playerMuted);
+
+        mixer.setMonitorMuted(true); // set with the button's signals blocked
+        QVERIFY(mixer.muteSwitch("MONITOR")->isChecked());
+        input1->toggle();
+        QVERIFY(input1->isChecked());
+        mixer.getPlayerMonitorButton()->click();
+        QVERIFY(!input1->isChecked());
+        QVERIFY(mixer.monitorSwitch("PLAYER")->isChecked());
+        mixer.clearMonitorSelection();
+        QVERIFY(!mixer.monitorSwitch("PLAYER")->isChecked());
+
+        // Greyed out, itself or with its strip: a toggle does nothing.
+        mixer.setInput1MonitorButtonEnabled(false);
+        QVERIFY(!input1->isEnabled());
+        input1->toggle();
+        QVERIFY(!input1->isChecked());
+        mixer.setInput1MonitorButtonEnabled(true);
+        QVERIFY(input1->isEnabled());
+        mixer.setInput1ChannelEnabled(false);
+        QVERIFY(!input1->isEnabled());
+        QVERIFY(!mixer.muteSwitch("INPUT1")->isEnabled());
+        mixer.setInput1ChannelEnabled(true);
+        QVERIFY(input1->isEnabled());
     }
 
     void monitorButtonsAreExclusiveAndSaved()

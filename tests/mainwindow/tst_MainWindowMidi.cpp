@@ -140,6 +140,10 @@ private slots:
                  mixer->getPlayerGainSlider());
         QCOMPARE(handler->findCommand(MIDICommandNames::PlayerGain)->messageNumber, std::uint8_t(18));
         QCOMPARE(handler->findCommand(MIDICommandNames::Crossfader)->widget, mixer->getCrossFaderSlider());
+        // A slider's command drives the value the slider shows; a button's none.
+        QCOMPARE(handler->findCommand(MIDICommandNames::Crossfader)->control,
+            mixer->getCrossFaderSlider()->control());
+        QCOMPARE(handler->findCommand(MIDICommandNames::MuteMonitor)->control, nullptr);
         QCOMPARE(handler->findCommand(MIDICommandNames::MuteMonitor)->widget, mixer->getMonitorMuteButton());
         QCOMPARE(handler->findCommand(MIDICommandNames::DeckBVolume)->widget,
                  window->playerWindow()->deckB()->volumeSlider());

@@ -16,7 +16,9 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "audio/AudioChainService.h"
+#include "audio/ControlValue.h"
 #include "audio/MonitorRouting.h"
+#include "audio/SwitchValue.h"
 #include "mainwindow/MainWindowCommandTarget.h"
 #include "stations/StationTable.h"
 #include "player/PlayerRemoteBackend.h"
@@ -769,14 +771,20 @@ void TestMainWindowRemoteCommands::mixerCommands_data()
     const Setup none = [](MainWindow *) {};
     const auto muted = [](const char *word) {
         return Setup([word](MainWindow *w) {
-            QPushButton *b = w->audioChain()->monitorRouting()->muteTargetForChannel(word).second;
-            if (!b->isChecked())
-                b->click();
+            SwitchValue *muted = w->audioChain()->monitorRouting()->muteTargetForChannel(word).second;
+            if (!muted->isChecked())
+                muted->toggle();
         });
     };
     const auto monitor = [](const char *word, bool enabled) {
         return Setup([word, enabled](MainWindow *w) {
-            QPushButton *b = w->commandTarget()->monitorButtonForChannel(word);
+            MixerWindow *m = w->mixerWindow();
+            const QHash<QString, QPushButton *> buttons = { { "INPUT1", m->getInput1MonitorButton() },
+                { "INPUT2", m->getInput2MonitorButton() }, { "PLAYER", m->getPlayerMonitorButton() },
+                { "ORVIX-LINK", m->getOrvixLinkMonitorButton() },
+                { "STREAM", m->getStreamingMonitorButton() },
+                { "RECORDING", m->getRecordingMonitorButton() } };
+            QPushButton *b = buttons.value(word);
             b->setEnabled(true);
             if (!b->isChecked())
                 b->click();
@@ -913,7 +921,7 @@ void TestMainWindowRemoteCommands::mixerCommands_data()
     QTest::newRow("monitor source, disabled button")
         << "SET MONITOR SOURCE"
         << "stream"
-        << Setup([](MainWindow *w) { w->commandTarget()->monitorButtonForChannel("STREAM")->setEnabled(false); })
+        << Setup([](MainWindow *w) { w->mixerWindow()->setStreamingMonitorButtonEnabled(false); })
         << "ERROR: NO MONITOR DEVICE" << QStringList {} << "";
     QTest::newRow("monitor NONE") << "SET MONITOR SOURCE"
                                   << "none" << monitor("INPUT1", true) << "OK"
@@ -958,10 +966,10 @@ void TestMainWindowRemoteCommands::mixerCommands()
     setup(window);
     const auto fill = [window](QString text) {
         const QStringList words = text.split(' ');
-        SliderSpinBoxWidget *slider
-            = words.isEmpty() ? nullptr : window->commandTarget()->gainSliderForChannel(words.first());
+        ControlValue *slider
+            = words.isEmpty() ? nullptr : window->commandTarget()->gainControlForChannel(words.first());
         if (!slider)
-            slider = window->commandTarget()->gainSliderForChannel("STREAM");
+            slider = window->commandTarget()->gainControlForChannel("STREAM");
         if (text.contains("<max+0.001>"))
             text.replace("<max+0.001>", QString::number(slider->maximum() + 0.001, 'g', 12));
         text.replace("<max>", QString::number(slider->maximum(), 'g', 6));
@@ -976,10 +984,10 @@ void TestMainWindowRemoteCommands::mixerCommands()
     const auto mixerState = [&] {
         QList<double> state;
         for (const QString &c : channels) {
-            state << window->commandTarget()->gainSliderForChannel(c)->value();
-            if (QPushButton *b = window->audioChain()->monitorRouting()->muteTargetForChannel(c).second)
+            state << window->commandTarget()->gainControlForChannel(c)->value();
+            if (SwitchValue *b = window->audioChain()->monitorRouting()->muteTargetForChannel(c).second)
                 state << double(b->isChecked());
-            if (QPushButton *b = window->commandTarget()->monitorButtonForChannel(c))
+            if (SwitchValue *b = window->commandTarget()->monitorSwitchForChannel(c))
                 state << double(b->isChecked());
         }
         state << window->mixerWindow()->getCrossFaderSlider()->floatValue();
@@ -1000,11 +1008,11 @@ void TestMainWindowRemoteCommands::mixerCommands()
     } else if (what.first() == "monitor") {
         for (const char *word :
             { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM", "RECORDING" })
-            QCOMPARE(window->commandTarget()->monitorButtonForChannel(word)->isChecked(), what.at(1) == word);
+            QCOMPARE(window->commandTarget()->monitorSwitchForChannel(word)->isChecked(), what.at(1) == word);
     } else if (what.first() == "crossfader" && reply == QLatin1String("OK")) {
         QCOMPARE(window->mixerWindow()->getCrossFaderSlider()->floatValue(), -100.0f);
     } else if (!check.isEmpty()) {
-        SliderSpinBoxWidget *slider = window->commandTarget()->gainSliderForChannel(what.at(0));
+        ControlValue *slider = window->commandTarget()->gainControlForChannel(what.at(0));
         QCOMPARE(QString::number(slider->value(), 'g', 6), fill(check).section(' ', 1));
     }
 }

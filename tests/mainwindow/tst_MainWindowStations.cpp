@@ -15,6 +15,7 @@
 #include "audio/AudioChainService.h"
 #include "audio/APWatchdogNode.h"
 #include "audio/MonitorRouting.h"
+#include "audio/SwitchValue.h"
 #include "stations/SessionJingles.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"

@@ -14,6 +14,8 @@
 
 #include "audio/APSignalSinkNode.h"
 #include "audio/APWatchdogNode.h"
+#include "audio/ControlValue.h"
+#include "audio/SwitchValue.h"
 #include "broadcast/Recorder.h"
 #include "effectswindow/MixerWindow.h"
 #include "encoders/Encoder.h"
@@ -532,7 +534,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     PlayerWindow *player = window->playerWindow();
     player->remoteBackend()->setShowEndAction(PlayerWindow::StopAndDisconnect);
     player->remoteBackend()->setAutoCrossfadeMode(PlayerWindow::ManualOnly);
-    window->commandTarget()->monitorButtonForChannel("INPUT2")->setEnabled(false);
+    window->mixerWindow()->setInput2MonitorButtonEnabled(false);
 
     const QJsonObject snapshot = window->webRemote()->stateSnapshot();
     const QByteArray bytes = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
@@ -583,7 +585,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
             valueAt(snapshot, QStringLiteral("mixer.%1.monitorAvailable").arg(key)).isBool(), key);
     QCOMPARE(text(valueAt(snapshot, "mixer.input2.monitorAvailable")), QStringLiteral("false"));
     QCOMPARE(valueAt(snapshot, "mixer.input1.monitorAvailable").toBool(),
-        window->commandTarget()->monitorButtonForChannel("INPUT1")->isEnabled());
+        window->commandTarget()->monitorSwitchForChannel("INPUT1")->isEnabled());
     for (const char *key : { "monitor", "master" }) {
         QVERIFY(
             valueAt(snapshot, QStringLiteral("mixer.%1.monitorAvailable").arg(key)).isUndefined());
@@ -593,9 +595,9 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
         text(valueAt(snapshot, "mixer.master.gain")), text(valueAt(base, "mixer.master.gain")));
     QCOMPARE(text(valueAt(snapshot, "mixer.stream.shortTermLUFS")), QStringLiteral("-70"));
     QCOMPARE(valueAt(snapshot, "mixer.gainMin").toDouble(),
-        window->commandTarget()->gainSliderForChannel("STREAM")->minimum());
+        window->commandTarget()->gainControlForChannel("STREAM")->minimum());
     QCOMPARE(valueAt(snapshot, "mixer.gainMax").toDouble(),
-        window->commandTarget()->gainSliderForChannel("STREAM")->maximum());
+        window->commandTarget()->gainControlForChannel("STREAM")->maximum());
     QCOMPARE(valueAt(snapshot, "mixer.crossFaderAvailable").toBool(),
         window->mixerWindow()->isCrossFaderAvailable());
     QCOMPARE(valueAt(snapshot, "mixer.input1.available").toBool(),
@@ -604,7 +606,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     // Player.
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.available")), QStringLiteral("true"));
     QCOMPARE(valueAt(snapshot, "audioPlayer.preListenAvailable").toBool(),
-        window->commandTarget()->monitorButtonForChannel("PLAYER")->isEnabled());
+        window->commandTarget()->monitorSwitchForChannel("PLAYER")->isEnabled());
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.show.end")), QStringLiteral("\"disconnect\""));
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.show.order")), QStringLiteral("\"sequential\""));
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.show.currentIndex")), QStringLiteral("-1"));

@@ -1,10 +1,9 @@
 #include "FakeMidiBackend.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
+#include "audio/ControlValue.h"
 #include "audio/PortMIDIWrapper.h"
 #include "remote/MIDICommandHandler.h"
-#include "widgets/FloatSlider.h"
-#include "widgets/SliderSpinBoxWidget.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,8 +12,8 @@
 #include <memory>
 
 namespace {
-// The mixer's gain sliders and the crossfader: a spin-box slider and a plain
-// float slider with a range of -100 to 100 (command 15).
+// The values of the mixer's gain sliders and the crossfader: a spin-box
+// slider's and a plain float slider's with a range of -100 to 100 (command 15).
 constexpr double kGainLo = -63.0;
 constexpr double kGainHi = 63.0;
 constexpr double kFaderLo = -100.0;
@@ -67,12 +66,21 @@ private:
         c.name = name;
         c.widgetType = type;
         c.widget = widget;
+        c.control = nullptr;
         c.isEnabled = true;
         c.softTakeover = type != MIDIWidgetType::Button;
         c.noteOnSupported = type == MIDIWidgetType::Button;
         c.channel = channel;
         c.messageType = messageType;
         c.messageNumber = number;
+        return c;
+    }
+    // A slider's command drives the slider's value alone.
+    static MIDICommand sliderCommand(const QString &name, MIDIWidgetType type,
+        ControlValue *control, std::uint8_t channel, std::uint8_t messageType, std::uint8_t number)
+    {
+        MIDICommand c = command(name, type, nullptr, channel, messageType, number);
+        c.control = control;
         return c;
     }
 
@@ -93,7 +101,7 @@ private slots:
     void settersChangeTheNamedCommandOrReportIt()
     {
         MIDICommandHandler handler;
-        handler.registerCommand(command("Fader", MIDIWidgetType::Slider, nullptr, 0, 0, 0));
+        handler.registerCommand(sliderCommand("Fader", MIDIWidgetType::Slider, nullptr, 0, 0, 0));
         QCOMPARE(handler.setEnableState("Fader", false), MIDICommandHandler::NoError);
         QCOMPARE(handler.setMessageType("Fader", 0xB0), MIDICommandHandler::NoError);
         QCOMPARE(handler.setMessageNumber("Fader", 200), MIDICommandHandler::NoError);
@@ -158,44 +166,35 @@ private slots:
         QFETCH(int, value);
         QFETCH(double, expected);
         Rig rig;
-        SliderSpinBoxWidget gain;
-        gain.setRange(kGainLo, kGainHi);
-        FloatSlider fader(Qt::Horizontal);
-        fader.setFloatRange(float(kFaderLo), float(kFaderHi));
         const bool spin = widgetType == 1;
         const double lo = spin ? kGainLo : kFaderLo;
         const double range = (spin ? kGainHi : kFaderHi) - lo;
-        auto current = [&] { return spin ? gain.value() : double(fader.floatValue()); };
-        if (spin)
-            gain.setValue(lo + range * start);
-        else
-            fader.setFloatValue(float(lo + range * start));
-        MIDICommand c = command("Fader", MIDIWidgetType(widgetType),
-            spin ? static_cast<QWidget *>(&gain) : &fader, 0, 0xB0, 7);
+        ControlValue control;
+        control.setRange(lo, lo + range);
+        control.setValue(lo + range * start);
+        MIDICommand c = sliderCommand("Fader", MIDIWidgetType(widgetType), &control, 0, 0xB0, 7);
         c.mode = CommandMode(mode);
         c.softTakeover = softTakeover;
         rig.handler.registerCommand(c);
-        const double before = current();
+        const double before = control.value();
 
         QVERIFY(rig.send(0xB0, 7, value));
-        // The float slider keeps 10,000 steps; the spin box one decimal.
-        const double tolerance = spin ? 0.051 : range / 10000.0 * 1.01;
         if (qFuzzyCompare(expected, start))
-            QCOMPARE(current(), before);
+            QCOMPARE(control.value(), before);
         else
-            QVERIFY2(std::abs(current() - (lo + range * expected)) <= tolerance,
-                qPrintable(QString::number(current())));
+            QVERIFY2(std::abs(control.value() - (lo + range * expected)) <= range * 1e-9,
+                qPrintable(QString::number(control.value())));
         QCOMPARE(rig.handler.getLastErrorCode(), 0);
     }
 
     void softTakeoverFollowsOnceCaughtWithinFiveSteps()
     {
         Rig rig;
-        SliderSpinBoxWidget gain;
+        ControlValue gain;
         gain.setRange(0.0, 127.0);
         gain.setValue(64.0);
-        rig.handler.registerCommand(command("Gain", MIDIWidgetType::SliderSpinBox, &gain, 0, 0xB0, 7));
-        QSignalSpy changes(&gain, &SliderSpinBoxWidget::valueChanged);
+        rig.handler.registerCommand(sliderCommand("Gain", MIDIWidgetType::SliderSpinBox, &gain, 0, 0xB0, 7));
+        QSignalSpy changes(&gain, &ControlValue::valueChanged);
         const struct { int value; double expected; } steps[] = {
             {40, 64.0}, {70, 64.0}, {69, 69.0}, {74, 74.0}, {79, 79.0}, {85, 79.0}, {83, 83.0},
         };
@@ -323,9 +322,9 @@ private slots:
         rig.wrapper->setReopenInterval(50);
         QPushButton go;
         rig.handler.registerCommand(command("Go", MIDIWidgetType::Button, &go, 0, 0xB0, 20));
-        FloatSlider fader;
-        fader.setFloatRange(float(kFaderLo), float(kFaderHi));
-        MIDICommand f = command("Fader", MIDIWidgetType::Slider, &fader, 0, 0xB0, 7);
+        ControlValue fader;
+        fader.setRange(kFaderLo, kFaderHi);
+        MIDICommand f = sliderCommand("Fader", MIDIWidgetType::Slider, &fader, 0, 0xB0, 7);
         f.softTakeover = false;
         rig.handler.registerCommand(f);
         QSignalSpy clicked(&go, &QPushButton::clicked);
@@ -340,21 +339,21 @@ private slots:
         QVERIFY(rig.send(0xB0, 20, 127));
         QCOMPARE(clicked.size(), 1);
         QVERIFY(rig.send(0xB0, 7, 127));
-        QCOMPARE(fader.floatValue(), float(kFaderHi));
+        QCOMPARE(fader.value(), kFaderHi);
     }
 
     void disabledSliderCommandsIgnoreTheirControl()
     {
         Rig rig;
-        SliderSpinBoxWidget gain;
+        ControlValue gain;
         gain.setRange(kGainLo, kGainHi);
-        SliderSpinBoxWidget greyed;
+        ControlValue greyed;
         greyed.setRange(kGainLo, kGainHi);
         greyed.setEnabled(false);
-        MIDICommand off = command("Off", MIDIWidgetType::SliderSpinBox, &gain, 0, 0xB0, 1);
+        MIDICommand off = sliderCommand("Off", MIDIWidgetType::SliderSpinBox, &gain, 0, 0xB0, 1);
         off.isEnabled = false;
         off.softTakeover = false;
-        MIDICommand grey = command("Grey", MIDIWidgetType::SliderSpinBox, &greyed, 0, 0xB0, 2);
+        MIDICommand grey = sliderCommand("Grey", MIDIWidgetType::SliderSpinBox, &greyed, 0, 0xB0, 2);
         grey.softTakeover = false;
         rig.handler.registerCommand(off);
         rig.handler.registerCommand(grey);
@@ -391,10 +390,10 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         Rig rig;
-        FloatSlider fader;
-        fader.setFloatRange(-1.0f, 1.0f);
-        fader.setFloatValue(0.25f);
-        MIDICommand c = command(
+        ControlValue fader;
+        fader.setRange(-1.0, 1.0);
+        fader.setValue(0.25);
+        MIDICommand c = sliderCommand(
             "Bad", MIDIWidgetType(widgetType), withWidget ? &fader : nullptr, 0, 0xB0, 3);
         c.mode = CommandMode(mode);
         c.softTakeover = false;
@@ -405,7 +404,7 @@ private slots:
         QCOMPARE(rig.handler.getLastErrorCode(), code);
         QCOMPARE(rig.handler.getLastErrorMessage().section(": ", 1), message);
         QCOMPARE(log.countContaining(message), 1);
-        QCOMPARE(fader.floatValue(), 0.25f);
+        QCOMPARE(fader.value(), 0.25);
     }
 
     void learningAssignsTheFirstFreeControlAndEnds()
@@ -453,8 +452,8 @@ private slots:
     void learningASliderRefusesNoteOnAndStaysOn()
     {
         Rig rig;
-        FloatSlider fader;
-        rig.handler.registerCommand(command("Fader", MIDIWidgetType::Slider, &fader, 0, 0, 0));
+        ControlValue fader;
+        rig.handler.registerCommand(sliderCommand("Fader", MIDIWidgetType::Slider, &fader, 0, 0, 0));
         QSignalSpy refused(&rig.handler, &MIDICommandHandler::noteOnNotSupportedSignal);
         QSignalSpy learned(&rig.handler, &MIDICommandHandler::commandLearnedSignal);
         rig.handler.startLearning(rig.handler.findCommand("Fader"));

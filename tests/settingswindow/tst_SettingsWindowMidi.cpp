@@ -39,8 +39,10 @@ private:
             for (const MIDICommand &command :
                 SettingsManager::instance()->midiControlSettings.MIDICommands) {
                 MIDICommand copy = command;
-                if (copy.name == QLatin1String(MIDICommandNames::PlayerGain))
+                if (copy.name == QLatin1String(MIDICommandNames::PlayerGain)) {
                     copy.widget = &slider;
+                    copy.control = slider.control();
+                }
                 handler.registerCommand(copy);
             }
             connect(&wrapper, &PortMIDIWrapper::newMIDIMessageSignal, &handler,
@@ -399,6 +401,7 @@ private slots:
         QCOMPARE(int(live->messageType), 0);
         QCOMPARE(live->mode, CommandMode::Absolute);
         QCOMPARE(live->widget, &rig.slider);
+        QCOMPARE(live->control, rig.slider.control());
         // The control bound before the reset no longer acts.
         send(0xB0, 7, 1);
         QCOMPARE(rig.slider.value(), moved);

@@ -47,18 +47,18 @@ public:
         calls.append(QStringLiteral("cancelPendingShowStart ") + reason);
     }
 
-    SliderSpinBoxWidget *gainSliderForChannel(const QString &) const override { return nullptr; }
-    QPushButton *monitorButtonForChannel(const QString &) const override { return nullptr; }
-    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &) const override
+    ControlValue *gainControlForChannel(const QString &) const override { return nullptr; }
+    SwitchValue *monitorSwitchForChannel(const QString &) const override { return nullptr; }
+    QPair<APGainNode *, SwitchValue *> muteTargetForChannel(const QString &) const override
     {
         return {};
     }
-    VUMeterWidget *meterForChannel(const QString &) const override { return nullptr; }
-    VUMeterWidget *streamMeter() const override { return nullptr; }
+    const LevelSource *meterForChannel(const QString &) const override { return nullptr; }
+    const LevelSource *streamMeter() const override { return nullptr; }
     bool isMixerCrossFaderAvailable() const override { return false; }
     void setMixerCrossFader(float) override { calls.append(QStringLiteral("setMixerCrossFader")); }
 
-    QList<QPair<QString, QWidget *>> midiBindings() const override { return {}; }
+    QList<MidiBinding> midiBindings() const override { return {}; }
     PlayerCommandTarget &player() const override { return fakePlayer; }
 
 private:

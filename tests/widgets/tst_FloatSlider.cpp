@@ -1,4 +1,5 @@
 #include "TestGuard.h"
+#include "audio/ControlValue.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/VolumeSliderTooltip.h"
 
@@ -133,6 +134,39 @@ private slots:
         QCOMPARE(slider.floatValue(), 0.5f); // the value follows on release
         slider.setSliderDown(false);
         QCOMPARE(slider.floatValue(), -0.5f);
+    }
+
+    // The control always holds what the slider shows, its signals blocked or
+    // not, and a value set on it moves the slider as setFloatValue would.
+    void controlStaysInStepWithTheSlider()
+    {
+        FloatSlider slider;
+        ControlValue *control = slider.control();
+        slider.setFloatRange(-100.0f, 100.0f);
+        QCOMPARE(control->minimum(), -100.0);
+        QCOMPARE(control->maximum(), 100.0);
+        slider.setFloatValue(33.33f);
+        QCOMPARE(control->value(), double(slider.floatValue()));
+        {
+            const QSignalBlocker quiet(&slider);
+            slider.setValue(2500);
+        }
+        QCOMPARE(control->value(), -50.0);
+
+        QSignalSpy changed(&slider, &FloatSlider::floatValueChanged);
+        control->setValue(12.345);
+        QCOMPARE(changed.count(), 1);
+        // The slider's own step, not the value asked for.
+        QCOMPARE(control->value(), double(slider.floatValue()));
+        QVERIFY(std::abs(control->value() - 12.345) <= 200.0 / 10000.0);
+        control->setValue(500.0);
+        QCOMPARE(slider.floatValue(), 100.0f);
+
+        QVERIFY(control->isEnabled());
+        slider.setEnabled(false);
+        QVERIFY(!control->isEnabled());
+        slider.setEnabled(true);
+        QVERIFY(control->isEnabled());
     }
 
     // On the handle a double-click restores the default; beside it, it acts

@@ -1,4 +1,5 @@
 #include "TestGuard.h"
+#include "audio/ControlValue.h"
 #include "foundation/Util.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/FloatSlider.h"
@@ -137,6 +138,46 @@ private slots:
         QCOMPARE(w.spinBox()->value(), 4.5);
         QCOMPARE(w.slider()->value(), 4500);
         QCOMPARE(outer.count(), 0);
+    }
+
+    // The control holds what the widget shows however it was set, and a value
+    // set on the control arrives as setValue: clamped, reported once.
+    void controlStaysInStepWithTheWidget()
+    {
+        QWidget parent;
+        SliderSpinBoxWidget w(&parent);
+        placeAsAForm(w, -18.0, 18.0, 3.0, 0.0);
+        ControlValue *control = w.control();
+        QCOMPARE(control->minimum(), -18.0);
+        QCOMPARE(control->maximum(), 18.0);
+        QCOMPARE(control->value(), 3.0);
+        Util::setValueQuietly(&w, -4.5);
+        QCOMPARE(control->value(), -4.5);
+        w.spinBox()->setValue(7.5);
+        QCOMPARE(control->value(), 7.5);
+        w.slider()->setValue(2500);
+        QCOMPARE(control->value(), w.value());
+
+        QSignalSpy outer(&w, &SliderSpinBoxWidget::valueChanged);
+        control->setValue(6.0);
+        QCOMPARE(outer.count(), 1);
+        QCOMPARE(w.value(), 6.0);
+        QCOMPARE(w.spinBox()->value(), 6.0);
+        control->setValue(99.0);
+        QCOMPARE(w.value(), 18.0);
+        QCOMPARE(control->value(), 18.0);
+        control->setValue(std::numeric_limits<double>::quiet_NaN());
+        QCOMPARE(w.value(), 18.0);
+        QCOMPARE(outer.count(), 2);
+
+        w.setRange(0.0, 10.0);
+        QCOMPARE(control->maximum(), 10.0);
+        QCOMPARE(control->value(), w.value());
+        // Greyed out with its parent too: MIDI then leaves it alone.
+        parent.setEnabled(false);
+        QVERIFY(!control->isEnabled());
+        parent.setEnabled(true);
+        QVERIFY(control->isEnabled());
     }
 
     // A drag as the slider sees it: pressed, moved, released.

@@ -1,4 +1,5 @@
 #include "MeterFeed.h"
+#include "audio/LevelSource.h"
 #include "TestGuard.h"
 #include "audio/APSignalSinkNode.h"
 #include "audio/Decibel.h"
@@ -445,6 +446,53 @@ private slots:
         rig.meter.resetSignalDetection();
         rig.feedConstant(0.5f, 2, 1100);
         QCOMPARE(signal.count(), 3);
+    }
+
+    // The level source holds what the bars show at every step (ticks, the
+    // fall-off, a new floor), and the detection runs on its settings and
+    // reports through it.
+    void levelSourceFollowsTheMeter()
+    {
+        Rig rig;
+        const LevelSource *source = rig.meter.levels();
+        const auto same = [&] {
+            return source->peakLeftDb() == rig.meter.peakLeftDb()
+                && source->peakRightDb() == rig.meter.peakRightDb()
+                && source->rmsLeftDb() == rig.meter.rmsLeftDb()
+                && source->rmsRightDb() == rig.meter.rmsRightDb()
+                && source->holdLeftDb() == rig.meter.holdLeftDb()
+                && source->holdRightDb() == rig.meter.holdRightDb()
+                && source->shortTermLufs() == rig.meter.shortTermLufs()
+                && source->momentaryLufs() == rig.meter.momentaryLufs();
+        };
+        QVERIFY(same());
+        rig.meter.setLoudnessSampleRate(kRate);
+        rig.meter.levels()->setLufsEnabled(true);
+        QVERIFY(rig.meter.isLufsEnabled());
+        QSignalSpy loudness(source, &LevelSource::lufsUpdated);
+        rig.feedConstant(0.5f, 2, 500);
+        QCOMPARE(source->peakLeftDb(), rig.meter.peakLeftDb());
+        QVERIFY(source->peakLeftDb() > -7.0);
+        QVERIFY(same());
+        QVERIFY(!loudness.isEmpty());
+        rig.clock.advanceMs(400.0); // into the fall-off
+        QVERIFY(source->peakLeftDb() < -7.0);
+        QVERIFY(same());
+        rig.meter.setFloorDb(-60.0f);
+        QCOMPARE(source->rmsLeftDb(), -60.0);
+
+        QSignalSpy signal(source, &LevelSource::signalDetected);
+        QSignalSpy silence(source, &LevelSource::silenceDetected);
+        rig.meter.levels()->setSignalDurationSeconds(0.5);
+        rig.meter.levels()->setSilenceDurationSeconds(0.5);
+        rig.feedConstant(0.5f, 2, 600);
+        QCOMPARE(signal.count(), 1);
+        rig.feedConstant(0.001f, 2, 600);
+        QCOMPARE(silence.count(), 1);
+        // A reset asked of the source: the same state is reported again.
+        rig.meter.levels()->resetSignalDetection();
+        rig.feedConstant(0.001f, 2, 600);
+        QCOMPARE(silence.count(), 2);
     }
 
     void silenceMayComeFirst()

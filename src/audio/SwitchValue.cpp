@@ -1,0 +1,8 @@
+#include "audio/SwitchValue.h"
+
+SwitchValue::SwitchValue(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SwitchValue::~SwitchValue() = default;
