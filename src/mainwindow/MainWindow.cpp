@@ -71,7 +71,7 @@
 #include "sources/APSrtSourceNode.h"
 #include "vst3/APVst3FxNode.h"
 #include "widgets/VUMeterWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "remote/RemoteStatusJson.h"
 #include "widgets/ToolBarFit.h"
 
@@ -1361,8 +1361,10 @@ void MainWindow::setupWebRemoteHub()
     hooks.playerWidgets = [this]() -> std::optional<WebRemoteService::PlayerWidgets> {
         if (!m_playerWindow)
             return std::nullopt;
-        return WebRemoteService::PlayerWidgets{m_playerWindow->deckA(), m_playerWindow->deckB(),
-                                               m_playerWindow->soundboard()};
+        DeckWidget *a = m_playerWindow->deckA();
+        DeckWidget *b = m_playerWindow->deckB();
+        return WebRemoteService::PlayerWidgets{a->deck(), b->deck(), m_playerWindow->soundboard(),
+                                               a->vuMeter(), b->vuMeter()};
     };
     hooks.playerState = [this] {
         PlayerWindow *player = m_playerWindow;
@@ -1394,11 +1396,14 @@ void MainWindow::setupWebRemoteHub()
         state.soundboardRevision = player->soundboardRevision();
         return state;
     };
-    hooks.deckUid = [this](const DeckWidget *deck) { return m_playerWindow->loadedUidForDeck(deck); };
-    hooks.canRemoteLoadDeck = [this](const DeckWidget *deck) {
-        return m_playerWindow->canRemoteLoadDeck(deck);
+    const auto panelOf = [this](const Deck *deck) {
+        return deck == m_playerWindow->deckA()->deck() ? m_playerWindow->deckA() : m_playerWindow->deckB();
     };
-    hooks.waveformColumns = [](const DeckWidget *deck) { return deckWaveformColumnCount(deck); };
+    hooks.deckUid = [this, panelOf](const Deck *deck) { return m_playerWindow->loadedUidForDeck(panelOf(deck)); };
+    hooks.canRemoteLoadDeck = [this, panelOf](const Deck *deck) {
+        return m_playerWindow->canRemoteLoadDeck(panelOf(deck));
+    };
+    hooks.waveformColumns = [](const Deck *deck) { return deckWaveformColumnCount(deck); };
     hooks.schedulerRevision = [this] { return m_scheduler->schedulerRevision(); };
     m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter,
                                        QLatin1String(kVersion), std::move(hooks), this);

@@ -1,6 +1,7 @@
 #include "mainwindow/PlayerWindowCommandTarget.h"
 
 #include "mainwindow/MainWindow.h"
+#include "player/DeckWidget.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 
@@ -13,14 +14,19 @@ PlayerWindow *PlayerWindowCommandTarget::player() const
 
 // ---- decks and sound board ----
 
-DeckWidget *PlayerWindowCommandTarget::deckA() const
+Deck *PlayerWindowCommandTarget::deckA() const
 {
-    return player() ? player()->deckA() : nullptr;
+    return player() ? player()->deckA()->deck() : nullptr;
 }
 
-DeckWidget *PlayerWindowCommandTarget::deckB() const
+Deck *PlayerWindowCommandTarget::deckB() const
 {
-    return player() ? player()->deckB() : nullptr;
+    return player() ? player()->deckB()->deck() : nullptr;
+}
+
+DeckWidget *PlayerWindowCommandTarget::panelOf(const Deck *deck) const
+{
+    return deck == deckA() ? player()->deckA() : player()->deckB();
 }
 
 SoundboardWidget *PlayerWindowCommandTarget::soundboard() const
@@ -28,9 +34,9 @@ SoundboardWidget *PlayerWindowCommandTarget::soundboard() const
     return player() ? player()->soundboard() : nullptr;
 }
 
-void PlayerWindowCommandTarget::playDeck(DeckWidget *deck)
+void PlayerWindowCommandTarget::playDeck(Deck *deck)
 {
-    player()->showPlayback()->remotePlayDeck(deck);
+    player()->showPlayback()->remotePlayDeck(panelOf(deck));
 }
 
 bool PlayerWindowCommandTarget::isDeckCueActive(int deckIndex) const
@@ -43,9 +49,9 @@ void PlayerWindowCommandTarget::setDeckCue(int deckIndex, bool on)
     player()->setDeckCue(deckIndex, on);
 }
 
-QString PlayerWindowCommandTarget::loadDeck(DeckWidget *deck, int uid)
+QString PlayerWindowCommandTarget::loadDeck(Deck *deck, int uid)
 {
-    return player()->remoteBackend()->remoteLoadDeck(deck, uid);
+    return player()->remoteBackend()->remoteLoadDeck(panelOf(deck), uid);
 }
 
 QString PlayerWindowCommandTarget::loadPad(int bank, int pad, int uid)

@@ -4,7 +4,7 @@
 #include "library/CueScanQueue.h"
 #include "library/LibraryManager.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/WidgetClock.h"

@@ -6,7 +6,7 @@
 #include "player/M3UPlaylist.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardWidget.h"
 

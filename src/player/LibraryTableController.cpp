@@ -5,7 +5,7 @@
 #include "player/LibraryMaintenance.h"
 #include "sources/StreamUrl.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 

@@ -4,7 +4,7 @@
 #include "library/LibraryManager.h"
 #include "platform/FileBrowser.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "audio/APGainNode.h"
 #include "player/DeckCrossfade.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 
 PlayerChainHandover::PlayerChainHandover(DeckWidget *deckA, DeckWidget *deckB,

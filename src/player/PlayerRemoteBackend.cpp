@@ -6,7 +6,7 @@
 #include "player/ShowPlayback.h"
 #include "settings/SettingsManager.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardWidget.h"

@@ -43,7 +43,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListItemDelegate.h"
@@ -267,8 +267,8 @@ void PlayerWindow::createDocks()
     setContentsMargins(4, 4, 4, 4);
     setAnimated(false);
 
-    m_deckA = new DeckWidget(this);
-    m_deckB = new DeckWidget(this);
+    m_deckA = new DeckWidget(new Deck(this), this);
+    m_deckB = new DeckWidget(new Deck(this), this);
     m_crossfader = new CrossfaderWidget(this);
     m_libraryWidget = new AudioLibraryWidget(this);
     const QSizePolicy strip(QSizePolicy::Expanding, QSizePolicy::Fixed);

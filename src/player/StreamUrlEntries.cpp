@@ -5,7 +5,7 @@
 #include "library/LibraryManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 
 #include <QDebug>

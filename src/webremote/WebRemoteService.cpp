@@ -2,10 +2,10 @@
 
 #include "WebRemoteHub.h"
 #include "library/CuePoint.h"
+#include "player/Deck.h"
 #include "remote/RemoteStatusJson.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/VUMeterWidget.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -129,15 +130,16 @@ QJsonObject WebRemoteService::playerSnapshot() const
     QJsonObject decks;
     QJsonObject soundboard;
     if (const std::optional<PlayerWidgets> player = m_hooks.playerWidgets()) {
-        const std::pair<const char *, DeckWidget *> both[]
-            = { { "A", player->deckA }, { "B", player->deckB } };
-        for (const auto &[letter, deck] : both) {
+        const std::tuple<const char *, const Deck *, const VUMeterWidget *> both[]
+            = { { "A", player->deckA, player->deckAMeter },
+                  { "B", player->deckB, player->deckBMeter } };
+        for (const auto &[letter, deck, meter] : both) {
             if (!deck)
                 continue;
             QJsonObject object { { QStringLiteral("position"),
                                      rounded(deck->positionSeconds(), 1000) },
                 { QStringLiteral("playing"), deck->isPlaying() } };
-            appendMeterLevels(object, deck->vuMeter());
+            appendMeterLevels(object, meter);
             // The deck keeps -1 while no analysis runs.
             const double progress = double(deck->analysisProgress());
             if (progress >= 0.0)
@@ -241,7 +243,7 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
     audioPlayer.insert(QStringLiteral("preListenAvailable"), preListen);
     if (player) {
         QJsonObject decks = audioPlayer.value(QStringLiteral("decks")).toObject();
-        const std::pair<const char *, DeckWidget *> deckList[]
+        const std::pair<const char *, const Deck *> deckList[]
             = { { "A", player->deckA }, { "B", player->deckB } };
         for (const auto &[letter, deck] : deckList) {
             if (!deck)
@@ -253,13 +255,13 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
             object.insert(QStringLiteral("opening"), deck->isConnecting());
             object.insert(QStringLiteral("stream"),
                 deck->isNetworkStream() || APFileSourceNode::isNetworkUrl(deck->trackLocation()));
-            object.insert(QStringLiteral("canPlay"), deck->isPlayPauseEnabled());
-            object.insert(QStringLiteral("canStop"), deck->isStopEnabled());
-            object.insert(QStringLiteral("canUseCues"), deck->isNextCueEnabled());
+            object.insert(QStringLiteral("canPlay"), deck->canPlayPause());
+            object.insert(QStringLiteral("canStop"), deck->canStop());
+            object.insert(QStringLiteral("canUseCues"), deck->canUseCues());
             object.insert(QStringLiteral("end"), loaded ? deck->endPositionSeconds() : 0.0);
             object.insert(QStringLiteral("uid"), m_hooks.deckUid(deck));
             object.insert(QStringLiteral("canLoad"), m_hooks.canRemoteLoadDeck(deck));
-            object.insert(QStringLiteral("canEject"), deck->isEjectEnabled());
+            object.insert(QStringLiteral("canEject"), deck->canEject());
             object.insert(QStringLiteral("autoFade"), !deck->crossfadeSource().isEmpty());
             QJsonArray cues;
             if (loaded) {

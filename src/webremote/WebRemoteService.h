@@ -10,7 +10,7 @@
 #include <optional>
 
 class CommandRouter;
-class DeckWidget;
+class Deck;
 class QPushButton;
 class SettingsManager;
 class SliderSpinBoxWidget;
@@ -37,11 +37,14 @@ public:
         const VUMeterWidget *meter = nullptr; // null: the remote shows no meter for it
         const QPushButton *monitorButton = nullptr;
     };
+    // The player's decks and sound board, with the meters that show their levels.
     struct PlayerWidgets
     {
-        DeckWidget *deckA = nullptr;
-        DeckWidget *deckB = nullptr;
+        const Deck *deckA = nullptr;
+        const Deck *deckB = nullptr;
         const SoundboardWidget *soundboard = nullptr;
+        const VUMeterWidget *deckAMeter = nullptr;
+        const VUMeterWidget *deckBMeter = nullptr;
     };
     // The player window's show, crossfade, library and pad figures, with
     // the words the remote reads.
@@ -79,9 +82,9 @@ public:
         // asked only while there is one.
         std::function<std::optional<PlayerWidgets>()> playerWidgets;
         std::function<PlayerState()> playerState;
-        std::function<int(const DeckWidget *)> deckUid;
-        std::function<bool(const DeckWidget *)> canRemoteLoadDeck;
-        std::function<int(const DeckWidget *)> waveformColumns;
+        std::function<int(const Deck *)> deckUid;
+        std::function<bool(const Deck *)> canRemoteLoadDeck;
+        std::function<int(const Deck *)> waveformColumns;
         std::function<int()> schedulerRevision;
     };
 

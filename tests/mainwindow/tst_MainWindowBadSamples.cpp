@@ -13,7 +13,7 @@
 #include "settings/SettingsManager.h"
 #include "stations/Station.h"
 #include "streaming/ReconnectMode.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 
 #include <QApplication>

@@ -35,7 +35,7 @@
 #include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteService.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"
 

@@ -10,7 +10,7 @@
 #include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SoundboardWidget.h"
 

@@ -12,7 +12,7 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"

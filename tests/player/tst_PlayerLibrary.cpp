@@ -14,7 +14,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 

@@ -11,7 +11,7 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/TrackPropertiesDialog.h"
 

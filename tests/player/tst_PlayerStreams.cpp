@@ -18,7 +18,7 @@
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
 
 #include <QApplication>
