@@ -72,6 +72,7 @@
 #include "vst3/APVst3FxNode.h"
 #include "widgets/VUMeterWidget.h"
 #include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "remote/RemoteStatusJson.h"
 #include "widgets/ToolBarFit.h"
 
@@ -1363,8 +1364,9 @@ void MainWindow::setupWebRemoteHub()
             return std::nullopt;
         DeckWidget *a = m_playerWindow->deckA();
         DeckWidget *b = m_playerWindow->deckB();
-        return WebRemoteService::PlayerWidgets{a->deck(), b->deck(), m_playerWindow->soundboard(),
-                                               a->vuMeter(), b->vuMeter()};
+        SoundboardWidget *pads = m_playerWindow->soundboard();
+        return WebRemoteService::PlayerWidgets{a->deck(), b->deck(), pads->board(),
+                                               a->vuMeter(), b->vuMeter(), pads->vuMeter()};
     };
     hooks.playerState = [this] {
         PlayerWindow *player = m_playerWindow;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 
@@ -29,9 +30,9 @@ DeckWidget *PlayerWindowCommandTarget::panelOf(const Deck *deck) const
     return deck == deckA() ? player()->deckA() : player()->deckB();
 }
 
-SoundboardWidget *PlayerWindowCommandTarget::soundboard() const
+Soundboard *PlayerWindowCommandTarget::soundboard() const
 {
-    return player() ? player()->soundboard() : nullptr;
+    return player() ? player()->soundboard()->board() : nullptr;
 }
 
 void PlayerWindowCommandTarget::playDeck(Deck *deck)

@@ -17,7 +17,7 @@ public:
 
     Deck *deckA() const override;
     Deck *deckB() const override;
-    SoundboardWidget *soundboard() const override;
+    Soundboard *soundboard() const override;
     void playDeck(Deck *deck) override;
     bool isDeckCueActive(int deckIndex) const override;
     void setDeckCue(int deckIndex, bool on) override;

@@ -5,7 +5,7 @@
 #include "library/LibraryManager.h"
 #include "settings/SettingsManager.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <algorithm>
 

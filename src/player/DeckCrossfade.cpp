@@ -6,7 +6,7 @@
 #include "widgets/CrossfaderWidget.h"
 #include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/WidgetClock.h"
 #include "widgets/WidgetTimer.h"
 

@@ -83,7 +83,11 @@ DeckWidget::DeckWidget(Deck *deck, QWidget *parent)
         emit cueChanged(on);
     });
     connect(m_deck, &Deck::repeatChanged, m_ui->repeatButton, &QPushButton::setChecked);
-    connect(m_deck, &Deck::volumeChanged, fader, &FloatSlider::setFloatValue);
+    // The fader's steps and range hold the deck's volume too.
+    connect(m_deck, &Deck::volumeChanged, this, [this, fader](float linear) {
+        fader->setFloatValue(linear);
+        m_deck->setVolume(fader->floatValue());
+    });
     connect(m_deck, &Deck::positionMoved, this, &DeckWidget::showPosition);
     connect(m_deck, &Deck::playRequested, this, &DeckWidget::play);
     connect(m_deck, &Deck::pauseRequested, this, &DeckWidget::pause);

@@ -8,7 +8,7 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDebug>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "widgets/DragDropFormats.h"
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -6,7 +6,7 @@
 #include "sources/StreamUrl.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "platform/FileBrowser.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDebug>

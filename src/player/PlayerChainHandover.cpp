@@ -4,7 +4,7 @@
 #include "player/DeckCrossfade.h"
 #include "sources/APFileSourceNode.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 PlayerChainHandover::PlayerChainHandover(DeckWidget *deckA, DeckWidget *deckB,
     SoundboardWidget *soundboard, DeckCrossfade *crossfade, Hooks hooks)

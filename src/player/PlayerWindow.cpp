@@ -49,7 +49,7 @@
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 #include "widgets/TrackPropertiesDialog.h"
 #include "widgets/WidgetClock.h"
@@ -286,7 +286,7 @@ void PlayerWindow::createDocks()
     m_showListWidget = new ShowListWidget(this);
     m_showListDock
         = addDock(QStringLiteral("showListDock"), tr("Show List"), QString(), m_showListWidget);
-    m_soundboard = new SoundboardWidget(this);
+    m_soundboard = new SoundboardWidget(new Soundboard(this), this);
     m_soundboardDock
         = addDock(QStringLiteral("soundboardDock"), tr("Sound Board"), QString(), m_soundboard);
     m_stationStatus = new StationStatusWidget(this);

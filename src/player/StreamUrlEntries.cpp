@@ -6,7 +6,7 @@
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDebug>
 #include <QDialog>

@@ -7,7 +7,6 @@
 #include <QString>
 
 class APGainNode;
-class DeckWidget;
 class PlayerCommandTarget;
 class QPushButton;
 class QWidget;

@@ -6,7 +6,7 @@
 #include <QString>
 
 class Deck;
-class SoundboardWidget;
+class Soundboard;
 
 // What the remote commands and the status documents reach of the player:
 // decks, sound board, show, crossfades and library. The main window's adapter
@@ -20,7 +20,7 @@ public:
     // Null without a player.
     virtual Deck *deckA() const = 0;
     virtual Deck *deckB() const = 0;
-    virtual SoundboardWidget *soundboard() const = 0;
+    virtual Soundboard *soundboard() const = 0;
     virtual void playDeck(Deck *deck) = 0;
     virtual bool isDeckCueActive(int deckIndex) const = 0;
     virtual void setDeckCue(int deckIndex, bool on) = 0;

@@ -1,9 +1,9 @@
 #include "remote/PlayerCommands.h"
 
 #include "player/Deck.h"
+#include "player/Soundboard.h"
 #include "remote/PlayerCommandTarget.h"
 #include "remote/RemoteCommandParameters.h"
-#include "widgets/SoundboardWidget.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -286,7 +286,7 @@ void PlayerCommands::commandSetSoundboardVolume(const QString &, const QString &
         replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
         return;
     }
-    SoundboardWidget *soundboard = m_player.soundboard();
+    Soundboard *soundboard = m_player.soundboard();
     if (!soundboard) {
         replyToCommand(QStringLiteral("ERROR: NOT AVAILABLE"));
         return;

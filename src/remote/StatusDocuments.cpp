@@ -1,6 +1,7 @@
 #include "remote/StatusDocuments.h"
 
 #include "broadcast/RecordingSink.h"
+#include "player/Soundboard.h"
 #include "remote/CommandTarget.h"
 #include "remote/PlayerCommandTarget.h"
 #include "remote/RemoteStatusJson.h"
@@ -9,7 +10,6 @@
 #include "stations/StationState.h"
 #include "stations/Station.h"
 #include "streaming/Streamer.h"
-#include "widgets/SoundboardWidget.h"
 #include "widgets/VUMeterWidget.h"
 
 namespace {
@@ -125,7 +125,7 @@ QJsonObject StatusDocuments::buildStatusJson() const
     audioPlayer.insert(QStringLiteral("decks"),
         QJsonObject { { QStringLiteral("A"), deckStatusJson(m_player.deckA()) },
             { QStringLiteral("B"), deckStatusJson(m_player.deckB()) } });
-    const SoundboardWidget *pads = m_player.soundboard();
+    const Soundboard *pads = m_player.soundboard();
     QJsonObject soundboard;
     soundboard.insert(QStringLiteral("live"), m_player.isSoundboardOnAir());
     soundboard.insert(QStringLiteral("monitor"), m_player.isSoundboardCueActive());

@@ -3,11 +3,11 @@
 #include "WebRemoteHub.h"
 #include "library/CuePoint.h"
 #include "player/Deck.h"
+#include "player/Soundboard.h"
 #include "remote/RemoteStatusJson.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/SliderSpinBoxWidget.h"
-#include "widgets/SoundboardWidget.h"
 #include "widgets/VUMeterWidget.h"
 
 #include <QColor>
@@ -146,8 +146,8 @@ QJsonObject WebRemoteService::playerSnapshot() const
                 object.insert(QStringLiteral("analysis"), rounded(progress, 100));
             decks.insert(QLatin1String(letter), object);
         }
-        if (const SoundboardWidget *board = player->soundboard) {
-            appendMeterLevels(soundboard, board->vuMeter());
+        if (const Soundboard *board = player->soundboard) {
+            appendMeterLevels(soundboard, player->soundboardMeter);
             double fraction = 0.0;
             double remaining = 0.0;
             if (board->playbackProgress(fraction, remaining)) {
@@ -307,13 +307,13 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
         audioPlayer.insert(QStringLiteral("library"), library);
 
         QJsonObject soundboard = audioPlayer.value(QStringLiteral("soundboard")).toObject();
-        const SoundboardWidget *pads = player->soundboard;
+        const Soundboard *pads = player->soundboard;
         const int current = pads ? pads->playingPadIndex() : -1;
         soundboard.insert(QStringLiteral("revision"), state.soundboardRevision);
         soundboard.insert(QStringLiteral("playingBank"),
-            current >= 0 ? current / SoundboardWidget::kPadsPerBank + 1 : 0);
+            current >= 0 ? current / Soundboard::kPadsPerBank + 1 : 0);
         soundboard.insert(QStringLiteral("playingPad"),
-            current >= 0 ? current % SoundboardWidget::kPadsPerBank + 1 : 0);
+            current >= 0 ? current % Soundboard::kPadsPerBank + 1 : 0);
         audioPlayer.insert(QStringLiteral("soundboard"), soundboard);
     }
     snapshot.insert(QStringLiteral("audioPlayer"), audioPlayer);

@@ -14,7 +14,7 @@ class Deck;
 class QPushButton;
 class SettingsManager;
 class SliderSpinBoxWidget;
-class SoundboardWidget;
+class Soundboard;
 class VUMeterWidget;
 class WebRemoteHub;
 
@@ -42,9 +42,10 @@ public:
     {
         const Deck *deckA = nullptr;
         const Deck *deckB = nullptr;
-        const SoundboardWidget *soundboard = nullptr;
+        const Soundboard *soundboard = nullptr;
         const VUMeterWidget *deckAMeter = nullptr;
         const VUMeterWidget *deckBMeter = nullptr;
+        const VUMeterWidget *soundboardMeter = nullptr;
     };
     // The player window's show, crossfade, library and pad figures, with
     // the words the remote reads.

@@ -14,7 +14,7 @@
 #include "stations/Station.h"
 #include "streaming/ReconnectMode.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -32,7 +32,7 @@
 #include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDir>
 #include <QFile>

@@ -37,7 +37,7 @@
 #include "webremote/WebRemoteService.h"
 #include "player/DeckWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDir>
 #include <QJsonArray>

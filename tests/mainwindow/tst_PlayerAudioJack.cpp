@@ -12,7 +12,7 @@
 #include "settings/SettingsManager.h"
 #include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QFile>
 #include <QProcess>

@@ -10,7 +10,7 @@
 #include "sources/APFileSourceNode.h"
 #include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -11,7 +11,7 @@
 #include "sources/APFileSourceNode.h"
 #include "player/DeckWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -17,7 +17,7 @@
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDockWidget>

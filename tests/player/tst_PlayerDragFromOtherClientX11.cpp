@@ -10,7 +10,7 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDir>

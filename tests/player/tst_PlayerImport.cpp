@@ -12,7 +12,7 @@
 #include "widgets/Announcer.h"
 #include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QLabel>

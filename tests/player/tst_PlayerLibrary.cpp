@@ -15,7 +15,7 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackPropertiesDialog.h"
 
 #include <QApplication>

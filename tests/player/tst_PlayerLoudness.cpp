@@ -16,7 +16,7 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QFutureWatcher>

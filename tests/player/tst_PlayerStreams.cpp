@@ -19,7 +19,7 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "player/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

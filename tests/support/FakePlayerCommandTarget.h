@@ -17,7 +17,7 @@ public:
 
     Deck *deckA() const override { return nullptr; }
     Deck *deckB() const override { return nullptr; }
-    SoundboardWidget *soundboard() const override { return nullptr; }
+    Soundboard *soundboard() const override { return nullptr; }
     void playDeck(Deck *) override { note(QStringLiteral("playDeck")); }
     bool isDeckCueActive(int) const override { return false; }
     void setDeckCue(int deckIndex, bool on) override
