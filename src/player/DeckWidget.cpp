@@ -10,9 +10,9 @@
 #include "library/WaveformAnalyzer.h"
 #include "sources/StreamUrl.h"
 #include "widgets/DragDropFormats.h"
-#include "widgets/TrackCellPainter.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SourceOpenRegistry.h"
+#include "widgets/TrackCellPainter.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/VolumeSliderTooltip.h"
 #include "widgets/WaveformWidget.h"
@@ -317,8 +317,8 @@ void DeckWidget::stop()
     const bool networkLocation = APFileSourceNode::isNetworkUrl(m_deck->trackLocation());
     if (m_deck->isConnecting() && networkLocation) {
         cancelPendingOpen();
-        enterStreamIdle(
-            m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_deck->trackLocation()));
+        enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
+            urlDisplayName(m_deck->trackLocation()));
         emit trackMetadataChanged(QString(), QString());
     } else if (m_source && m_source->isFileOpen() && !m_source->isNetworkStream()) {
         m_source->stop();
@@ -328,8 +328,8 @@ void DeckWidget::stop()
         m_deck->cuePoints().dropKeptEnd();
         seekAndShow(m_deck->cuePoints().startPosition());
     } else if (m_source && m_source->isFileOpen()) {
-        enterStreamIdle(
-            m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_deck->trackLocation()));
+        enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
+            urlDisplayName(m_deck->trackLocation()));
         emit trackMetadataChanged(QString(), QString());
     } else {
         updateTransportState();
@@ -408,7 +408,8 @@ void DeckWidget::positionChangedSlot(double p)
     m_ui->overviewWaveform->setPosition(p);
     m_ui->zoomWaveform->setPosition(p);
     m_deck->cuePoints().dropKeptEndBefore(m_deck->durationSeconds(), p);
-    const double e = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
+    const double e
+        = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
     if (p >= e && e > 0.0 && m_deck->cuePoints().usesEndCue()) {
         if (isRepeat()) {
             if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
@@ -477,7 +478,8 @@ void DeckWidget::updateTimeLabels(double p)
         m_ui->elapsedTimeLabel->setText(QStringLiteral("--:--"));
         m_ui->remainingTimeLabel->setText(QStringLiteral("--:--"));
     } else {
-        const double limit = m_deck->cuePoints().playEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
+        const double limit
+            = m_deck->cuePoints().playEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
         m_ui->elapsedTimeLabel->setText(formatTime(int(p)));
         m_ui->remainingTimeLabel->setText(
             QStringLiteral("-") + formatTime(std::max(0, int(limit) - int(p))));
@@ -709,7 +711,8 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
 
     if (silenceThresholdDb && m_deck->durationSeconds() > 0.0) {
         m_deck->cuePoints().beginSilenceWait(*silenceThresholdDb);
-        m_analyzer->start(location, m_deck->durationSeconds(), *silenceThresholdDb, kSamplesPerPeak);
+        m_analyzer->start(
+            location, m_deck->durationSeconds(), *silenceThresholdDb, kSamplesPerPeak);
     } else {
         m_analyzer->start(location, kSamplesPerPeak);
     }
@@ -786,7 +789,8 @@ void DeckWidget::preloadStream()
 {
     if (!m_deck->hasIdleStreamUrl())
         return;
-    openUrlAsync(m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), false);
+    openUrlAsync(
+        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), false);
 }
 
 QPixmap DeckWidget::reopenCoverPixmap() const
@@ -797,7 +801,8 @@ QPixmap DeckWidget::reopenCoverPixmap() const
 void DeckWidget::reconnectNow()
 {
     m_deck->setReconnecting(true);
-    openUrlAsync(m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
+    openUrlAsync(
+        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
 }
 
 void DeckWidget::beginUrlOpen(const QString &location, const QString &title, const QString &artist,
@@ -860,8 +865,8 @@ void DeckWidget::finishUrlOpen(
         m_streamArtist = metadata.artist;
         m_deck->setArtist(metadata.artist.isEmpty() ? m_keptArtist : metadata.artist);
         m_deck->setTitle(!metadata.title.isEmpty() ? metadata.title
-                : !m_keptTitle.isEmpty()          ? m_keptTitle
-                                                  : urlDisplayName(url));
+                : !m_keptTitle.isEmpty()           ? m_keptTitle
+                                                   : urlDisplayName(url));
         m_deck->setDurationSeconds(m_source->getDuration());
         updateTrackInfoLabel();
         updateCoverToolTip();
@@ -892,8 +897,8 @@ void DeckWidget::finishUrlOpen(
     }
     qWarning().noquote() << QStringLiteral("Deck %1: reconnect to %2 failed, retrying: %3")
                                 .arg(deckName(), logUrl(url), message);
-    enterStreamIdle(
-        m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_deck->trackLocation()));
+    enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
+        urlDisplayName(m_deck->trackLocation()));
     m_reconnectTimer.start(kReconnectDelayMs);
     updateTransportState();
 }
@@ -915,7 +920,8 @@ void DeckWidget::urlReconnectTimerSlot()
         cancelReconnect();
         return;
     }
-    openUrlAsync(m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
+    openUrlAsync(
+        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
 }
 
 void DeckWidget::sourceMetadataUpdated(const QString &title, const QString &artist)
@@ -935,8 +941,9 @@ void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist
     const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
     if (!title.isEmpty())
-        m_deck->setTitle(
-            m_deck->trackLocation().contains(QLatin1String("://")) ? StreamUrl::forDisplay(title) : title);
+        m_deck->setTitle(m_deck->trackLocation().contains(QLatin1String("://"))
+                ? StreamUrl::forDisplay(title)
+                : title);
     m_deck->setArtist(artist);
     updateTrackInfoLabel();
     if (!cover.isNull())
@@ -944,8 +951,8 @@ void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist
     setCuePoints(cues, useStartCue, useEndCue);
     const double s = m_deck->cuePoints().startCue();
     if (s > 0.0 && m_deck->cuePoints().usesStartCue() && m_source && m_source->isFileOpen()
-        && !m_source->isActive()
-        && m_source->getPosition() <= 0.0 && m_deck->durationSeconds() > 0.0)
+        && !m_source->isActive() && m_source->getPosition() <= 0.0
+        && m_deck->durationSeconds() > 0.0)
         seekAndShow(s);
 }
 
@@ -958,8 +965,8 @@ void DeckWidget::updateTrackInfoLabel()
     if (m_deck->isConnecting())
         text
             += QStringLiteral("  <span style='color:%1;font-size:9px;font-style:italic;'>%2</span>")
-                   .arg(
-                       deckColor(m_deck->index()).lighter(130).name(QColor::HexRgb), tr("Connecting…"));
+                   .arg(deckColor(m_deck->index()).lighter(130).name(QColor::HexRgb),
+                       tr("Connecting…"));
     m_ui->trackInfoLabel->setText(text);
 }
 
@@ -972,7 +979,8 @@ void DeckWidget::updateCoverToolTip()
     // Titles and paths are text, never markup.
     m_ui->coverArtLabel->setToolTip(TrackCellPainter::plainToolTip(m_keptTitle.isEmpty()
             ? Util::toDisplayPath(StreamUrl::forDisplay(m_deck->trackLocation()))
-            : QStringLiteral("%1 (%2)").arg(m_keptTitle, StreamUrl::forDisplay(m_deck->trackLocation()))));
+            : QStringLiteral("%1 (%2)").arg(
+                m_keptTitle, StreamUrl::forDisplay(m_deck->trackLocation()))));
 }
 
 void DeckWidget::showCover(const QPixmap &cover)
@@ -1034,7 +1042,8 @@ void DeckWidget::applyDetectedCuePoints(
     const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
     const double oldStart = m_deck->cuePoints().startCue();
-    const double oldEnd = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
+    const double oldEnd
+        = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
     const double p = m_deck->positionSeconds();
     const bool atStart
         = !m_source || (!m_source->isActive() && (p <= 0.0 || std::fabs(p - oldStart) < 0.01));

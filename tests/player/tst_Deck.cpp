@@ -63,17 +63,17 @@ void TestDeck::transportFollowsTheTrackOnTheDeck_data()
                                << false << false << false << false;
     QTest::newRow("empty") << true << QString() << false << int(DeckState::Empty) << false << false
                            << false << false << false;
-    QTest::newRow("stream address kept") << true << QStringLiteral("http://radio.example/live")
-                                         << false << int(DeckState::StreamIdle) << true << false
-                                         << false << true << true;
+    QTest::newRow("stream address kept")
+        << true << QStringLiteral("http://radio.example/live") << false
+        << int(DeckState::StreamIdle) << true << false << false << true << true;
     // Opening, the deck can be ejected; stop waits for the stream to be open.
-    QTest::newRow("stream opening") << true << QStringLiteral("http://radio.example/live") << true
-                                    << int(DeckState::Connecting) << false << false << false << true
-                                    << true;
+    QTest::newRow("stream opening")
+        << true << QStringLiteral("http://radio.example/live") << true << int(DeckState::Connecting)
+        << false << false << false << true << true;
     // A file that is not open is no track: only a stream address waits on the deck.
-    QTest::newRow("file not open") << true << QStringLiteral("/music/a.mp3") << false
-                                   << int(DeckState::Empty) << false << false << false << false
-                                   << false;
+    QTest::newRow("file not open")
+        << true << QStringLiteral("/music/a.mp3") << false << int(DeckState::Empty) << false
+        << false << false << false << false;
 }
 
 void TestDeck::transportFollowsTheTrackOnTheDeck()
