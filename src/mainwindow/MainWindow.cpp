@@ -71,8 +71,8 @@
 #include "sources/APSrtSourceNode.h"
 #include "vst3/APVst3FxNode.h"
 #include "widgets/VUMeterWidget.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "remote/RemoteStatusJson.h"
 #include "widgets/ToolBarFit.h"
 
@@ -1389,14 +1389,12 @@ void MainWindow::setupWebRemoteHub()
     hooks.playerWidgets = [this]() -> std::optional<WebRemoteService::PlayerWidgets> {
         if (!m_playerWindow)
             return std::nullopt;
-        const auto levelsOf = [](const auto *widget) -> const LevelSource * {
-            return widget ? widget->vuMeter()->levels() : nullptr;
-        };
-        return WebRemoteService::PlayerWidgets{m_playerWindow->deckA(), m_playerWindow->deckB(),
-                                               m_playerWindow->soundboard(),
-                                               levelsOf(m_playerWindow->deckA()),
-                                               levelsOf(m_playerWindow->deckB()),
-                                               levelsOf(m_playerWindow->soundboard())};
+        DeckWidget *a = m_playerWindow->deckA();
+        DeckWidget *b = m_playerWindow->deckB();
+        SoundboardWidget *pads = m_playerWindow->soundboard();
+        return WebRemoteService::PlayerWidgets{a->deck(), b->deck(), pads->board(),
+                                               a->vuMeter()->levels(), b->vuMeter()->levels(),
+                                               pads->vuMeter()->levels()};
     };
     hooks.playerState = [this] {
         PlayerWindow *player = m_playerWindow;
@@ -1428,11 +1426,14 @@ void MainWindow::setupWebRemoteHub()
         state.soundboardRevision = player->soundboardRevision();
         return state;
     };
-    hooks.deckUid = [this](const DeckWidget *deck) { return m_playerWindow->loadedUidForDeck(deck); };
-    hooks.canRemoteLoadDeck = [this](const DeckWidget *deck) {
-        return m_playerWindow->canRemoteLoadDeck(deck);
+    const auto panelOf = [this](const Deck *deck) {
+        return deck == m_playerWindow->deckA()->deck() ? m_playerWindow->deckA() : m_playerWindow->deckB();
     };
-    hooks.waveformColumns = [](const DeckWidget *deck) { return deckWaveformColumnCount(deck); };
+    hooks.deckUid = [this, panelOf](const Deck *deck) { return m_playerWindow->loadedUidForDeck(panelOf(deck)); };
+    hooks.canRemoteLoadDeck = [this, panelOf](const Deck *deck) {
+        return m_playerWindow->canRemoteLoadDeck(panelOf(deck));
+    };
+    hooks.waveformColumns = [](const Deck *deck) { return deckWaveformColumnCount(deck); };
     hooks.schedulerRevision = [this] { return m_scheduler->schedulerRevision(); };
     m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter->levels(),
                                        QLatin1String(kVersion), std::move(hooks), this);

@@ -11,7 +11,7 @@
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
 #include "streaming/OrvixSourceServer.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/VUMeterWidget.h"

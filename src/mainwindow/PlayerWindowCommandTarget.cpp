@@ -1,6 +1,8 @@
 #include "mainwindow/PlayerWindowCommandTarget.h"
 
 #include "mainwindow/MainWindow.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 
@@ -13,24 +15,29 @@ PlayerWindow *PlayerWindowCommandTarget::player() const
 
 // ---- decks and sound board ----
 
-DeckWidget *PlayerWindowCommandTarget::deckA() const
+Deck *PlayerWindowCommandTarget::deckA() const
 {
-    return player() ? player()->deckA() : nullptr;
+    return player() ? player()->deckA()->deck() : nullptr;
 }
 
-DeckWidget *PlayerWindowCommandTarget::deckB() const
+Deck *PlayerWindowCommandTarget::deckB() const
 {
-    return player() ? player()->deckB() : nullptr;
+    return player() ? player()->deckB()->deck() : nullptr;
 }
 
-SoundboardWidget *PlayerWindowCommandTarget::soundboard() const
+DeckWidget *PlayerWindowCommandTarget::panelOf(const Deck *deck) const
 {
-    return player() ? player()->soundboard() : nullptr;
+    return deck == deckA() ? player()->deckA() : player()->deckB();
 }
 
-void PlayerWindowCommandTarget::playDeck(DeckWidget *deck)
+Soundboard *PlayerWindowCommandTarget::soundboard() const
 {
-    player()->showPlayback()->remotePlayDeck(deck);
+    return player() ? player()->soundboard()->board() : nullptr;
+}
+
+void PlayerWindowCommandTarget::playDeck(Deck *deck)
+{
+    player()->showPlayback()->remotePlayDeck(panelOf(deck));
 }
 
 bool PlayerWindowCommandTarget::isDeckCueActive(int deckIndex) const
@@ -43,9 +50,9 @@ void PlayerWindowCommandTarget::setDeckCue(int deckIndex, bool on)
     player()->setDeckCue(deckIndex, on);
 }
 
-QString PlayerWindowCommandTarget::loadDeck(DeckWidget *deck, int uid)
+QString PlayerWindowCommandTarget::loadDeck(Deck *deck, int uid)
 {
-    return player()->remoteBackend()->remoteLoadDeck(deck, uid);
+    return player()->remoteBackend()->remoteLoadDeck(panelOf(deck), uid);
 }
 
 QString PlayerWindowCommandTarget::loadPad(int bank, int pad, int uid)

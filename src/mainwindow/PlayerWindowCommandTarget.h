@@ -2,6 +2,7 @@
 
 #include "remote/PlayerCommandTarget.h"
 
+class DeckWidget;
 class MainWindow;
 class PlayerWindow;
 
@@ -14,13 +15,13 @@ class PlayerWindowCommandTarget : public PlayerCommandTarget
 public:
     explicit PlayerWindowCommandTarget(MainWindow *window);
 
-    DeckWidget *deckA() const override;
-    DeckWidget *deckB() const override;
-    SoundboardWidget *soundboard() const override;
-    void playDeck(DeckWidget *deck) override;
+    Deck *deckA() const override;
+    Deck *deckB() const override;
+    Soundboard *soundboard() const override;
+    void playDeck(Deck *deck) override;
     bool isDeckCueActive(int deckIndex) const override;
     void setDeckCue(int deckIndex, bool on) override;
-    QString loadDeck(DeckWidget *deck, int uid) override;
+    QString loadDeck(Deck *deck, int uid) override;
     QString loadPad(int bank, int pad, int uid) override;
     int triggerPad(int bank, int pad) override;
     void stopSoundboard() override;
@@ -60,6 +61,7 @@ public:
 
 private:
     PlayerWindow *player() const;
+    DeckWidget *panelOf(const Deck *deck) const;
 
     MainWindow *m_window;
 };

@@ -4,8 +4,8 @@
 #include "library/CueScanQueue.h"
 #include "library/LibraryManager.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/WidgetClock.h"
 #include "widgets/WidgetTimer.h"
 

@@ -1,7 +1,7 @@
 #include "DeckSongs.h"
 
 #include "foundation/SongTitle.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 
 DeckSongs::DeckSongs(DeckWidget *deckA, DeckWidget *deckB, QObject *parent)
     : QObject(parent)

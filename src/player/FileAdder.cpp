@@ -6,9 +6,9 @@
 #include "player/M3UPlaylist.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDebug>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "player/PlayerDragPayload.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -5,8 +5,8 @@
 #include "player/LibraryMaintenance.h"
 #include "sources/StreamUrl.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 
 #include <QDir>

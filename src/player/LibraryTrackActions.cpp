@@ -4,8 +4,8 @@
 #include "library/LibraryManager.h"
 #include "platform/FileBrowser.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDebug>

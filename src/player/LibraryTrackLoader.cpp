@@ -5,8 +5,8 @@
 #include "library/CuePoint.h"
 #include "library/LibraryManager.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QPixmap>
 

@@ -3,8 +3,8 @@
 #include "audio/APGainNode.h"
 #include "player/DeckCrossfade.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 
 PlayerChainHandover::PlayerChainHandover(DeckWidget *deckA, DeckWidget *deckB,
     SoundboardWidget *soundboard, DeckCrossfade *crossfade, Hooks hooks)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 
 // What the player's decks held before the audio chain was rebuilt, handed back
 // once the new nodes are attached. Plain value made and used on the GUI thread

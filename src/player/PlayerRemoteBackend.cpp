@@ -6,10 +6,10 @@
 #include "player/ShowPlayback.h"
 #include "settings/SettingsManager.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -43,13 +43,13 @@
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 #include "widgets/TrackPropertiesDialog.h"
 #include "widgets/WidgetClock.h"
@@ -267,8 +267,8 @@ void PlayerWindow::createDocks()
     setContentsMargins(4, 4, 4, 4);
     setAnimated(false);
 
-    m_deckA = new DeckWidget(this);
-    m_deckB = new DeckWidget(this);
+    m_deckA = new DeckWidget(new Deck(this), this);
+    m_deckB = new DeckWidget(new Deck(this), this);
     m_crossfader = new CrossfaderWidget(this);
     m_libraryWidget = new AudioLibraryWidget(this);
     const QSizePolicy strip(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -286,7 +286,7 @@ void PlayerWindow::createDocks()
     m_showListWidget = new ShowListWidget(this);
     m_showListDock
         = addDock(QStringLiteral("showListDock"), tr("Show List"), QString(), m_showListWidget);
-    m_soundboard = new SoundboardWidget(this);
+    m_soundboard = new SoundboardWidget(new Soundboard(this), this);
     m_soundboardDock
         = addDock(QStringLiteral("soundboardDock"), tr("Sound Board"), QString(), m_soundboard);
     m_stationStatus = new StationStatusWidget(this);

@@ -5,7 +5,7 @@
 #include "player/ShowPlayback.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
 
 #include <QAbstractItemModel>

@@ -8,7 +8,7 @@
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListWidget.h"
 

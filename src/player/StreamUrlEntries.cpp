@@ -5,8 +5,8 @@
 #include "library/LibraryManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDebug>
 #include <QDialog>

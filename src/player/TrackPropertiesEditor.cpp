@@ -3,7 +3,7 @@
 #include "library/CuePoint.h"
 #include "library/LibraryManager.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/TrackPropertiesDialog.h"
 
 #include <QDebug>

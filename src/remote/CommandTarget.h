@@ -10,7 +10,6 @@
 
 class APGainNode;
 class ControlValue;
-class DeckWidget;
 class LevelSource;
 class PlayerCommandTarget;
 class QWidget;

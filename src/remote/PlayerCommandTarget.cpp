@@ -1,6 +1,6 @@
 #include "remote/PlayerCommandTarget.h"
 
-DeckWidget *PlayerCommandTarget::deckFromParameter(const QString &text) const
+Deck *PlayerCommandTarget::deckFromParameter(const QString &text) const
 {
     const QString deck = text.trimmed().toUpper();
     if (deck == QLatin1String("A"))

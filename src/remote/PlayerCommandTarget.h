@@ -5,8 +5,8 @@
 #include <QPair>
 #include <QString>
 
-class DeckWidget;
-class SoundboardWidget;
+class Deck;
+class Soundboard;
 
 // What the remote commands and the status documents reach of the player:
 // decks, sound board, show, crossfades and library. The main window's adapter
@@ -18,14 +18,14 @@ public:
 
     // ---- decks and sound board ----
     // Null without a player.
-    virtual DeckWidget *deckA() const = 0;
-    virtual DeckWidget *deckB() const = 0;
-    virtual SoundboardWidget *soundboard() const = 0;
-    virtual void playDeck(DeckWidget *deck) = 0;
+    virtual Deck *deckA() const = 0;
+    virtual Deck *deckB() const = 0;
+    virtual Soundboard *soundboard() const = 0;
+    virtual void playDeck(Deck *deck) = 0;
     virtual bool isDeckCueActive(int deckIndex) const = 0;
     virtual void setDeckCue(int deckIndex, bool on) = 0;
     // Empty, or the refusal word.
-    virtual QString loadDeck(DeckWidget *deck, int uid) = 0;
+    virtual QString loadDeck(Deck *deck, int uid) = 0;
     virtual QString loadPad(int bank, int pad, int uid) = 0;
     // 0 played, 1 empty pad, 2 pad still being analysed.
     virtual int triggerPad(int bank, int pad) = 0;
@@ -68,5 +68,5 @@ public:
     virtual QString loadShow(const QString &id, bool discardUnsaved) = 0;
 
     // "A" or "B", blanks around it and case ignored; null for anything else.
-    DeckWidget *deckFromParameter(const QString &text) const;
+    Deck *deckFromParameter(const QString &text) const;
 };

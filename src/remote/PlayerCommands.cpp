@@ -1,9 +1,9 @@
 #include "remote/PlayerCommands.h"
 
+#include "player/Deck.h"
+#include "player/Soundboard.h"
 #include "remote/PlayerCommandTarget.h"
 #include "remote/RemoteCommandParameters.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -55,7 +55,7 @@ void PlayerCommands::addHandlers(CommandHandlers &h)
 
 void PlayerCommands::commandDeckTransport(const QString &command, const QString &parameter)
 {
-    DeckWidget *deck = m_player.deckFromParameter(parameter);
+    Deck *deck = m_player.deckFromParameter(parameter);
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
@@ -78,7 +78,7 @@ void PlayerCommands::commandDeckTransport(const QString &command, const QString 
 
 void PlayerCommands::commandDeckLive(const QString &command, const QString &parameter)
 {
-    DeckWidget *deck = m_player.deckFromParameter(parameter);
+    Deck *deck = m_player.deckFromParameter(parameter);
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
@@ -95,7 +95,7 @@ void PlayerCommands::commandDeckLive(const QString &command, const QString &para
 
 void PlayerCommands::commandDeckCue(const QString &command, const QString &parameter)
 {
-    DeckWidget *deck = m_player.deckFromParameter(parameter);
+    Deck *deck = m_player.deckFromParameter(parameter);
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
@@ -135,7 +135,7 @@ void PlayerCommands::commandDeckSeekOrVolume(const QString &command, const QStri
                                                : QStringLiteral("ERROR: INVALID DECK"));
         return;
     }
-    DeckWidget *deck = m_player.deckFromParameter(text.left(blank));
+    Deck *deck = m_player.deckFromParameter(text.left(blank));
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
@@ -168,7 +168,7 @@ void PlayerCommands::commandDeckSeekOrVolume(const QString &command, const QStri
 
 void PlayerCommands::commandDeckRepeat(const QString &command, const QString &parameter)
 {
-    DeckWidget *deck = m_player.deckFromParameter(parameter);
+    Deck *deck = m_player.deckFromParameter(parameter);
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
@@ -183,12 +183,12 @@ void PlayerCommands::commandDeckRepeat(const QString &command, const QString &pa
 
 void PlayerCommands::commandEjectDeck(const QString &, const QString &parameter)
 {
-    DeckWidget *deck = m_player.deckFromParameter(parameter);
+    Deck *deck = m_player.deckFromParameter(parameter);
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
     }
-    if (!deck->isEjectEnabled()) {
+    if (!deck->canEject()) {
         replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
         return;
     }
@@ -201,7 +201,7 @@ void PlayerCommands::commandEjectDeck(const QString &, const QString &parameter)
 void PlayerCommands::commandLoadDeck(const QString &, const QString &parameter)
 {
     const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    DeckWidget *deck = parts.isEmpty() ? nullptr : m_player.deckFromParameter(parts.first());
+    Deck *deck = parts.isEmpty() ? nullptr : m_player.deckFromParameter(parts.first());
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
@@ -286,7 +286,7 @@ void PlayerCommands::commandSetSoundboardVolume(const QString &, const QString &
         replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
         return;
     }
-    SoundboardWidget *soundboard = m_player.soundboard();
+    Soundboard *soundboard = m_player.soundboard();
     if (!soundboard) {
         replyToCommand(QStringLiteral("ERROR: NOT AVAILABLE"));
         return;

@@ -1,8 +1,8 @@
 #include "remote/RemoteStatusJson.h"
 
 #include "audio/LevelSource.h"
+#include "player/Deck.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
 
 #include <QByteArray>
 
@@ -34,7 +34,7 @@ QJsonObject channelStatusJson(const LevelSource *meter, double gain, bool muted)
     return channel;
 }
 
-QJsonObject deckStatusJson(const DeckWidget *deck)
+QJsonObject deckStatusJson(const Deck *deck)
 {
     QJsonObject object;
     object.insert(QStringLiteral("live"), deck && deck->isOnAir());
@@ -73,7 +73,7 @@ int deckWaveformPeaksPerColumn(qsizetype peaks, double durationSeconds)
     return int(std::min(std::max(perSecond, cap), n));
 }
 
-int deckWaveformColumnCount(const DeckWidget *deck)
+int deckWaveformColumnCount(const Deck *deck)
 {
     if (!deck)
         return 0;
@@ -157,7 +157,7 @@ QJsonObject waveformFineJson(const QString &deckWord, int id, double duration,
     return reply;
 }
 
-QJsonObject deckWaveformColumnsJson(const QString &deckWord, const DeckWidget *deck, int offset)
+QJsonObject deckWaveformColumnsJson(const QString &deckWord, const Deck *deck, int offset)
 {
     if (!deck)
         return waveformColumnsJson(deckWord, 0, 0.0, {}, {}, offset);
@@ -166,7 +166,7 @@ QJsonObject deckWaveformColumnsJson(const QString &deckWord, const DeckWidget *d
 }
 
 QJsonObject deckWaveformFineJson(
-    const QString &deckWord, const DeckWidget *deck, int offset, int step)
+    const QString &deckWord, const Deck *deck, int offset, int step)
 {
     if (!deck)
         return waveformFineJson(deckWord, 0, 0.0, {}, {}, offset, step);

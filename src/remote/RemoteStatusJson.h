@@ -4,28 +4,28 @@
 #include <QList>
 #include <QString>
 
-class DeckWidget;
+class Deck;
 class LevelSource;
 
 // The JSON pieces that several remote documents share: mixer channel and
 // deck objects, the deck waveform replies and the web remote's channel table.
-// Free functions; GUI thread only, they read and change nothing.
+// Free functions; GUI thread only, they read the decks and meters and change nothing.
 
 // A mixer strip: gain and mute as given; the four displayed levels only
 // when there is a meter.
 QJsonObject channelStatusJson(const LevelSource *meter, double gain, bool muted);
 // A deck as the status documents report it; a null deck reads as empty.
-QJsonObject deckStatusJson(const DeckWidget *deck);
+QJsonObject deckStatusJson(const Deck *deck);
 
 // Peaks per overview column: at most 48 columns a second and 49,152 in all.
 int deckWaveformPeaksPerColumn(qsizetype peaks, double durationSeconds);
 // The overview column count the web remote's snapshot announces.
-int deckWaveformColumnCount(const DeckWidget *deck);
+int deckWaveformColumnCount(const Deck *deck);
 // The overview reply: columns of lowest and highest peak from offset on.
-QJsonObject deckWaveformColumnsJson(const QString &deckWord, const DeckWidget *deck, int offset);
+QJsonObject deckWaveformColumnsJson(const QString &deckWord, const Deck *deck, int offset);
 // The detail reply: every step-th peak pair from offset on.
 QJsonObject deckWaveformFineJson(
-    const QString &deckWord, const DeckWidget *deck, int offset, int step);
+    const QString &deckWord, const Deck *deck, int offset, int step);
 // The two replies from the peak lists themselves.
 QJsonObject waveformColumnsJson(const QString &deckWord, int id, double duration,
     const QList<float> &mins, const QList<float> &maxs, int offset);

@@ -242,7 +242,7 @@ void ShowCommands::commandGetShows(const QString &, const QString &)
 void ShowCommands::commandGetDeckWaveform(const QString &, const QString &parameter)
 {
     const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    DeckWidget *deck = parts.isEmpty() ? nullptr : m_player.deckFromParameter(parts.first());
+    Deck *deck = parts.isEmpty() ? nullptr : m_player.deckFromParameter(parts.first());
     if (!deck) {
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;

@@ -2,6 +2,7 @@
 
 #include "audio/LevelSource.h"
 #include "broadcast/RecordingSink.h"
+#include "player/Soundboard.h"
 #include "remote/CommandTarget.h"
 #include "remote/PlayerCommandTarget.h"
 #include "remote/RemoteStatusJson.h"
@@ -10,7 +11,6 @@
 #include "stations/StationState.h"
 #include "stations/Station.h"
 #include "streaming/Streamer.h"
-#include "widgets/SoundboardWidget.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ QJsonObject StatusDocuments::buildStatusJson() const
     audioPlayer.insert(QStringLiteral("decks"),
         QJsonObject { { QStringLiteral("A"), deckStatusJson(m_player.deckA()) },
             { QStringLiteral("B"), deckStatusJson(m_player.deckB()) } });
-    const SoundboardWidget *pads = m_player.soundboard();
+    const Soundboard *pads = m_player.soundboard();
     QJsonObject soundboard;
     soundboard.insert(QStringLiteral("live"), m_player.isSoundboardOnAir());
     soundboard.insert(QStringLiteral("monitor"), m_player.isSoundboardCueActive());

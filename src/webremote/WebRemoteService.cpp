@@ -5,11 +5,11 @@
 #include "audio/LevelSource.h"
 #include "audio/SwitchValue.h"
 #include "library/CuePoint.h"
+#include "player/Deck.h"
+#include "player/Soundboard.h"
 #include "remote/RemoteStatusJson.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
 
 #include <QColor>
 #include <QHostInfo>
@@ -130,7 +130,7 @@ QJsonObject WebRemoteService::playerSnapshot() const
     QJsonObject decks;
     QJsonObject soundboard;
     if (const std::optional<PlayerWidgets> player = m_hooks.playerWidgets()) {
-        const std::tuple<const char *, DeckWidget *, const LevelSource *> both[]
+        const std::tuple<const char *, const Deck *, const LevelSource *> both[]
             = { { "A", player->deckA, player->deckAMeter },
                   { "B", player->deckB, player->deckBMeter } };
         for (const auto &[letter, deck, meter] : both) {
@@ -146,7 +146,7 @@ QJsonObject WebRemoteService::playerSnapshot() const
                 object.insert(QStringLiteral("analysis"), rounded(progress, 100));
             decks.insert(QLatin1String(letter), object);
         }
-        if (const SoundboardWidget *board = player->soundboard) {
+        if (const Soundboard *board = player->soundboard) {
             appendMeterLevels(soundboard, player->soundboardMeter);
             double fraction = 0.0;
             double remaining = 0.0;
@@ -243,7 +243,7 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
     audioPlayer.insert(QStringLiteral("preListenAvailable"), preListen);
     if (player) {
         QJsonObject decks = audioPlayer.value(QStringLiteral("decks")).toObject();
-        const std::pair<const char *, DeckWidget *> deckList[]
+        const std::pair<const char *, const Deck *> deckList[]
             = { { "A", player->deckA }, { "B", player->deckB } };
         for (const auto &[letter, deck] : deckList) {
             if (!deck)
@@ -255,13 +255,13 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
             object.insert(QStringLiteral("opening"), deck->isConnecting());
             object.insert(QStringLiteral("stream"),
                 deck->isNetworkStream() || APFileSourceNode::isNetworkUrl(deck->trackLocation()));
-            object.insert(QStringLiteral("canPlay"), deck->isPlayPauseEnabled());
-            object.insert(QStringLiteral("canStop"), deck->isStopEnabled());
-            object.insert(QStringLiteral("canUseCues"), deck->isNextCueEnabled());
+            object.insert(QStringLiteral("canPlay"), deck->canPlayPause());
+            object.insert(QStringLiteral("canStop"), deck->canStop());
+            object.insert(QStringLiteral("canUseCues"), deck->canUseCues());
             object.insert(QStringLiteral("end"), loaded ? deck->endPositionSeconds() : 0.0);
             object.insert(QStringLiteral("uid"), m_hooks.deckUid(deck));
             object.insert(QStringLiteral("canLoad"), m_hooks.canRemoteLoadDeck(deck));
-            object.insert(QStringLiteral("canEject"), deck->isEjectEnabled());
+            object.insert(QStringLiteral("canEject"), deck->canEject());
             object.insert(QStringLiteral("autoFade"), !deck->crossfadeSource().isEmpty());
             QJsonArray cues;
             if (loaded) {
@@ -307,13 +307,13 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
         audioPlayer.insert(QStringLiteral("library"), library);
 
         QJsonObject soundboard = audioPlayer.value(QStringLiteral("soundboard")).toObject();
-        const SoundboardWidget *pads = player->soundboard;
+        const Soundboard *pads = player->soundboard;
         const int current = pads ? pads->playingPadIndex() : -1;
         soundboard.insert(QStringLiteral("revision"), state.soundboardRevision);
         soundboard.insert(QStringLiteral("playingBank"),
-            current >= 0 ? current / SoundboardWidget::kPadsPerBank + 1 : 0);
+            current >= 0 ? current / Soundboard::kPadsPerBank + 1 : 0);
         soundboard.insert(QStringLiteral("playingPad"),
-            current >= 0 ? current % SoundboardWidget::kPadsPerBank + 1 : 0);
+            current >= 0 ? current % Soundboard::kPadsPerBank + 1 : 0);
         audioPlayer.insert(QStringLiteral("soundboard"), soundboard);
     }
     snapshot.insert(QStringLiteral("audioPlayer"), audioPlayer);

@@ -11,10 +11,10 @@
 
 class CommandRouter;
 class ControlValue;
-class DeckWidget;
+class Deck;
 class LevelSource;
 class SettingsManager;
-class SoundboardWidget;
+class Soundboard;
 class SwitchValue;
 class WebRemoteHub;
 
@@ -37,11 +37,12 @@ public:
         const LevelSource *meter = nullptr; // null: the remote shows no meter for it
         const SwitchValue *monitor = nullptr;
     };
+    // The player's decks and sound board, with the meters that show their levels.
     struct PlayerWidgets
     {
-        DeckWidget *deckA = nullptr;
-        DeckWidget *deckB = nullptr;
-        const SoundboardWidget *soundboard = nullptr;
+        const Deck *deckA = nullptr;
+        const Deck *deckB = nullptr;
+        const Soundboard *soundboard = nullptr;
         // Their meters' levels.
         const LevelSource *deckAMeter = nullptr;
         const LevelSource *deckBMeter = nullptr;
@@ -83,9 +84,9 @@ public:
         // asked only while there is one.
         std::function<std::optional<PlayerWidgets>()> playerWidgets;
         std::function<PlayerState()> playerState;
-        std::function<int(const DeckWidget *)> deckUid;
-        std::function<bool(const DeckWidget *)> canRemoteLoadDeck;
-        std::function<int(const DeckWidget *)> waveformColumns;
+        std::function<int(const Deck *)> deckUid;
+        std::function<bool(const Deck *)> canRemoteLoadDeck;
+        std::function<int(const Deck *)> waveformColumns;
         std::function<int()> schedulerRevision;
     };
 

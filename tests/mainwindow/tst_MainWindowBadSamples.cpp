@@ -13,8 +13,8 @@
 #include "settings/SettingsManager.h"
 #include "stations/Station.h"
 #include "streaming/ReconnectMode.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QMessageBox>

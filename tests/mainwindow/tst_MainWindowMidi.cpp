@@ -13,7 +13,7 @@
 #include "remote/MIDICommandNames.h"
 #include "settings/SettingsManager.h"
 #include "ui_MainWindow.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 

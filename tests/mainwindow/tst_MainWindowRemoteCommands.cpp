@@ -31,10 +31,10 @@
 #include "stations/SchedulerWindow.h"
 #include "stations/Station.h"
 #include "ui_MainWindow.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDir>
 #include <QFile>

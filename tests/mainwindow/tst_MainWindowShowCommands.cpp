@@ -23,7 +23,7 @@
 #include "settings/SettingsManager.h"
 #include "stations/Station.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>

@@ -37,9 +37,9 @@
 #include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteService.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QDir>
 #include <QJsonArray>

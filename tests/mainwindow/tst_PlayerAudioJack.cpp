@@ -10,9 +10,9 @@
 #include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QFile>
 #include <QProcess>

@@ -15,7 +15,7 @@
 #include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 
 #include <QFile>
 #include <QSettings>

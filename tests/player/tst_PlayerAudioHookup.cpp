@@ -8,9 +8,9 @@
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QBuffer>

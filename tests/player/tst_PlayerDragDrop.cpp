@@ -12,12 +12,12 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDockWidget>

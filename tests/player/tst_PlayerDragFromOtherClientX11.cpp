@@ -8,9 +8,9 @@
 #include "sources/APFileSourceNode.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -15,8 +15,8 @@
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/DeckWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackPropertiesDialog.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -17,9 +17,9 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/TrackPropertiesDialog.h"
 
 #include <QApplication>

@@ -19,10 +19,10 @@
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListWidget.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QAction>
 #include <QComboBox>

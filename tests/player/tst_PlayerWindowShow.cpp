@@ -17,7 +17,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/ShowListWidget.h"
 

@@ -6,7 +6,7 @@
 #include "TestGuard.h"
 
 #include "remote/RemoteStatusJson.h"
-#include "widgets/DeckWidget.h"
+#include "player/Deck.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -229,7 +229,7 @@ void TestRemoteStatusJson::offsetsBeyondTheEndAndEmptyDecksSendNothing()
     QCOMPARE(waveformFineJson("A", 1, 0.0, peaks.mins, longer, 0, 1).value("fine").toInt(), 15504);
 
     // A deck that has not analysed anything.
-    DeckWidget deck;
+    Deck deck;
     const QJsonObject overview = deckWaveformColumnsJson(QStringLiteral("A"), &deck, 3);
     QCOMPARE(QJsonDocument(overview).toJson(QJsonDocument::Compact),
         QByteArray(
@@ -239,9 +239,8 @@ void TestRemoteStatusJson::offsetsBeyondTheEndAndEmptyDecksSendNothing()
         QByteArray(
             R"({"count":0,"deck":"A","duration":0,"fine":0,"id":0,"offset":0,"peaks":"","step":4})"));
 
-    // Once the analysis hands its peaks over, the replies carry them and a new id.
-    QVERIFY(QMetaObject::invokeMethod(&deck, "waveformAnalysisComplete",
-        Q_ARG(QList<float>, peaks.mins), Q_ARG(QList<float>, peaks.maxs), Q_ARG(double, 0.0)));
+    // Once the deck holds the analysis's peaks, the replies carry them and a new id.
+    deck.setWaveform(peaks.mins, peaks.maxs);
     const QJsonObject analysed = deckWaveformFineJson(QStringLiteral("A"), &deck, 0, 2);
     QCOMPARE(analysed.value("fine").toInt(), 15504);
     QCOMPARE(analysed.value("count").toInt(), 7752);

@@ -15,16 +15,16 @@ public:
     // What triggerPad answers (0 played, 1 empty, 2 being analysed).
     int padResult = 0;
 
-    DeckWidget *deckA() const override { return nullptr; }
-    DeckWidget *deckB() const override { return nullptr; }
-    SoundboardWidget *soundboard() const override { return nullptr; }
-    void playDeck(DeckWidget *) override { note(QStringLiteral("playDeck")); }
+    Deck *deckA() const override { return nullptr; }
+    Deck *deckB() const override { return nullptr; }
+    Soundboard *soundboard() const override { return nullptr; }
+    void playDeck(Deck *) override { note(QStringLiteral("playDeck")); }
     bool isDeckCueActive(int) const override { return false; }
     void setDeckCue(int deckIndex, bool on) override
     {
         note(QStringLiteral("setDeckCue %1 %2").arg(deckIndex).arg(on));
     }
-    QString loadDeck(DeckWidget *, int) override { return {}; }
+    QString loadDeck(Deck *, int) override { return {}; }
     QString loadPad(int bank, int pad, int uid) override
     {
         note(QStringLiteral("loadPad %1 %2 %3").arg(bank).arg(pad).arg(uid));

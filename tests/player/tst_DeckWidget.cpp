@@ -12,7 +12,7 @@
 #include "foundation/Util.h"
 #include "library/CuePoint.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckWidget.h"
+#include "player/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SourceOpenRegistry.h"

@@ -7,7 +7,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDir>

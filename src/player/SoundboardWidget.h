@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SoundboardPadGrid.h"
+#include "player/Soundboard.h"
+#include "widgets/SoundboardPadGrid.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class Soundboard;
 class SoundboardButton;
 class SoundboardOutput;
 class SoundboardPlayback;
@@ -25,25 +27,28 @@ namespace Ui {
 class SoundboardWidget;
 }
 
-// The player's sound board: four banks of sixteen pads for jingles and
+// The player's sound board panel: four banks of sixteen pads for jingles and
 // effects, played one at a time through one file source node, with a volume
-// slider, a level meter, a LIVE switch into the live mix and a monitor switch.
-// The board never loads a track itself: it asks its owner by signals and is
-// given the track with assignPad. GUI thread; stream addresses are opened on
-// the global thread pool. Owned by the player window, which also owns the
-// nodes it hands in (the board never deletes them; see deleteNodeWhenIdle).
+// slider, a level meter, a LIVE switch into the live mix and a monitor switch,
+// which show its Soundboard. The board never loads a track itself: it asks its
+// owner by signals and is given the track with assignPad. GUI thread; stream
+// addresses are opened on the global thread pool. Owned by the player window,
+// which also owns the Soundboard and the nodes it hands in (the board never
+// deletes them; see deleteNodeWhenIdle); a panel made without a Soundboard
+// makes its own.
 class SoundboardWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int kBankCount = SoundboardPadGrid::kBankCount;
-    static constexpr int kPadsPerBank = SoundboardPadGrid::kPadsPerBank;
-    static constexpr int kPadCount = SoundboardPadGrid::kPadCount;
+    static constexpr int kBankCount = Soundboard::kBankCount;
+    static constexpr int kPadsPerBank = Soundboard::kPadsPerBank;
+    static constexpr int kPadCount = Soundboard::kPadCount;
 
     // clock: the time of the progress timer; null for the system clock. It
     // must outlive the board.
     explicit SoundboardWidget(QWidget *parent = nullptr, WidgetClock *clock = nullptr);
+    SoundboardWidget(Soundboard *board, QWidget *parent, WidgetClock *clock = nullptr);
     ~SoundboardWidget() override;
 
     // Audio attachments.
@@ -56,13 +61,15 @@ public:
     void setNormalizationEnabled(bool enabled);
     void setSignalSinkNode(APSignalSinkNode *sink);
 
+    Soundboard *board() const { return m_board; }
+
     // Switches and volume.
-    bool isOnAir() const;
-    void setOnAir(bool on);
-    int volume() const;
-    void setVolume(int volume);
-    bool isCueEnabled() const;
-    void setCueEnabled(bool on);
+    bool isOnAir() const { return m_board->isOnAir(); }
+    void setOnAir(bool on) { m_board->setOnAir(on); }
+    int volume() const { return m_board->volume(); }
+    void setVolume(int volume) { m_board->setVolume(volume); }
+    bool isCueEnabled() const { return m_board->isCueEnabled(); }
+    void setCueEnabled(bool on) { m_board->setCueEnabled(on); }
     void setCueAvailable(bool available);
     // This library's id: pad records and library rows of another are refused.
     void setLibraryId(const QString &libraryId);
@@ -89,15 +96,18 @@ public:
     void setPlaybackRange(double startSeconds, double endSeconds);
     double playbackRangeStart() const;
     double playbackRangeEnd() const;
-    bool playbackProgress(double &fraction, double &remainingSeconds) const;
+    bool playbackProgress(double &fraction, double &remainingSeconds) const
+    {
+        return m_board->playbackProgress(fraction, remainingSeconds);
+    }
     // 0 triggered, 1 out of range or empty pad, 2 still analysing.
     int triggerPad(int bank, int pad);
     int currentPadUid() const;
     void stop();
     // The linear index (bank x 16 + pad) of the playing or connecting pad, -1
     // for none.
-    int playingPadIndex() const;
-    int connectingPadIndex() const;
+    int playingPadIndex() const { return m_board->playingPadIndex(); }
+    int connectingPadIndex() const { return m_board->connectingPadIndex(); }
 
     // Form and pads.
     SoundboardButton *pad(int bank, int pad) const;
@@ -125,6 +135,7 @@ signals:
 
 private:
     Ui::SoundboardWidget *m_ui;
+    Soundboard *m_board;
     std::unique_ptr<SoundboardPadGrid> m_pads;
     VUMeterWidget *m_meter = nullptr;
     std::unique_ptr<SoundboardOutput> m_output;

@@ -9,7 +9,7 @@
 #include "widgets/AccessibleFactory.h"
 #include "widgets/Announcer.h"
 #include "widgets/SoundboardButton.h"
-#include "widgets/SoundboardWidget.h"
+#include "player/SoundboardWidget.h"
 #include "widgets/VUMeterWidget.h"
 
 #include <QAccessible>

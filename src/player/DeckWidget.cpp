@@ -10,9 +10,9 @@
 #include "library/WaveformAnalyzer.h"
 #include "sources/StreamUrl.h"
 #include "widgets/DragDropFormats.h"
-#include "widgets/TrackCellPainter.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SourceOpenRegistry.h"
+#include "widgets/TrackCellPainter.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/VolumeSliderTooltip.h"
 #include "widgets/WaveformWidget.h"
@@ -48,8 +48,13 @@ QPixmap scaledCover(const QPixmap &cover)
 } // namespace
 
 DeckWidget::DeckWidget(QWidget *parent)
+    : DeckWidget(nullptr, parent)
+{ }
+
+DeckWidget::DeckWidget(Deck *deck, QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::DeckWidget)
+    , m_deck(deck ? deck : new Deck(this))
     , m_openGeneration(std::make_shared<std::atomic<int>>(0))
 {
     m_ui->setupUi(this);
@@ -64,8 +69,30 @@ DeckWidget::DeckWidget(QWidget *parent)
     connect(fader, &FloatSlider::floatValueChanged, this, &DeckWidget::volumeSlider_valueChanged);
     new VolumeSliderTooltip(fader, 5000);
 
-    connect(m_ui->onAirButton, &QPushButton::toggled, this, &DeckWidget::onAirChanged);
-    connect(m_ui->cueButton, &QPushButton::toggled, this, &DeckWidget::cueChanged);
+    // The buttons and the fader show the deck's switches; a click sets the deck.
+    showSwitches();
+    connect(m_ui->onAirButton, &QPushButton::toggled, m_deck, &Deck::setOnAir);
+    connect(m_ui->cueButton, &QPushButton::toggled, m_deck, &Deck::setCueEnabled);
+    connect(m_ui->repeatButton, &QPushButton::toggled, m_deck, &Deck::setRepeat);
+    connect(m_deck, &Deck::onAirChanged, this, [this](bool on) {
+        m_ui->onAirButton->setChecked(on);
+        emit onAirChanged(on);
+    });
+    connect(m_deck, &Deck::cueChanged, this, [this](bool on) {
+        m_ui->cueButton->setChecked(on);
+        emit cueChanged(on);
+    });
+    connect(m_deck, &Deck::repeatChanged, m_ui->repeatButton, &QPushButton::setChecked);
+    // The fader's steps and range hold the deck's volume too.
+    connect(m_deck, &Deck::volumeChanged, this, [this, fader](float linear) {
+        fader->setFloatValue(linear);
+        m_deck->setVolume(fader->floatValue());
+    });
+    connect(m_deck, &Deck::positionMoved, this, &DeckWidget::showPosition);
+    connect(m_deck, &Deck::playRequested, this, &DeckWidget::play);
+    connect(m_deck, &Deck::pauseRequested, this, &DeckWidget::pause);
+    connect(m_deck, &Deck::stopRequested, this, &DeckWidget::stop);
+    connect(m_deck, &Deck::ejectRequested, this, &DeckWidget::eject);
     connect(m_ui->ejectButton, &QPushButton::clicked, this, [this] {
         if (m_source && m_source->isActive()) {
             const auto answer = QMessageBox::question(this, tr("Track is playing"),
@@ -132,6 +159,7 @@ void DeckWidget::setFileSourceNode(APFileSourceNode *node)
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = node;
+    m_deck->setFileSourceNode(node);
     if (m_source) {
         connect(
             m_source, &APFileSourceNode::positionChanged, this, &DeckWidget::positionChangedSlot);
@@ -143,12 +171,6 @@ void DeckWidget::setFileSourceNode(APFileSourceNode *node)
             &DeckWidget::sourceMetadataUpdated, Qt::QueuedConnection);
     }
     updateTransportState();
-}
-
-void DeckWidget::setGainNode(APGainNode *node)
-{
-    m_gainNode = node;
-    applyVolumeGain();
 }
 
 void DeckWidget::setNormalizationGainNode(APGainNode *node)
@@ -193,46 +215,18 @@ void DeckWidget::setSignalSinkNode(APSignalSinkNode *sink)
 
 // ---------------------------------------------------------------- derived state
 
-bool DeckWidget::hasIdleStreamUrl() const
-{
-    return m_source && !m_source->isFileOpen() && !m_connecting && !m_location.isEmpty()
-        && APFileSourceNode::isNetworkUrl(m_location);
-}
-
-DeckState DeckWidget::deckState() const
-{
-    const bool active = m_source && m_source->isActive();
-    const bool findingStart = m_source && m_cuePoints.findsStartCue() && !active;
-    if (findingStart && !m_connecting)
-        return DeckState::FindingStartCue;
-    if (m_connecting && !m_reconnecting)
-        return DeckState::Connecting;
-    if (m_reconnecting)
-        return DeckState::Reconnecting;
-    if (active)
-        return DeckState::Playing;
-    if (m_source && m_source->isFileOpen())
-        return DeckState::Paused;
-    if (hasIdleStreamUrl())
-        return DeckState::StreamIdle;
-    return DeckState::Empty;
-}
-
 void DeckWidget::updateTransportState()
 {
-    const bool open = m_source && m_source->isFileOpen();
     const bool active = m_source && m_source->isActive();
-    const bool idleUrl = hasIdleStreamUrl();
-    const bool stream = idleUrl || (m_source && m_source->isNetworkStream());
-    const bool playable = (open || idleUrl) && !m_connecting;
-    const bool findingStart = m_source && m_cuePoints.findsStartCue() && !active;
+    const bool findingStart = m_source && m_deck->cuePoints().findsStartCue() && !active;
+    const QString crossfadeSource = m_deck->crossfadeSource();
 
     QPushButton *play = m_ui->playPauseButton;
     {
         const QSignalBlocker blocker(play);
         play->setChecked(active);
     }
-    play->setEnabled(playable && !findingStart);
+    play->setEnabled(m_deck->canPlayPause());
     play->setIcon(
         QIcon(active ? QStringLiteral("icons:pause.png") : QStringLiteral("icons:play.png")));
 
@@ -251,30 +245,25 @@ void DeckWidget::updateTransportState()
         tip = tr("Pause");
         break;
     default:
-        tip = m_crossfadeSource.isEmpty() ? tr("Play")
-                                          : tr("Play (crossfade from %1)").arg(m_crossfadeSource);
+        tip = crossfadeSource.isEmpty() ? tr("Play")
+                                        : tr("Play (crossfade from %1)").arg(crossfadeSource);
         break;
     }
     play->setToolTip(tip);
-    const bool describe = findingStart || m_connecting || m_reconnecting
-        || (!active && !m_crossfadeSource.isEmpty());
+    const bool describe = findingStart || m_deck->isConnecting() || m_deck->isReconnecting()
+        || (!active && !crossfadeSource.isEmpty());
     play->setAccessibleDescription(describe ? tip : QString());
 
-    m_ui->stopButton->setEnabled(open || (stream && (m_connecting || m_reconnecting)));
-    m_ui->repeatButton->setEnabled(playable);
-    m_ui->ejectButton->setEnabled(open || idleUrl || m_connecting);
-    m_ui->prevCueButton->setEnabled(playable && !stream);
-    m_ui->nextCueButton->setEnabled(playable && !stream);
+    m_ui->stopButton->setEnabled(m_deck->canStop());
+    m_ui->repeatButton->setEnabled(m_deck->canRepeat());
+    m_ui->ejectButton->setEnabled(m_deck->canEject());
+    m_ui->prevCueButton->setEnabled(m_deck->canUseCues());
+    m_ui->nextCueButton->setEnabled(m_deck->canUseCues());
 
     if (active != m_lastPlayState) {
         m_lastPlayState = active;
         emit playStateChanged(active);
     }
-}
-
-double DeckWidget::currentPosition() const
-{
-    return m_source && m_source->isFileOpen() ? m_source->getPosition() : 0.0;
 }
 
 // ---------------------------------------------------------------- transport
@@ -287,20 +276,20 @@ void DeckWidget::play()
         if (!m_source->isFinished()) {
             startPlayback();
         } else if (!m_source->isNetworkStream()) {
-            seekAndShow(m_cuePoints.startPosition());
+            seekAndShow(m_deck->cuePoints().startPosition());
             startPlayback();
         } else {
             reconnectNow();
         }
         return;
     }
-    if (hasIdleStreamUrl())
+    if (m_deck->hasIdleStreamUrl())
         reconnectNow();
 }
 
 void DeckWidget::startPlayback()
 {
-    if (const std::optional<double> s = m_cuePoints.startCueAhead(m_source->getPosition()))
+    if (const std::optional<double> s = m_deck->cuePoints().startCueAhead(m_source->getPosition()))
         m_source->seek(*s);
     m_source->play();
     m_ui->overviewWaveform->setPlaying(true);
@@ -325,22 +314,22 @@ void DeckWidget::pause()
 void DeckWidget::stop()
 {
     cancelReconnect();
-    const bool networkLocation = APFileSourceNode::isNetworkUrl(m_location);
-    if (m_connecting && networkLocation) {
+    const bool networkLocation = APFileSourceNode::isNetworkUrl(m_deck->trackLocation());
+    if (m_deck->isConnecting() && networkLocation) {
         cancelPendingOpen();
-        enterStreamIdle(
-            m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
+        enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
+            urlDisplayName(m_deck->trackLocation()));
         emit trackMetadataChanged(QString(), QString());
     } else if (m_source && m_source->isFileOpen() && !m_source->isNetworkStream()) {
         m_source->stop();
         m_ui->overviewWaveform->setPlaying(false);
         m_ui->zoomWaveform->setPlaying(false);
         updateTransportState();
-        m_cuePoints.dropKeptEnd();
-        seekAndShow(m_cuePoints.startPosition());
+        m_deck->cuePoints().dropKeptEnd();
+        seekAndShow(m_deck->cuePoints().startPosition());
     } else if (m_source && m_source->isFileOpen()) {
-        enterStreamIdle(
-            m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
+        enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
+            urlDisplayName(m_deck->trackLocation()));
         emit trackMetadataChanged(QString(), QString());
     } else {
         updateTransportState();
@@ -352,7 +341,7 @@ void DeckWidget::unload()
     cancelReconnect();
     cancelPendingOpen();
     m_analyzer->cancel();
-    m_cuePoints.endSilenceWait();
+    m_deck->cuePoints().endSilenceWait();
     if (m_source) {
         if (m_source->isActive())
             m_source->stop();
@@ -360,12 +349,12 @@ void DeckWidget::unload()
             m_source->closeFile();
     }
     clearStreamInfo();
-    m_location.clear();
-    m_title.clear();
-    m_artist.clear();
-    m_durationSeconds = 0.0;
-    m_coverImage = QImage();
-    m_cuePoints.clearCues();
+    m_deck->setTrackLocation({});
+    m_deck->setTitle({});
+    m_deck->setArtist({});
+    m_deck->setDurationSeconds(0.0);
+    m_deck->setCoverImage(QImage());
+    m_deck->cuePoints().clearCues();
     m_ui->trackInfoLabel->setText(tr("No track loaded"));
     showPlaceholderCover();
     m_ui->coverArtLabel->unsetCursor();
@@ -373,8 +362,8 @@ void DeckWidget::unload()
     m_ui->dropHintLabel->show();
     m_ui->overviewWaveform->clear();
     m_ui->zoomWaveform->clear();
-    dropPeaks();
-    m_analysisProgress = -1.0f;
+    m_deck->dropWaveform();
+    m_deck->setAnalysisProgress(-1.0f);
     updateTimeLabels(0.0);
     updateTransportState();
 }
@@ -418,12 +407,13 @@ void DeckWidget::positionChangedSlot(double p)
 {
     m_ui->overviewWaveform->setPosition(p);
     m_ui->zoomWaveform->setPosition(p);
-    m_cuePoints.dropKeptEndBefore(m_durationSeconds, p);
-    const double e = m_cuePoints.effectiveEnd(m_durationSeconds, currentPosition());
-    if (p >= e && e > 0.0 && m_cuePoints.usesEndCue()) {
+    m_deck->cuePoints().dropKeptEndBefore(m_deck->durationSeconds(), p);
+    const double e
+        = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
+    if (p >= e && e > 0.0 && m_deck->cuePoints().usesEndCue()) {
         if (isRepeat()) {
-            if (m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
-                seekAndShow(m_cuePoints.startPosition());
+            if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
+                seekAndShow(m_deck->cuePoints().startPosition());
         } else {
             stop();
             emit trackFinished();
@@ -431,12 +421,12 @@ void DeckWidget::positionChangedSlot(double p)
         return;
     }
     updateTimeLabels(p);
-    emit positionUpdate(p, m_durationSeconds);
+    emit positionUpdate(p, m_deck->durationSeconds());
 }
 
 void DeckWidget::playbackFinishedSlot()
 {
-    m_cuePoints.dropKeptEnd();
+    m_deck->cuePoints().dropKeptEnd();
     if (!m_source)
         return;
     if (m_source->isLive()) {
@@ -444,8 +434,8 @@ void DeckWidget::playbackFinishedSlot()
         return;
     }
     if (isRepeat()) {
-        if (m_source->isFileOpen() && m_durationSeconds > 0.0)
-            seekAndShow(m_cuePoints.startPosition());
+        if (m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
+            seekAndShow(m_deck->cuePoints().startPosition());
         play();
         return;
     }
@@ -454,7 +444,7 @@ void DeckWidget::playbackFinishedSlot()
     } else {
         m_ui->overviewWaveform->setPlaying(false);
         m_ui->zoomWaveform->setPlaying(false);
-        updateTimeLabels(m_durationSeconds);
+        updateTimeLabels(m_deck->durationSeconds());
         updateTransportState();
     }
     emit trackFinished();
@@ -481,14 +471,15 @@ void DeckWidget::updateTimeLabels(double p)
 {
     updateNextCueInfo(p);
     const bool live = m_source && m_source->isFileOpen() && m_source->isLive();
-    if (live || hasIdleStreamUrl()) {
+    if (live || m_deck->hasIdleStreamUrl()) {
         m_ui->elapsedTimeLabel->setText(formatTime(int(p)));
         m_ui->remainingTimeLabel->setText(QStringLiteral("--:--"));
-    } else if (m_durationSeconds <= 0.0) {
+    } else if (m_deck->durationSeconds() <= 0.0) {
         m_ui->elapsedTimeLabel->setText(QStringLiteral("--:--"));
         m_ui->remainingTimeLabel->setText(QStringLiteral("--:--"));
     } else {
-        const double limit = m_cuePoints.playEnd(m_durationSeconds, currentPosition());
+        const double limit
+            = m_deck->cuePoints().playEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
         m_ui->elapsedTimeLabel->setText(formatTime(int(p)));
         m_ui->remainingTimeLabel->setText(
             QStringLiteral("-") + formatTime(std::max(0, int(limit) - int(p))));
@@ -516,52 +507,22 @@ void DeckWidget::showPosition(double position)
 
 void DeckWidget::seekAndShow(double position)
 {
-    if (m_source)
-        m_source->seek(position);
-    showPosition(position);
+    m_deck->seek(position);
 }
 
 // ---------------------------------------------------------------- volume and switches
 
-void DeckWidget::volumeSlider_valueChanged(float)
+void DeckWidget::volumeSlider_valueChanged(float value)
 {
-    applyVolumeGain();
+    m_deck->setVolume(value);
 }
 
-void DeckWidget::applyVolumeGain()
+void DeckWidget::showSwitches()
 {
-    if (m_gainNode)
-        m_gainNode->setLinearGain(m_ui->volumeSlider->floatValue());
-}
-
-void DeckWidget::setVolumePercent(int percent)
-{
-    m_ui->volumeSlider->setFloatValue(float(percent) / 100.0f);
-}
-
-int DeckWidget::volumePercent() const
-{
-    return int(std::lround(m_ui->volumeSlider->floatValue() * 100.0f));
-}
-
-void DeckWidget::setOnAir(bool on)
-{
-    m_ui->onAirButton->setChecked(on);
-}
-
-bool DeckWidget::isOnAir() const
-{
-    return m_ui->onAirButton->isChecked();
-}
-
-void DeckWidget::setCueEnabled(bool on)
-{
-    m_ui->cueButton->setChecked(on);
-}
-
-bool DeckWidget::isCueEnabled() const
-{
-    return m_ui->cueButton->isChecked();
+    m_ui->onAirButton->setChecked(m_deck->isOnAir());
+    m_ui->cueButton->setChecked(m_deck->isCueEnabled());
+    m_ui->repeatButton->setChecked(m_deck->isRepeat());
+    m_ui->volumeSlider->setFloatValue(m_deck->volume());
 }
 
 void DeckWidget::setCueAvailable(bool available)
@@ -576,23 +537,10 @@ void DeckWidget::setCueAvailable(bool available)
         available ? cue->property("originalToolTip").toString() : tr("No monitor device selected"));
 }
 
-void DeckWidget::setRepeat(bool on)
-{
-    m_ui->repeatButton->setChecked(on);
-}
-
-bool DeckWidget::isRepeat() const
-{
-    return m_ui->repeatButton->isChecked();
-}
-
 void DeckWidget::setCrossfadeSource(bool show, const QString &deckName)
 {
-    const QString text = show ? deckName : QString();
-    if (text == m_crossfadeSource)
-        return;
-    m_crossfadeSource = text;
-    updateTransportState();
+    if (m_deck->setCrossfadeSource(show ? deckName : QString()))
+        updateTransportState();
 }
 
 void DeckWidget::setDropEnabled(bool enabled)
@@ -607,43 +555,6 @@ void DeckWidget::setLibraryId(const QString &libraryId)
 }
 
 // ---------------------------------------------------------------- queries
-
-bool DeckWidget::isPlaying() const
-{
-    return m_source && m_source->isActive();
-}
-
-bool DeckWidget::isLoaded() const
-{
-    return m_source && m_source->isFileOpen();
-}
-
-bool DeckWidget::hasTrack() const
-{
-    return isLoaded() || m_connecting || hasIdleStreamUrl();
-}
-
-bool DeckWidget::isNetworkStream() const
-{
-    return m_source && m_source->isNetworkStream();
-}
-
-bool DeckWidget::isLive() const
-{
-    return m_source && m_source->isLive();
-}
-
-double DeckWidget::positionSeconds() const
-{
-    return currentPosition();
-}
-
-double DeckWidget::endPositionSeconds() const
-{
-    if (!m_source)
-        return m_durationSeconds;
-    return m_cuePoints.playEnd(m_durationSeconds, currentPosition());
-}
 
 bool DeckWidget::isPlayPauseEnabled() const
 {
@@ -685,18 +596,6 @@ FloatSlider *DeckWidget::volumeSlider() const
     return m_ui->volumeSlider;
 }
 
-DeckPlaybackSnapshot DeckWidget::playbackSnapshot() const
-{
-    DeckPlaybackSnapshot snapshot;
-    if (!m_source)
-        return snapshot;
-    snapshot.playing = m_source->isActive();
-    snapshot.open = m_source->isFileOpen();
-    snapshot.location = m_location;
-    snapshot.positionSeconds = snapshot.open ? m_source->getPosition() : 0.0;
-    return snapshot;
-}
-
 void DeckWidget::restorePlayback(const DeckPlaybackSnapshot &snapshot)
 {
     if (!snapshot.open || snapshot.location.isEmpty() || !m_source)
@@ -704,16 +603,16 @@ void DeckWidget::restorePlayback(const DeckPlaybackSnapshot &snapshot)
     // A network open may take seconds: it runs in the background like any
     // other stream open, so that a chain rebuild never blocks the window.
     if (APFileSourceNode::isNetworkUrl(snapshot.location)) {
-        m_location = snapshot.location;
-        m_reconnecting = snapshot.playing;
+        m_deck->setTrackLocation(snapshot.location);
+        m_deck->setReconnecting(snapshot.playing);
         openUrlAsync(snapshot.location, m_keptTitle, m_keptArtist, m_coverPixmap, snapshot.playing);
         return;
     }
     if (m_source->openFile(snapshot.location, false) != APFileSourceNode::NoError)
         return;
-    m_location = snapshot.location;
-    m_durationSeconds = m_source->getDuration();
-    if (snapshot.positionSeconds > 0.0 && m_durationSeconds > snapshot.positionSeconds)
+    m_deck->setTrackLocation(snapshot.location);
+    m_deck->setDurationSeconds(m_source->getDuration());
+    if (snapshot.positionSeconds > 0.0 && m_deck->durationSeconds() > snapshot.positionSeconds)
         m_source->seek(snapshot.positionSeconds);
     showPosition(snapshot.positionSeconds);
     if (snapshot.playing) {
@@ -728,15 +627,15 @@ void DeckWidget::restorePlayback(const DeckPlaybackSnapshot &snapshot)
 
 void DeckWidget::cancelReconnect()
 {
-    m_reconnecting = false;
+    m_deck->setReconnecting(false);
     m_reconnectTimer.stop();
 }
 
 void DeckWidget::cancelPendingOpen()
 {
     m_openGeneration->fetch_add(1);
-    if (m_connecting) {
-        m_connecting = false;
+    if (m_deck->isConnecting()) {
+        m_deck->setConnecting(false);
         if (m_source)
             m_source->abortIo();
     }
@@ -751,22 +650,14 @@ void DeckWidget::clearStreamInfo()
     m_coverPixmap = QPixmap();
 }
 
-void DeckWidget::dropPeaks()
-{
-    if (!m_minPeaks.isEmpty())
-        ++m_peaksRevision;
-    m_minPeaks.clear();
-    m_maxPeaks.clear();
-}
-
 bool DeckWidget::loadTrack(const QString &location, const QString &title, const QString &artist,
     const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
     std::optional<double> silenceThresholdDb)
 {
-    m_cuePoints.forgetPreviousTarget();
+    m_deck->cuePoints().forgetPreviousTarget();
     if (!m_source)
         return false;
-    m_cuePoints.endSilenceWait();
+    m_deck->cuePoints().endSilenceWait();
     if (APFileSourceNode::isNetworkUrl(location)) {
         keepStreamUrl(location, title, artist, cover);
         return true;
@@ -779,7 +670,7 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
         m_source->stop();
     if (m_source->isFileOpen())
         m_source->closeFile();
-    m_coverImage = QImage();
+    m_deck->setCoverImage(QImage());
 
     if (m_source->openFile(location, true) != APFileSourceNode::NoError) {
         unload();
@@ -787,23 +678,23 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
     }
     const APFileSourceNode::Metadata metadata = m_source->getMetadata();
     if (!metadata.coverArt.isEmpty())
-        m_coverImage = QImage::fromData(metadata.coverArt);
-    m_location = location;
-    m_artist = artist;
-    m_durationSeconds = m_source->getDuration();
-    m_cuePoints.set(cues, useStartCue, useEndCue);
-    m_cuePoints.dropKeptEnd();
-    if (const std::optional<double> start = m_cuePoints.startCueAhead(0.0))
+        m_deck->setCoverImage(QImage::fromData(metadata.coverArt));
+    m_deck->setTrackLocation(location);
+    m_deck->setArtist(artist);
+    m_deck->setDurationSeconds(m_source->getDuration());
+    m_deck->cuePoints().set(cues, useStartCue, useEndCue);
+    m_deck->cuePoints().dropKeptEnd();
+    if (const std::optional<double> start = m_deck->cuePoints().startCueAhead(0.0))
         m_source->seek(*start);
-    m_title = title.isEmpty() ? QFileInfo(location).baseName() : title;
+    m_deck->setTitle(title.isEmpty() ? QFileInfo(location).baseName() : title);
 
     updateTrackInfoLabel();
     m_ui->dropHintLabel->hide();
     // The library's cover first; without one the file's own picture.
     if (!cover.isNull())
         showCover(cover);
-    else if (!m_coverImage.isNull())
-        showCover(QPixmap::fromImage(m_coverImage));
+    else if (!m_deck->coverImage().isNull())
+        showCover(QPixmap::fromImage(m_deck->coverImage()));
     else
         showPlaceholderCover();
     m_ui->coverArtLabel->setCursor(Qt::PointingHandCursor);
@@ -811,22 +702,23 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
 
     m_ui->overviewWaveform->clear();
     m_ui->zoomWaveform->clear();
-    dropPeaks();
-    const QList<CuePoint> active = m_cuePoints.active();
+    m_deck->dropWaveform();
+    const QList<CuePoint> active = m_deck->cuePoints().active();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
     m_ui->overviewWaveform->setAnalysisProgress(0.0f);
-    m_analysisProgress = 0.0f;
+    m_deck->setAnalysisProgress(0.0f);
 
-    if (silenceThresholdDb && m_durationSeconds > 0.0) {
-        m_cuePoints.beginSilenceWait(*silenceThresholdDb);
-        m_analyzer->start(location, m_durationSeconds, *silenceThresholdDb, kSamplesPerPeak);
+    if (silenceThresholdDb && m_deck->durationSeconds() > 0.0) {
+        m_deck->cuePoints().beginSilenceWait(*silenceThresholdDb);
+        m_analyzer->start(
+            location, m_deck->durationSeconds(), *silenceThresholdDb, kSamplesPerPeak);
     } else {
         m_analyzer->start(location, kSamplesPerPeak);
     }
-    emit waveformAnalysisStarted(m_title);
+    emit waveformAnalysisStarted(m_deck->title());
 
-    showPosition(m_cuePoints.startPosition());
+    showPosition(m_deck->cuePoints().startPosition());
     updateTransportState();
     return true;
 }
@@ -850,7 +742,7 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
     const QString &artist, const QPixmap &cover, const QString &fallbackTitle)
 {
     m_analyzer->cancel();
-    m_cuePoints.endSilenceWait();
+    m_deck->cuePoints().endSilenceWait();
     if (m_source) {
         if (m_source->isActive())
             m_source->stop();
@@ -863,17 +755,17 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
     const QString newTitle = StreamUrl::forDisplay(title);
     const QString newArtist = artist;
     const QPixmap newCover = cover;
-    m_location = newLocation;
-    m_title = newTitle.isEmpty() ? fallbackTitle : newTitle;
-    m_artist = newArtist;
+    m_deck->setTrackLocation(newLocation);
+    m_deck->setTitle(newTitle.isEmpty() ? fallbackTitle : newTitle);
+    m_deck->setArtist(newArtist);
     m_keptTitle = newTitle;
     m_keptArtist = newArtist;
     m_coverPixmap = newCover;
     m_streamTitle.clear();
     m_streamArtist.clear();
-    m_durationSeconds = 0.0;
-    m_cuePoints.clearAll();
-    m_coverImage = QImage();
+    m_deck->setDurationSeconds(0.0);
+    m_deck->cuePoints().clearAll();
+    m_deck->setCoverImage(QImage());
     m_ui->dropHintLabel->hide();
     updateTrackInfoLabel();
     if (newCover.isNull())
@@ -884,8 +776,8 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
     updateCoverToolTip();
     m_ui->overviewWaveform->clear();
     m_ui->zoomWaveform->clear();
-    dropPeaks();
-    m_analysisProgress = -1.0f;
+    m_deck->dropWaveform();
+    m_deck->setAnalysisProgress(-1.0f);
     m_ui->overviewWaveform->setCuePoints({});
     m_ui->zoomWaveform->setCuePoints({});
     m_ui->overviewWaveform->setLiveMode(true);
@@ -895,27 +787,29 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
 
 void DeckWidget::preloadStream()
 {
-    if (!hasIdleStreamUrl())
+    if (!m_deck->hasIdleStreamUrl())
         return;
-    openUrlAsync(m_location, m_title, m_artist, reopenCoverPixmap(), false);
+    openUrlAsync(
+        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), false);
 }
 
 QPixmap DeckWidget::reopenCoverPixmap() const
 {
-    return m_coverImage.isNull() ? m_coverPixmap : QPixmap::fromImage(m_coverImage);
+    return m_deck->coverImage().isNull() ? m_coverPixmap : QPixmap::fromImage(m_deck->coverImage());
 }
 
 void DeckWidget::reconnectNow()
 {
-    m_reconnecting = true;
-    openUrlAsync(m_location, m_title, m_artist, reopenCoverPixmap(), true);
+    m_deck->setReconnecting(true);
+    openUrlAsync(
+        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
 }
 
 void DeckWidget::beginUrlOpen(const QString &location, const QString &title, const QString &artist,
     const QPixmap &cover, bool autoPlay)
 {
     m_openGeneration->fetch_add(1);
-    m_connecting = true;
+    m_deck->setConnecting(true);
     m_autoPlayAfterOpen = autoPlay;
     m_reconnectTimer.stop();
     if (m_source)
@@ -957,23 +851,23 @@ void DeckWidget::finishUrlOpen(
 {
     if (generation != m_openGeneration->load())
         return;
-    m_connecting = false;
+    m_deck->setConnecting(false);
     if (result == APFileSourceNode::NoError && m_source && m_source->isFileOpen()) {
-        m_reconnecting = false;
+        m_deck->setReconnecting(false);
         m_reconnectTimer.stop();
         const APFileSourceNode::Metadata metadata = m_source->getMetadata();
         if (!metadata.coverArt.isEmpty()) {
-            m_coverImage = QImage::fromData(metadata.coverArt);
-            if (!m_coverImage.isNull())
-                showCover(QPixmap::fromImage(m_coverImage));
+            m_deck->setCoverImage(QImage::fromData(metadata.coverArt));
+            if (!m_deck->coverImage().isNull())
+                showCover(QPixmap::fromImage(m_deck->coverImage()));
         }
         m_streamTitle = metadata.title;
         m_streamArtist = metadata.artist;
-        m_artist = metadata.artist.isEmpty() ? m_keptArtist : metadata.artist;
-        m_title = !metadata.title.isEmpty() ? metadata.title
-            : !m_keptTitle.isEmpty()        ? m_keptTitle
-                                            : urlDisplayName(url);
-        m_durationSeconds = m_source->getDuration();
+        m_deck->setArtist(metadata.artist.isEmpty() ? m_keptArtist : metadata.artist);
+        m_deck->setTitle(!metadata.title.isEmpty() ? metadata.title
+                : !m_keptTitle.isEmpty()           ? m_keptTitle
+                                                   : urlDisplayName(url));
+        m_deck->setDurationSeconds(m_source->getDuration());
         updateTrackInfoLabel();
         updateCoverToolTip();
         m_ui->overviewWaveform->setPosition(0.0);
@@ -996,37 +890,38 @@ void DeckWidget::finishUrlOpen(
     QString message = m_source ? m_source->getLastErrorMessage() : QString();
     if (message.isEmpty())
         message = tr("Could not open URL.");
-    if (!m_reconnecting) {
+    if (!m_deck->isReconnecting()) {
         unload();
         emit urlLoadFailed(message);
         return;
     }
     qWarning().noquote() << QStringLiteral("Deck %1: reconnect to %2 failed, retrying: %3")
                                 .arg(deckName(), logUrl(url), message);
-    enterStreamIdle(
-        m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
+    enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
+        urlDisplayName(m_deck->trackLocation()));
     m_reconnectTimer.start(kReconnectDelayMs);
     updateTransportState();
 }
 
 void DeckWidget::connectionLostSlot()
 {
-    if (m_connecting || !APFileSourceNode::isNetworkUrl(m_location))
+    if (m_deck->isConnecting() || !APFileSourceNode::isNetworkUrl(m_deck->trackLocation()))
         return;
     qInfo().noquote() << QStringLiteral("Deck %1: live stream connection lost, reconnecting %2")
-                             .arg(deckName(), logUrl(m_location));
+                             .arg(deckName(), logUrl(m_deck->trackLocation()));
     reconnectNow();
 }
 
 void DeckWidget::urlReconnectTimerSlot()
 {
-    if (!m_reconnecting || m_connecting)
+    if (!m_deck->isReconnecting() || m_deck->isConnecting())
         return;
-    if (!APFileSourceNode::isNetworkUrl(m_location)) {
+    if (!APFileSourceNode::isNetworkUrl(m_deck->trackLocation())) {
         cancelReconnect();
         return;
     }
-    openUrlAsync(m_location, m_title, m_artist, reopenCoverPixmap(), true);
+    openUrlAsync(
+        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
 }
 
 void DeckWidget::sourceMetadataUpdated(const QString &title, const QString &artist)
@@ -1035,8 +930,8 @@ void DeckWidget::sourceMetadataUpdated(const QString &title, const QString &arti
         return;
     m_streamTitle = title;
     m_streamArtist = artist;
-    m_title = title.isEmpty() ? urlDisplayName(m_location) : title;
-    m_artist = artist;
+    m_deck->setTitle(title.isEmpty() ? urlDisplayName(m_deck->trackLocation()) : title);
+    m_deck->setArtist(artist);
     updateTrackInfoLabel();
     updateCoverToolTip();
     emit trackMetadataChanged(m_streamTitle, m_streamArtist);
@@ -1046,43 +941,46 @@ void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist
     const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
     if (!title.isEmpty())
-        m_title = m_location.contains(QLatin1String("://")) ? StreamUrl::forDisplay(title) : title;
-    m_artist = artist;
+        m_deck->setTitle(m_deck->trackLocation().contains(QLatin1String("://"))
+                ? StreamUrl::forDisplay(title)
+                : title);
+    m_deck->setArtist(artist);
     updateTrackInfoLabel();
     if (!cover.isNull())
         showCover(cover);
     setCuePoints(cues, useStartCue, useEndCue);
-    const double s = m_cuePoints.startCue();
-    if (s > 0.0 && m_cuePoints.usesStartCue() && m_source && m_source->isFileOpen()
-        && !m_source->isActive()
-        && m_source->getPosition() <= 0.0 && m_durationSeconds > 0.0)
+    const double s = m_deck->cuePoints().startCue();
+    if (s > 0.0 && m_deck->cuePoints().usesStartCue() && m_source && m_source->isFileOpen()
+        && !m_source->isActive() && m_source->getPosition() <= 0.0
+        && m_deck->durationSeconds() > 0.0)
         seekAndShow(s);
 }
 
 void DeckWidget::updateTrackInfoLabel()
 {
-    QString text = QStringLiteral("<b>%1</b>").arg(m_title.toHtmlEscaped());
-    if (!m_artist.isEmpty())
+    QString text = QStringLiteral("<b>%1</b>").arg(m_deck->title().toHtmlEscaped());
+    if (!m_deck->artist().isEmpty())
         text += QStringLiteral("  <span style='color:#aaaaaa;font-size:9px;'>%1</span>")
-                    .arg(m_artist.toHtmlEscaped());
-    if (m_connecting)
+                    .arg(m_deck->artist().toHtmlEscaped());
+    if (m_deck->isConnecting())
         text
             += QStringLiteral("  <span style='color:%1;font-size:9px;font-style:italic;'>%2</span>")
-                   .arg(
-                       deckColor(m_deckIndex).lighter(130).name(QColor::HexRgb), tr("Connecting…"));
+                   .arg(deckColor(m_deck->index()).lighter(130).name(QColor::HexRgb),
+                       tr("Connecting…"));
     m_ui->trackInfoLabel->setText(text);
 }
 
 void DeckWidget::updateCoverToolTip()
 {
-    if (m_location.isEmpty()) {
+    if (m_deck->trackLocation().isEmpty()) {
         m_ui->coverArtLabel->setToolTip(QString());
         return;
     }
     // Titles and paths are text, never markup.
     m_ui->coverArtLabel->setToolTip(TrackCellPainter::plainToolTip(m_keptTitle.isEmpty()
-            ? Util::toDisplayPath(StreamUrl::forDisplay(m_location))
-            : QStringLiteral("%1 (%2)").arg(m_keptTitle, StreamUrl::forDisplay(m_location))));
+            ? Util::toDisplayPath(StreamUrl::forDisplay(m_deck->trackLocation()))
+            : QStringLiteral("%1 (%2)").arg(
+                m_keptTitle, StreamUrl::forDisplay(m_deck->trackLocation()))));
 }
 
 void DeckWidget::showCover(const QPixmap &cover)
@@ -1123,98 +1021,94 @@ QString DeckWidget::logUrl(const QString &url)
 
 QString DeckWidget::deckName() const
 {
-    return m_deckIndex != 0 ? QStringLiteral("B") : QStringLiteral("A");
+    return m_deck->letter();
 }
 
 // ---------------------------------------------------------------- cues
 
-QList<CuePoint> DeckWidget::activeCuePoints() const
-{
-    return m_cuePoints.active();
-}
-
 void DeckWidget::setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
-    m_cuePoints.set(cues, useStartCue, useEndCue);
-    const QList<CuePoint> active = m_cuePoints.active();
+    m_deck->cuePoints().set(cues, useStartCue, useEndCue);
+    const QList<CuePoint> active = m_deck->cuePoints().active();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
-    updateTimeLabels(currentPosition());
-    if (m_cuePoints.isSilenceWaitPending())
-        m_cuePoints.refreshAwaitingStartCue();
+    updateTimeLabels(m_deck->positionSeconds());
+    if (m_deck->cuePoints().isSilenceWaitPending())
+        m_deck->cuePoints().refreshAwaitingStartCue();
     updateTransportState();
 }
 
 void DeckWidget::applyDetectedCuePoints(
     const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
-    const double oldStart = m_cuePoints.startCue();
-    const double oldEnd = m_cuePoints.effectiveEnd(m_durationSeconds, currentPosition());
-    const double p = currentPosition();
+    const double oldStart = m_deck->cuePoints().startCue();
+    const double oldEnd
+        = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
+    const double p = m_deck->positionSeconds();
     const bool atStart
         = !m_source || (!m_source->isActive() && (p <= 0.0 || std::fabs(p - oldStart) < 0.01));
     setCuePoints(cues, useStartCue, useEndCue);
-    const double newEnd = m_cuePoints.endCue(m_durationSeconds);
-    if (p >= newEnd && newEnd > 0.0 && m_cuePoints.usesEndCue() && oldEnd > p) {
-        m_cuePoints.keepEnd(oldEnd);
+    const double newEnd = m_deck->cuePoints().endCue(m_deck->durationSeconds());
+    if (p >= newEnd && newEnd > 0.0 && m_deck->cuePoints().usesEndCue() && oldEnd > p) {
+        m_deck->cuePoints().keepEnd(oldEnd);
         updateTimeLabels(p);
     }
-    if (atStart && m_cuePoints.usesStartCue()) {
-        const double newStart = m_cuePoints.startCue();
-        if (m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
+    if (atStart && m_deck->cuePoints().usesStartCue()) {
+        const double newStart = m_deck->cuePoints().startCue();
+        if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
             seekAndShow(std::max(newStart, 0.0));
     }
 }
 
 void DeckWidget::setDetectedCuePosition(CueRole role, double seconds)
 {
-    m_cuePoints.setDetectedPosition(role, seconds);
-    const QList<CuePoint> active = m_cuePoints.active();
+    m_deck->cuePoints().setDetectedPosition(role, seconds);
+    const QList<CuePoint> active = m_deck->cuePoints().active();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
 }
 
 void DeckWidget::jumpToStartCueIfAhead()
 {
-    const std::optional<double> s = m_cuePoints.startCueAhead(currentPosition());
-    if (s && m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
+    const std::optional<double> s = m_deck->cuePoints().startCueAhead(m_deck->positionSeconds());
+    if (s && m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
         seekAndShow(*s);
 }
 
 void DeckWidget::silenceStartDetectedSlot(double startEnd)
 {
-    if (!m_cuePoints.isSilenceWaitPending() || !m_cuePoints.isAwaitingStartCue())
+    if (!m_deck->cuePoints().isSilenceWaitPending() || !m_deck->cuePoints().isAwaitingStartCue())
         return;
-    m_cuePoints.stopAwaitingStartCue();
+    m_deck->cuePoints().stopAwaitingStartCue();
     setDetectedCuePosition(CueRole::Start, startEnd);
     jumpToStartCueIfAhead();
-    updateTimeLabels(currentPosition());
+    updateTimeLabels(m_deck->positionSeconds());
     updateTransportState();
     emit startCueDetected(startEnd);
 }
 
 void DeckWidget::silenceDetectedSlot(double startEnd, double endStart)
 {
-    if (!m_cuePoints.isSilenceWaitPending())
+    if (!m_deck->cuePoints().isSilenceWaitPending())
         return;
-    const bool wasAwaiting = m_cuePoints.isAwaitingStartCue();
-    m_cuePoints.endSilenceWait();
-    if (m_cuePoints.isAutomatic(CueRole::Start))
+    const bool wasAwaiting = m_deck->cuePoints().isAwaitingStartCue();
+    m_deck->cuePoints().endSilenceWait();
+    if (m_deck->cuePoints().isAutomatic(CueRole::Start))
         setDetectedCuePosition(CueRole::Start, startEnd);
-    if (m_cuePoints.isAutomatic(CueRole::End))
+    if (m_deck->cuePoints().isAutomatic(CueRole::End))
         setDetectedCuePosition(CueRole::End, endStart);
     if (wasAwaiting)
         jumpToStartCueIfAhead();
-    updateTimeLabels(currentPosition());
+    updateTimeLabels(m_deck->positionSeconds());
     updateTransportState();
-    emit silenceCuesDetected(startEnd, endStart, m_cuePoints.silenceThresholdDb());
+    emit silenceCuesDetected(startEnd, endStart, m_deck->cuePoints().silenceThresholdDb());
 }
 
 void DeckWidget::cancelSilenceWait()
 {
-    if (!m_cuePoints.isSilenceWaitPending())
+    if (!m_deck->cuePoints().isSilenceWaitPending())
         return;
-    m_cuePoints.endSilenceWait();
+    m_deck->cuePoints().endSilenceWait();
     updateTransportState();
 }
 
@@ -1223,33 +1117,31 @@ void DeckWidget::waveformAnalysisComplete(
 {
     if (m_source && m_source->isNetworkStream())
         return;
-    m_ui->overviewWaveform->setWaveform(minPeaks, maxPeaks, m_durationSeconds);
-    m_ui->zoomWaveform->setWaveform(minPeaks, maxPeaks, m_durationSeconds);
-    m_minPeaks = minPeaks;
-    m_maxPeaks = maxPeaks;
-    ++m_peaksRevision;
-    m_analysisProgress = -1.0f;
+    m_ui->overviewWaveform->setWaveform(minPeaks, maxPeaks, m_deck->durationSeconds());
+    m_ui->zoomWaveform->setWaveform(minPeaks, maxPeaks, m_deck->durationSeconds());
+    m_deck->setWaveform(minPeaks, maxPeaks);
+    m_deck->setAnalysisProgress(-1.0f);
     cancelSilenceWait();
-    emit waveformAnalysisFinished(m_title);
+    emit waveformAnalysisFinished(m_deck->title());
 }
 
 void DeckWidget::waveformAnalysisProgress(float fraction)
 {
     m_ui->overviewWaveform->setAnalysisProgress(fraction);
-    m_analysisProgress = fraction;
+    m_deck->setAnalysisProgress(fraction);
 }
 
 void DeckWidget::waveformAnalysisFailedSlot(const QString &)
 {
-    m_analysisProgress = -1.0f;
+    m_deck->setAnalysisProgress(-1.0f);
     cancelSilenceWait();
-    emit waveformAnalysisFailed(m_title);
+    emit waveformAnalysisFailed(m_deck->title());
 }
 
 void DeckWidget::updateNextCueInfo(double p)
 {
     const std::optional<CuePoint> cue
-        = m_durationSeconds > 0.0 ? m_cuePoints.nextAfter(p) : std::nullopt;
+        = m_deck->durationSeconds() > 0.0 ? m_deck->cuePoints().nextAfter(p) : std::nullopt;
     if (!cue) {
         m_ui->nextCueInfoLabel->clear();
         return;
@@ -1259,42 +1151,9 @@ void DeckWidget::updateNextCueInfo(double p)
         tr("Cue: %1 in %2").arg(cuePointDisplayName(*cue), formatTime(left)));
 }
 
-bool DeckWidget::previousCue()
-{
-    if (!m_source || !m_source->isFileOpen())
-        return false;
-    const std::optional<double> target = m_cuePoints.previousTarget(m_source->getPosition());
-    if (!target)
-        return false;
-    if (m_durationSeconds > 0.0)
-        seekAndShow(*target);
-    return true;
-}
-
-bool DeckWidget::nextCue()
-{
-    if (!m_source || !m_source->isFileOpen())
-        return false;
-    const std::optional<double> target = m_cuePoints.nextTarget(m_source->getPosition());
-    if (!target)
-        return false;
-    if (m_durationSeconds > 0.0)
-        seekAndShow(*target);
-    return true;
-}
-
-bool DeckWidget::seekTo(double seconds)
-{
-    if (!m_source || !m_source->isFileOpen() || m_durationSeconds <= 0.0
-        || m_source->isNetworkStream())
-        return false;
-    seekAndShow(std::clamp(seconds, 0.0, m_durationSeconds));
-    return true;
-}
-
 void DeckWidget::waveformSeekRequested(double positionSeconds)
 {
-    if (m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
+    if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
         seekAndShow(positionSeconds);
 }
 
@@ -1307,7 +1166,7 @@ QColor DeckWidget::deckColor(int index)
 
 void DeckWidget::setDeckIndex(int index)
 {
-    m_deckIndex = index;
+    m_deck->setIndex(index);
     const QColor color = deckColor(index);
     m_ui->deckLabel->setText(index != 0 ? tr("DECK B") : tr("DECK A"));
     m_ui->deckLabel->setStyleSheet(
@@ -1340,7 +1199,7 @@ void DeckWidget::setDeckIndex(int index)
 void DeckWidget::setDropHighlight(bool on)
 {
     const QString name = objectName().isEmpty() ? QStringLiteral("DeckWidget") : objectName();
-    const QColor color = deckColor(m_deckIndex);
+    const QColor color = deckColor(m_deck->index());
     const bool light = Util::isLightMode();
     QString sheet;
     if (!on) {

@@ -12,7 +12,7 @@
 // behind the play position, the wait for the silence detection's start cue, and
 // the targets of the previous and next cue buttons. Holds no widget and plays
 // nothing; the deck asks it and does the seeking. GUI thread; a member of its
-// DeckWidget.
+// Deck.
 class DeckCuePoints
 {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/CuePoint.h"
+#include "player/Deck.h"
 #include "sources/APFileSourceNode.h"
-#include "widgets/DeckCuePoints.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,46 +28,27 @@ namespace Ui {
 class DeckWidget;
 }
 
-// Derived display state of a deck; computed from the source and the deck's
-// flags every time, never stored.
-enum class DeckState {
-    Empty,
-    StreamIdle,
-    Connecting,
-    Reconnecting,
-    FindingStartCue,
-    Paused,
-    Playing
-};
-
-// What a deck played, taken before the audio chain is rebuilt and handed back
-// to the deck's new source afterwards.
-struct DeckPlaybackSnapshot
-{
-    bool playing = false;
-    bool open = false;
-    QString location;
-    double positionSeconds = 0.0;
-};
-
-// One of the two player decks: drives a file source node and the gain nodes
-// behind it, shows the track, its waveforms, times and cues, and carries the
-// transport. Stream URLs are opened on the global thread pool; everything else
-// runs on the GUI thread. Owned by the player window, which also owns the nodes
-// it hands in (the deck never deletes or closes them on destruction).
+// The panel of one player deck: shows its Deck (the track, its waveforms,
+// times and cues, the switches and the volume), opens tracks and stream URLs
+// into the deck's source node and carries out the deck's transport requests.
+// Stream URLs are opened on the global thread pool; everything else runs on
+// the GUI thread. Owned by the player window, which also owns the deck and the
+// nodes (the panel never deletes or closes them on destruction); a panel made
+// without a deck makes its own.
 class DeckWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit DeckWidget(QWidget *parent = nullptr);
+    explicit DeckWidget(Deck *deck, QWidget *parent = nullptr);
     ~DeckWidget() override;
 
     // Audio attachments.
     void setFileSourceNode(APFileSourceNode *node);
     APFileSourceNode *fileSourceNode() const { return m_source; }
-    void setGainNode(APGainNode *node);
-    APGainNode *gainNode() const { return m_gainNode; }
+    void setGainNode(APGainNode *node) { m_deck->setGainNode(node); }
+    APGainNode *gainNode() const { return m_deck->gainNode(); }
     void setNormalizationGainNode(APGainNode *node);
     void setNormalizationGain(double linear);
     void setNormalizationEnabled(bool enabled);
@@ -83,6 +64,8 @@ public:
         const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
 
     // Transport.
+    Deck *deck() const { return m_deck; }
+
     void play();
     void pause();
     void stop();
@@ -92,23 +75,23 @@ public:
     // Cues and seeking.
     void setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
     void applyDetectedCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
-    QList<CuePoint> activeCuePoints() const;
-    bool previousCue();
-    bool nextCue();
-    bool seekTo(double seconds);
+    QList<CuePoint> activeCuePoints() const { return m_deck->activeCuePoints(); }
+    bool previousCue() { return m_deck->previousCue(); }
+    bool nextCue() { return m_deck->nextCue(); }
+    bool seekTo(double seconds) { return m_deck->seekTo(seconds); }
 
     // Identity, volume and switches.
     void setDeckIndex(int index);
-    int deckIndex() const { return m_deckIndex; }
-    void setVolumePercent(int percent);
-    int volumePercent() const;
-    void setOnAir(bool on);
-    bool isOnAir() const;
-    void setCueEnabled(bool on);
-    bool isCueEnabled() const;
+    int deckIndex() const { return m_deck->index(); }
+    void setVolumePercent(int percent) { m_deck->setVolumePercent(percent); }
+    int volumePercent() const { return m_deck->volumePercent(); }
+    void setOnAir(bool on) { m_deck->setOnAir(on); }
+    bool isOnAir() const { return m_deck->isOnAir(); }
+    void setCueEnabled(bool on) { m_deck->setCueEnabled(on); }
+    bool isCueEnabled() const { return m_deck->isCueEnabled(); }
     void setCueAvailable(bool available);
-    void setRepeat(bool on);
-    bool isRepeat() const;
+    void setRepeat(bool on) { m_deck->setRepeat(on); }
+    bool isRepeat() const { return m_deck->isRepeat(); }
     void setCrossfadeSource(bool show, const QString &deckName);
     void setDropEnabled(bool enabled);
     bool isDropEnabled() const { return m_dropEnabled; }
@@ -116,20 +99,20 @@ public:
     void setLibraryId(const QString &libraryId);
 
     // Queries.
-    DeckState deckState() const;
-    bool isPlaying() const;
-    bool isLoaded() const;
-    bool hasTrack() const;
-    bool isConnecting() const { return m_connecting; }
-    bool isNetworkStream() const;
-    bool isLive() const;
-    double durationSeconds() const { return m_durationSeconds; }
-    double positionSeconds() const;
-    double endPositionSeconds() const;
-    QString trackLocation() const { return m_location; }
-    QString title() const { return m_title; }
-    QString artist() const { return m_artist; }
-    QImage coverImage() const { return m_coverImage; }
+    DeckState deckState() const { return m_deck->deckState(); }
+    bool isPlaying() const { return m_deck->isPlaying(); }
+    bool isLoaded() const { return m_deck->isLoaded(); }
+    bool hasTrack() const { return m_deck->hasTrack(); }
+    bool isConnecting() const { return m_deck->isConnecting(); }
+    bool isNetworkStream() const { return m_deck->isNetworkStream(); }
+    bool isLive() const { return m_deck->isLive(); }
+    double durationSeconds() const { return m_deck->durationSeconds(); }
+    double positionSeconds() const { return m_deck->positionSeconds(); }
+    double endPositionSeconds() const { return m_deck->endPositionSeconds(); }
+    QString trackLocation() const { return m_deck->trackLocation(); }
+    QString title() const { return m_deck->title(); }
+    QString artist() const { return m_deck->artist(); }
+    QImage coverImage() const { return m_deck->coverImage(); }
     bool isPlayPauseEnabled() const;
     bool isStopEnabled() const;
     bool isNextCueEnabled() const;
@@ -138,13 +121,13 @@ public:
     QPushButton *stopButton() const;
     QPushButton *onAirButton() const;
     FloatSlider *volumeSlider() const;
-    QList<float> waveformMinPeaks() const { return m_minPeaks; }
-    QList<float> waveformMaxPeaks() const { return m_maxPeaks; }
-    int waveformRevision() const { return m_peaksRevision; }
-    float analysisProgress() const { return m_analysisProgress; }
+    QList<float> waveformMinPeaks() const { return m_deck->waveformMinPeaks(); }
+    QList<float> waveformMaxPeaks() const { return m_deck->waveformMaxPeaks(); }
+    int waveformRevision() const { return m_deck->waveformRevision(); }
+    float analysisProgress() const { return m_deck->analysisProgress(); }
     VUMeterWidget *vuMeter() const { return m_vuMeter; }
 
-    DeckPlaybackSnapshot playbackSnapshot() const;
+    DeckPlaybackSnapshot playbackSnapshot() const { return m_deck->playbackSnapshot(); }
     void restorePlayback(const DeckPlaybackSnapshot &snapshot);
 
     static QString formatTime(int seconds);
@@ -154,9 +137,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // ---- remote status reads ----
     // The deck name setCrossfadeSource gave; empty when play starts no crossfade.
-    QString crossfadeSource() const { return m_crossfadeSource; }
+    QString crossfadeSource() const { return m_deck->crossfadeSource(); }
 
 signals:
     void trackFinished();
@@ -231,17 +213,14 @@ private:
     void showPlaceholderCover();
     void showStreamPlaceholderCover();
     QPixmap reopenCoverPixmap() const;
-    bool hasIdleStreamUrl() const;
-    void dropPeaks();
     void showPosition(double position);
     void seekAndShow(double position);
-    double currentPosition() const;
     void setDetectedCuePosition(CueRole role, double seconds);
     void jumpToStartCueIfAhead();
     void updateNextCueInfo(double position);
     void setDropHighlight(bool on);
     void cancelSilenceWait();
-    void applyVolumeGain();
+    void showSwitches();
     void showMultipleTracksWarning();
     bool acceptsDrop(const QMimeData *data) const;
     QString deckName() const;
@@ -249,24 +228,16 @@ private:
     static QString logUrl(const QString &url);
 
     Ui::DeckWidget *m_ui = nullptr;
-    int m_deckIndex = 0;
+    Deck *m_deck = nullptr;
     APFileSourceNode *m_source = nullptr;
-    APGainNode *m_gainNode = nullptr;
     APGainNode *m_normalizationGainNode = nullptr;
     double m_normalizationGain = 1.0;
     bool m_normalizationEnabled = false;
-    double m_durationSeconds = 0.0;
-    QString m_location;
-    QString m_title;
-    QString m_artist;
-    QImage m_coverImage;
     QPixmap m_coverPixmap;
-    bool m_connecting = false;
     // Shared with the pool task, which the node asks under its open lock: an
     // open cancelled before it got the lock never touches the node.
     std::shared_ptr<std::atomic<int>> m_openGeneration;
     bool m_autoPlayAfterOpen = false;
-    bool m_reconnecting = false;
     QTimer m_reconnectTimer;
     QString m_keptTitle;
     QString m_keptArtist;
@@ -275,13 +246,7 @@ private:
     VUMeterWidget *m_vuMeter = nullptr;
     APSignalSinkNode *m_signalSink = nullptr;
     WaveformAnalyzer *m_analyzer = nullptr;
-    QList<float> m_minPeaks;
-    QList<float> m_maxPeaks;
-    int m_peaksRevision = 0;
-    float m_analysisProgress = -1.0f;
-    DeckCuePoints m_cuePoints;
     bool m_lastPlayState = false;
-    QString m_crossfadeSource;
     bool m_dropEnabled = true;
     QString m_libraryId;
     bool m_remainingWarningActive = false;

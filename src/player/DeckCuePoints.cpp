@@ -1,4 +1,4 @@
-#include "DeckCuePoints.h"
+#include "player/DeckCuePoints.h"
 
 namespace {
 

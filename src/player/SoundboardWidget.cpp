@@ -2,13 +2,13 @@
 
 #include "ui_SoundboardWidget.h"
 
-#include "SoundboardButton.h"
-#include "SoundboardOutput.h"
-#include "SoundboardPlayback.h"
-#include "SourceOpenRegistry.h"
-#include "VUMeterWidget.h"
-#include "VolumeSliderTooltip.h"
-#include "WidgetClock.h"
+#include "widgets/SoundboardButton.h"
+#include "widgets/SoundboardOutput.h"
+#include "widgets/SoundboardPlayback.h"
+#include "widgets/SourceOpenRegistry.h"
+#include "widgets/VUMeterWidget.h"
+#include "widgets/VolumeSliderTooltip.h"
+#include "widgets/WidgetClock.h"
 #include "foundation/Util.h"
 
 #include <QIcon>
@@ -16,8 +16,13 @@
 #include <QSlider>
 
 SoundboardWidget::SoundboardWidget(QWidget *parent, WidgetClock *clock)
+    : SoundboardWidget(nullptr, parent, clock)
+{ }
+
+SoundboardWidget::SoundboardWidget(Soundboard *board, QWidget *parent, WidgetClock *clock)
     : QWidget(parent)
     , m_ui(new Ui::SoundboardWidget)
+    , m_board(board ? board : new Soundboard(this))
 {
     if (!clock)
         clock = WidgetClock::system();
@@ -66,11 +71,29 @@ SoundboardWidget::SoundboardWidget(QWidget *parent, WidgetClock *clock)
     m_ui->outerLayout->insertWidget(m_ui->outerLayout->indexOf(m_ui->volumeSlider), m_meter);
     m_output = std::make_unique<SoundboardOutput>(m_ui->volumeSlider, m_meter);
 
-    connect(m_ui->volumeSlider, &QSlider::valueChanged, this, [this] { m_output->applyVolume(); });
-    new VolumeSliderTooltip(m_ui->volumeSlider, 100);
-    connect(m_ui->onAirButton, &QPushButton::toggled, this, &SoundboardWidget::onAirChanged);
-    connect(m_ui->cueButton, &QPushButton::toggled, this, &SoundboardWidget::cueChanged);
+    // The slider and the buttons show the board's volume and switches; the user's moves set it.
+    QSlider *volume = m_ui->volumeSlider;
+    volume->setValue(m_board->volume());
+    m_ui->onAirButton->setChecked(m_board->isOnAir());
+    m_ui->cueButton->setChecked(m_board->isCueEnabled());
+    connect(volume, &QSlider::valueChanged, this, [this](int value) {
+        m_board->setVolume(value);
+        m_output->applyVolume();
+    });
+    new VolumeSliderTooltip(volume, 100);
+    connect(m_ui->onAirButton, &QPushButton::toggled, m_board, &Soundboard::setOnAir);
+    connect(m_ui->cueButton, &QPushButton::toggled, m_board, &Soundboard::setCueEnabled);
+    connect(m_board, &Soundboard::volumeChanged, volume, &QSlider::setValue);
+    connect(m_board, &Soundboard::onAirChanged, this, [this](bool on) {
+        m_ui->onAirButton->setChecked(on);
+        emit onAirChanged(on);
+    });
+    connect(m_board, &Soundboard::cueChanged, this, [this](bool on) {
+        m_ui->cueButton->setChecked(on);
+        emit cueChanged(on);
+    });
     m_playback = std::make_unique<SoundboardPlayback>(m_pads.get(), clock);
+    m_board->setPlayback(m_playback.get());
     connect(m_playback.get(), &SoundboardPlayback::padTriggered, this,
         &SoundboardWidget::padTriggered);
 }
@@ -126,36 +149,6 @@ void SoundboardWidget::setSignalSinkNode(APSignalSinkNode *sink)
 }
 
 // ---------------------------------------------------------------- switches
-
-bool SoundboardWidget::isOnAir() const
-{
-    return m_ui->onAirButton->isChecked();
-}
-
-void SoundboardWidget::setOnAir(bool on)
-{
-    m_ui->onAirButton->setChecked(on);
-}
-
-int SoundboardWidget::volume() const
-{
-    return m_ui->volumeSlider->value();
-}
-
-void SoundboardWidget::setVolume(int volume)
-{
-    m_ui->volumeSlider->setValue(volume);
-}
-
-bool SoundboardWidget::isCueEnabled() const
-{
-    return m_ui->cueButton->isChecked();
-}
-
-void SoundboardWidget::setCueEnabled(bool on)
-{
-    m_ui->cueButton->setChecked(on);
-}
 
 void SoundboardWidget::setCueAvailable(bool available)
 {
@@ -299,11 +292,6 @@ double SoundboardWidget::playbackRangeEnd() const
     return m_playback->rangeEnd();
 }
 
-bool SoundboardWidget::playbackProgress(double &fraction, double &remainingSeconds) const
-{
-    return m_playback->progress(fraction, remainingSeconds);
-}
-
 int SoundboardWidget::currentPadUid() const
 {
     const int playing = m_playback->playingIndex();
@@ -330,16 +318,6 @@ int SoundboardWidget::triggerPad(int bank, int pad)
 void SoundboardWidget::stop()
 {
     m_playback->stop();
-}
-
-int SoundboardWidget::playingPadIndex() const
-{
-    return m_playback->playingIndex();
-}
-
-int SoundboardWidget::connectingPadIndex() const
-{
-    return m_playback->connectingIndex();
 }
 
 // ---------------------------------------------------------------- form
