@@ -6,15 +6,13 @@
 #include "foundation/ActionErrorReporter.h"
 #include "settings/SettingsManager.h"
 #include "stations/StationService.h"
-#include "widgets/Announcer.h"
 
 #include <QDebug>
-#include <QWidget>
 
 SignalDetectionActions::SignalDetectionActions(SettingsManager *settings,
     ActionErrorReporter *actionErrors, LevelSource *meter, StationService *stations,
     RecordingService *recording, NotificationService *notifications, std::function<bool()> onAir,
-    QWidget *parent)
+    QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
@@ -23,7 +21,6 @@ SignalDetectionActions::SignalDetectionActions(SettingsManager *settings,
     , m_recording(recording)
     , m_notifications(notifications)
     , m_onAir(std::move(onAir))
-    , m_announceSource(parent)
 {
     const auto &audio = m_settings->audioSettings;
     m_meter->setSignalThresholdDb(audio.signalThreshold);
@@ -66,7 +63,7 @@ void SignalDetectionActions::onSilenceDetected()
     qDebug().noquote() << "Silence detected";
     // Silence matters to a listener only while something goes out.
     if (m_recording->recordingStatus() == 1 || m_onAir())
-        announceForAccessibility(m_announceSource, tr("Silence detected"), Announcer::Assertive);
+        emit silenceAnnouncement(tr("Silence detected"));
     if (m_settings->streamSettings.stopStreamingOnSilenceDetection)
         m_stations->goOffline();
     if (m_settings->recordSettings.stopRecordingOnSilenceDetection)

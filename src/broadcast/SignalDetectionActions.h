@@ -7,14 +7,14 @@
 class ActionErrorReporter;
 class LevelSource;
 class NotificationService;
-class QWidget;
 class RecordingService;
 class SettingsManager;
 class StationService;
 
 // What the main meter's signal and silence detection sets off: going live or
 // offline, starting or stopping the recording, mails and URL calls, as the
-// Audio and Notification settings ask. GUI thread; owned by the main window.
+// Audio and Notification settings ask; a silence that matters is handed to
+// the window to announce. GUI thread; owned by the main window.
 class SignalDetectionActions : public QObject
 {
     Q_OBJECT
@@ -23,11 +23,15 @@ public:
     // onAir: whether stations are connecting or connected.
     SignalDetectionActions(SettingsManager *settings, ActionErrorReporter *actionErrors,
         LevelSource *meter, StationService *stations, RecordingService *recording,
-        NotificationService *notifications, std::function<bool()> onAir, QWidget *parent);
+        NotificationService *notifications, std::function<bool()> onAir, QObject *parent);
 
     // The meter's thresholds and durations from the Audio settings; the
     // detection starts again.
     void applySettings();
+
+signals:
+    // Silence while something goes out, for screen readers to say at once.
+    void silenceAnnouncement(const QString &text);
 
 private:
     void onSignalDetected();
@@ -40,5 +44,4 @@ private:
     RecordingService *m_recording;
     NotificationService *m_notifications;
     std::function<bool()> m_onAir;
-    QWidget *m_announceSource;
 };

@@ -235,6 +235,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     updateSecuritySettings();
     m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_ui->mainVUMeter->levels(), m_stations,
         m_recording.get(), m_notifications.get(), [this] { return m_isConnectingOrConnected; }, this);
+    connect(m_signalDetection, &SignalDetectionActions::silenceAnnouncement, this,
+        [this](const QString &text) { announceForAccessibility(this, text, Announcer::Assertive); });
     m_ui->allListenersLabel->hide();
     m_ui->allListenersCountLabel->hide();
 
