@@ -28,6 +28,7 @@
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
 #include "broadcast/RecordingService.h"
+#include "mainwindow/RecordingPanel.h"
 #include "broadcast/NotificationService.h"
 #include "broadcast/SchedulerService.h"
 #include "streaming/SongTitleService.h"
@@ -731,10 +732,6 @@ void MainWindow::connectStartupSignals()
     m_ui->streamerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_stations->table()->populateStreamerTable();
     connect(m_ui->currentSongLineEdit, &QLineEdit::returnPressed, this, &MainWindow::on_updateSongButton_clicked);
-    m_ui->recordingPathLabel->clear();
-    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, m_recording.get(),
-            &RecordingService::onRecordingInfoLabelClicked);
-    m_ui->recordingInfoLabel->setNameLabel(m_ui->recordingInfoDescriptionLabel);
 
     connect(m_connectAllMidiButton.get(), &QPushButton::clicked, this, [this] {
         if (!m_ui->goOfflineButton->isEnabled())
@@ -1078,13 +1075,6 @@ void MainWindow::createBroadcastServices()
     };
     m_notifications = std::make_unique<NotificationService>(m_settings, std::move(notificationHooks));
 
-    RecordingService::Widgets recordingWidgets;
-    recordingWidgets.dialogParent = this;
-    recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
-    recordingWidgets.descriptionLabel = m_ui->recordingInfoDescriptionLabel;
-    recordingWidgets.pathLabel = m_ui->recordingPathLabel;
-    recordingWidgets.startButton = m_ui->startRecordingButton;
-    recordingWidgets.stopButton = m_ui->stopRecordingButton;
     RecordingService::Hooks recordingHooks;
     recordingHooks.chainReady = [this] { return m_stations->checkAudioProcessingChainReady(); };
     recordingHooks.setupEncoder = [this](const QString &name) { return m_stations->clients()->setupEncoder(name, RecordingEncoder); };
@@ -1095,8 +1085,15 @@ void MainWindow::createBroadcastServices()
     // Called just before the recording state changes.
     recordingHooks.lockSettings = [this] { m_broadcastLocks->update(m_isConnectingOrConnected, true); };
     recordingHooks.unlockSettings = [this] { m_broadcastLocks->update(m_isConnectingOrConnected, false); };
-    m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
-                                                     std::move(recordingHooks));
+    m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, std::move(recordingHooks));
+    RecordingPanel::Widgets recordingWidgets;
+    recordingWidgets.window = this;
+    recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
+    recordingWidgets.descriptionLabel = m_ui->recordingInfoDescriptionLabel;
+    recordingWidgets.pathLabel = m_ui->recordingPathLabel;
+    recordingWidgets.startButton = m_ui->startRecordingButton;
+    recordingWidgets.stopButton = m_ui->stopRecordingButton;
+    m_recordingPanel = std::make_unique<RecordingPanel>(m_recording.get(), recordingWidgets);
     // The window's signal stands for the recording's own: emitting it ends a pending stop.
     connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
 
@@ -1119,7 +1116,7 @@ void MainWindow::createBroadcastServices()
     };
     schedulerHooks.isShowPlaying = [this] { return m_playerWindow && m_playerWindow->isShowPlaying(); };
     m_scheduler = std::make_unique<SchedulerService>(m_settings, &m_actionErrors, m_recording.get(),
-                                                     m_ui->recordingInfoLabel, std::move(schedulerHooks));
+                                                     std::move(schedulerHooks));
 }
 
 void MainWindow::on_startRecordingButton_clicked()

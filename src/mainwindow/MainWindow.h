@@ -59,6 +59,7 @@ class QPushButton;
 class QThread;
 class PlayerWindow;
 class QuitRequestFilter;
+class RecordingPanel;
 class SettingsManager;
 class MIDICommandHandler;
 class MainWindowCommandTarget;
@@ -304,6 +305,7 @@ private:
     std::unique_ptr<SongTitleService> m_songTitles;
     std::unique_ptr<NotificationService> m_notifications;
     std::unique_ptr<RecordingService> m_recording;
+    std::unique_ptr<RecordingPanel> m_recordingPanel;
     std::unique_ptr<SchedulerService> m_scheduler;
 
     // ---- remote commands ----
