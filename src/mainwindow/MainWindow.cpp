@@ -29,6 +29,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "broadcast/RecordingService.h"
 #include "mainwindow/RecordingPanel.h"
+#include "stations/StationTableView.h"
 #include "broadcast/NotificationService.h"
 #include "broadcast/SchedulerService.h"
 #include "streaming/SongTitleService.h"
@@ -1180,15 +1181,6 @@ void MainWindow::oldRecordingShortcutPressed()
 
 void MainWindow::setupStations()
 {
-    StationService::Widgets widgets;
-    widgets.window = this;
-    widgets.table = m_ui->streamerTable;
-    widgets.goLiveButton = m_ui->goLiveButton;
-    widgets.goOfflineButton = m_ui->goOfflineButton;
-    widgets.afterStations = {m_ui->currentSongLineEdit,         m_ui->updateSongButton,
-                             m_ui->startRecordingButton,        m_ui->stopRecordingButton,
-                             m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
-                             m_ui->recordingInfoLabel};
     StationService::Hooks hooks;
     hooks.clients.audioProcessor = [this] { return m_audioHost.processor(); };
     hooks.clients.announceOnAirCover = [this] {
@@ -1267,8 +1259,27 @@ void MainWindow::setupStations()
     hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
     hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
                                    bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
-    m_stations = new StationService(m_settings, &m_actionErrors, this, std::move(widgets), std::move(hooks),
-                                    this);
+    m_stations = new StationService(m_settings, &m_actionErrors, this, this, std::move(hooks), this);
+    StationTableView::Widgets widgets;
+    widgets.window = this;
+    widgets.table = m_ui->streamerTable;
+    widgets.goLiveButton = m_ui->goLiveButton;
+    widgets.goOfflineButton = m_ui->goOfflineButton;
+    widgets.afterStations = {m_ui->currentSongLineEdit,         m_ui->updateSongButton,
+                             m_ui->startRecordingButton,        m_ui->stopRecordingButton,
+                             m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
+                             m_ui->recordingInfoLabel};
+    m_stationTableView = std::make_unique<StationTableView>(m_stations->table(), m_settings, std::move(widgets));
+    connect(m_stations, &StationService::liveButtonsChanged, this, [this] {
+        Util::setEnabledMovingFocus(m_ui->goLiveButton, m_stations->canGoLive(), m_ui->goOfflineButton,
+                                    m_stations->canGoOffline());
+    });
+    connect(m_stations, &StationService::announcementRequested, this,
+            [this](const QString &text) { announceForAccessibility(this, text, Announcer::Polite); });
+    connect(m_stations, &StationService::noticeRequested, this,
+            [this](int icon, const QString &title, const QString &text) {
+                Util::showNotice(this, QMessageBox::Icon(icon), title, text, QString(), {});
+            });
     connect(this, &MainWindow::rtmpCoverArtChanged, m_stations->clients(),
             &StationClientFactory::rtmpCoverArtChanged);
     m_stations->link()->setupLinkServer();

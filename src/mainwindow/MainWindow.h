@@ -60,6 +60,7 @@ class QThread;
 class PlayerWindow;
 class QuitRequestFilter;
 class RecordingPanel;
+class StationTableView;
 class SettingsManager;
 class MIDICommandHandler;
 class MainWindowCommandTarget;
@@ -306,6 +307,7 @@ private:
     std::unique_ptr<NotificationService> m_notifications;
     std::unique_ptr<RecordingService> m_recording;
     std::unique_ptr<RecordingPanel> m_recordingPanel;
+    std::unique_ptr<StationTableView> m_stationTableView;
     std::unique_ptr<SchedulerService> m_scheduler;
 
     // ---- remote commands ----
@@ -328,6 +330,7 @@ private:
 public:
     using ErrorCode = StationService::ErrorCode;
     StationService *stations() const { return m_stations; }
+    StationTableView *stationTableView() const { return m_stationTableView.get(); }
     using MonitorSelection = ::MonitorSelection;
     using enum ::MonitorSelection;
 
