@@ -2,7 +2,7 @@
 
 #include "broadcast/Recorder.h"
 #include "broadcast/RecordingFileNamePattern.h"
-#include "broadcast/RecordingSink.h"
+#include "encoders/RecordingSink.h"
 #include "broadcast/RecordingTrash.h"
 #include "foundation/StatusGeneration.h"
 #include "encoders/AACEncoder.h"

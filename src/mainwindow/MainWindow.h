@@ -16,7 +16,7 @@
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 #include "mainwindow/BroadcastLocks.h"
-#include "settings/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 #include "remote/NetworkControl.h"
 #include "stations/SessionJingleKind.h"
 #include "streaming/SongTitleService.h"

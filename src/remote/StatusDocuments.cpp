@@ -1,6 +1,6 @@
 #include "remote/StatusDocuments.h"
 
-#include "broadcast/RecordingSink.h"
+#include "encoders/RecordingSink.h"
 #include "remote/CommandTarget.h"
 #include "remote/PlayerCommandTarget.h"
 #include "remote/RemoteStatusJson.h"
