@@ -12,14 +12,7 @@
 #include "audio/APSplitterNode.h"
 #include "audio/APStereoToMonoNode.h"
 #include "audio/APWatchdogNode.h"
-#include "effects/APCompressorNode.h"
-#include "effects/APDuckerNode.h"
-#include "effects/APEqualizerNode.h"
 #include "foundation/BlockingCall.h"
-#include "sources/APFileSourceNode.h"
-#include "effects/APLimiterNode.h"
-#include "sources/APSrtSourceNode.h"
-#include "vst3/APVst3FxNode.h"
 
 AudioProcessor::AudioProcessor(float blockDuration) : QObject(nullptr), m_blockDuration(blockDuration)
 {
@@ -40,13 +33,18 @@ void AudioProcessor::setBlockDuration(float blockDuration)
 template<typename Node>
 Node *AudioProcessor::adopt(Node *node, const QString &name)
 {
+    adoptNode(node, name);
+    return node;
+}
+
+void AudioProcessor::adoptNode(APBaseNode *node, const QString &name)
+{
     node->setName(name);
     // Other parts find the nodes of the graph by their object name.
     node->setObjectName(name);
     node->moveToThread(thread());
     node->publish();
     m_nodes.append(node);
-    return node;
 }
 
 APBufferSourceNode *AudioProcessor::createBufferSourceNode(int sampleRate, int channels,
@@ -121,43 +119,6 @@ APResamplerNode *AudioProcessor::createResamplerNode(int outRate, const QString 
 APFileSinkNode *AudioProcessor::createFileSinkNode(const QString &fileName, const QString &name)
 {
     return adopt(new APFileSinkNode(fileName), name);
-}
-
-APEqualizerNode *AudioProcessor::createEqualizerNode(const QString &name)
-{
-    return adopt(new APEqualizerNode(), name);
-}
-
-APCompressorNode *AudioProcessor::createCompressorNode(const QString &name)
-{
-    return adopt(new APCompressorNode(), name);
-}
-
-APLimiterNode *AudioProcessor::createLimiterNode(const QString &name)
-{
-    return adopt(new APLimiterNode(), name);
-}
-
-APDuckerNode *AudioProcessor::createDuckerNode(const QString &name)
-{
-    return adopt(new APDuckerNode(), name);
-}
-
-APVst3FxNode *AudioProcessor::createVst3FxNode(const QString &name)
-{
-    return adopt(new APVst3FxNode(), name);
-}
-
-APFileSourceNode *AudioProcessor::createFileSourceNode(int sampleRate, int channels,
-                                                       const QString &name)
-{
-    return adopt(new APFileSourceNode(sampleRate, channels, m_blockDuration), name);
-}
-
-APSrtSourceNode *AudioProcessor::createSrtSourceNode(int sampleRate, int channels,
-                                                     const QString &name)
-{
-    return adopt(new APSrtSourceNode(sampleRate, channels, m_blockDuration), name);
 }
 
 AudioProcessor::ErrorCode AudioProcessor::connectNodes(APBaseNode *src, int srcPortNum,

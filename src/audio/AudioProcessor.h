@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <utility>
 
 class APBufferSourceNode;
 class APBufferSinkNode;
@@ -23,13 +24,6 @@ class APMuxNode;
 class APWatchdogNode;
 class APResamplerNode;
 class APFileSinkNode;
-class APEqualizerNode;
-class APCompressorNode;
-class APLimiterNode;
-class APDuckerNode;
-class APVst3FxNode;
-class APFileSourceNode;
-class APSrtSourceNode;
 
 // Creates every node of the audio graph, connects their ports and takes the
 // graph down before a re-layout. Lives on the "Audio Processor Thread" together
@@ -65,13 +59,16 @@ public:
     APMonoToStereoNode *createMonoToStereoNode(APMonoToStereoNode::Mode mode, const QString &name);
     APResamplerNode *createResamplerNode(int outRate, const QString &name);
     APFileSinkNode *createFileSinkNode(const QString &fileName, const QString &name);
-    APEqualizerNode *createEqualizerNode(const QString &name);
-    APCompressorNode *createCompressorNode(const QString &name);
-    APLimiterNode *createLimiterNode(const QString &name);
-    APDuckerNode *createDuckerNode(const QString &name);
-    APVst3FxNode *createVst3FxNode(const QString &name);
-    APFileSourceNode *createFileSourceNode(int sampleRate, int channels, const QString &name);
-    APSrtSourceNode *createSrtSourceNode(int sampleRate, int channels, const QString &name);
+    // A node of a kind that the folders above this one build on the node
+    // base (effects, sources, the plug-in rack), made from its arguments and
+    // adopted like the others.
+    template<typename Node, typename... Args>
+    Node *createNode(const QString &name, Args &&...args)
+    {
+        auto *node = new Node(std::forward<Args>(args)...);
+        adoptNode(node, name);
+        return node;
+    }
 
     ErrorCode connectNodes(APBaseNode *src, int srcPortNum, APBaseNode *dst, int dstPortNum);
     void disconnectNode(APBaseNode *node);
@@ -84,6 +81,7 @@ public:
     QList<APBaseNode *> nodes() const { return m_nodes; }
 
 private:
+    void adoptNode(APBaseNode *node, const QString &name);
     template<typename Node>
     Node *adopt(Node *node, const QString &name);
     void deleteNodes(QList<APBaseNode *> &nodes);

@@ -2,7 +2,7 @@
 
 #include "broadcast/Recorder.h"
 #include "broadcast/RecordingFileNamePattern.h"
-#include "broadcast/RecordingSink.h"
+#include "encoders/RecordingSink.h"
 #include "broadcast/RecordingTrash.h"
 #include "foundation/StatusGeneration.h"
 #include "encoders/AACEncoder.h"
@@ -12,17 +12,12 @@
 #include "foundation/BlockingCall.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
-#include "widgets/Announcer.h"
-#include "widgets/ClickableLabel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 
 #include <algorithm>
@@ -67,30 +62,16 @@ constexpr qint64 kWavSplitSize = 4293918719LL;
 
 } // namespace
 
-namespace {
-
-// A style sheet set again re-polishes the label and its layout even when it
-// is the same; the info tick runs ten times a second.
-void restyle(QWidget *label, const QString &style)
-{
-    if (label->styleSheet() != style)
-        label->setStyleSheet(style);
-}
-
-} // namespace
-
 RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors,
-                                   Widgets widgets, Hooks hooks, QObject *parent)
+                                   Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
-    , m_widgets(widgets)
     , m_hooks(std::move(hooks))
+    , m_descriptionText(tr("Recording Status"))
+    , m_infoText(tr("Not recording"))
 {
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
-    // Its time and byte count change every second while recording.
-    if (m_widgets.infoLabel)
-        m_widgets.infoLabel->keepSteadySize();
     connect(&m_recordingInfoTimer, &QTimer::timeout, this, &RecordingService::recordingInfoTimerTick);
     connect(&m_fileSplitTimer, &QTimer::timeout, this, &RecordingService::fileSplitTimerTick);
 }
@@ -185,12 +166,11 @@ void RecordingService::startRecording()
                     << QStringLiteral("The recording could not be written to %1 (%2). Recording to the "
                                       "default folder instead: %3")
                            .arg(path, firstReason, m_recorder->getFilePath());
-                Util::showNotice(m_widgets.dialogParent, QMessageBox::Warning, tr("Recording"),
-                                 tr("The recording could not be written to the folder %1.\n\nORVIX "
-                                    "records to %2 instead.")
-                                     .arg(Util::toDisplayPath(record.folder),
-                                          Util::toDisplayPath(defaultFolder)),
-                                 QString(), {});
+                emit noticeRequested(tr("Recording"),
+                                     tr("The recording could not be written to the folder %1.\n\nORVIX "
+                                        "records to %2 instead.")
+                                         .arg(Util::toDisplayPath(record.folder),
+                                              Util::toDisplayPath(defaultFolder)));
             } else {
                 delete fallback;
             }
@@ -213,7 +193,7 @@ void RecordingService::startRecording()
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
     m_flacExtent.reset();
-    m_widgets.infoLabel->setToolTip(QString());
+    setInfoToolTip(QString());
 
     if (codec == Encoder::WAV)
         noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
@@ -240,7 +220,7 @@ void RecordingService::startRecording()
         m_hooks.requestUrl(RecordingStarted);
 
     m_hooks.lockSettings();
-    Util::setEnabledMovingFocus(m_widgets.startButton, false, m_widgets.stopButton, true);
+    setControls(false, true);
     setRecordingStatus(1);
 }
 
@@ -285,10 +265,8 @@ void RecordingService::finishRecordingStop()
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
 
-    restyle(m_widgets.infoLabel, QStringLiteral("color: palette(window-text);"));
-    m_widgets.infoLabel->setText(tr("Not recording"));
-    m_widgets.pathLabel->setText(QString());
-    m_widgets.pathLabel->setToolTip(QString());
+    setInfo(tr("Not recording"), QStringLiteral("color: palette(window-text);"));
+    setPath(QString(), QString());
 
     const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
     if (notification.sendMailWhenRecordingStopped)
@@ -297,7 +275,7 @@ void RecordingService::finishRecordingStop()
         m_hooks.requestUrl(RecordingStopped);
 
     m_hooks.unlockSettings();
-    Util::setEnabledMovingFocus(m_widgets.startButton, true, m_widgets.stopButton, false);
+    setControls(true, false);
     setRecordingStatus(0);
     qInfo().noquote() << "Recording stopped";
 }
@@ -358,11 +336,9 @@ void RecordingService::noteRecordingSinkResult(int result)
         return;
     const QString reason = m_recorder->getLastErrorMessage();
     qWarning().noquote() << "Recording file write failed:" << reason;
-    m_widgets.infoLabel->setToolTip(tr("Writing the recording failed: %1").arg(reason));
-    Util::showNotice(m_widgets.dialogParent, QMessageBox::Warning, tr("Recording"),
-                     tr("Writing the recording to %1 failed.\n\n%2")
-                         .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason),
-                     QString(), {});
+    setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
+    emit noticeRequested(tr("Recording"), tr("Writing the recording to %1 failed.\n\n%2")
+                                              .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason));
 }
 
 void RecordingService::writeRecordingBlock(const QByteArray &block)
@@ -671,23 +647,20 @@ void RecordingService::setRecordingStatus(int status)
         else if (status == 0 && m_status == 1)
             text = tr("Recording stopped");
         if (!text.isEmpty())
-            announceForAccessibility(m_widgets.infoLabel, text, Announcer::Polite);
+            emit announcementRequested(text);
     }
     switch (status) {
     case 0:
-        restyle(m_widgets.infoLabel, QStringLiteral("color: palette(window-text);"));
-        m_widgets.descriptionLabel->setText(tr("Recording Status"));
-        m_widgets.infoLabel->setText(tr("Not recording"));
-        m_widgets.infoLabel->setToolTip(QString());
+        setInfo(tr("Not recording"), QStringLiteral("color: palette(window-text);"));
+        setDescriptionText(tr("Recording Status"));
+        setInfoToolTip(QString());
         break;
     case 1:
-        restyle(m_widgets.infoLabel, QStringLiteral("color: rgb(20, 202, 20);"));
-        m_widgets.infoLabel->setText(tr("Recording"));
-        m_widgets.infoLabel->setToolTip(QString());
+        setInfo(tr("Recording"), QStringLiteral("color: rgb(20, 202, 20);"));
+        setInfoToolTip(QString());
         break;
     case 2:
-        restyle(m_widgets.infoLabel, QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
-        m_widgets.infoLabel->setText(tr("Scheduled"));
+        setInfo(tr("Scheduled"), QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
         break;
     default:
         break;
@@ -700,8 +673,46 @@ void RecordingService::updateRecordingPathLabel()
     if (!m_recorder)
         return;
     const QString path = Util::toDisplayPath(m_recorder->getFilePath());
-    m_widgets.pathLabel->setText(tr("Recording to:") + QLatin1Char(' ') + path);
-    m_widgets.pathLabel->setToolTip(path);
+    setPath(tr("Recording to:") + QLatin1Char(' ') + path, path);
+}
+
+void RecordingService::setInfo(const QString &text, const QString &style)
+{
+    if (text == m_infoText && style == m_infoStyle)
+        return;
+    m_infoText = text;
+    m_infoStyle = style;
+    emit infoChanged();
+}
+
+void RecordingService::setDescriptionText(const QString &text)
+{
+    if (text == m_descriptionText)
+        return;
+    m_descriptionText = text;
+    emit infoChanged();
+}
+
+void RecordingService::setInfoToolTip(const QString &toolTip)
+{
+    if (toolTip == m_infoToolTip)
+        return;
+    m_infoToolTip = toolTip;
+    emit infoChanged();
+}
+
+void RecordingService::setPath(const QString &text, const QString &toolTip)
+{
+    m_pathText = text;
+    m_pathToolTip = toolTip;
+    emit pathChanged();
+}
+
+void RecordingService::setControls(bool canStart, bool canStop)
+{
+    m_canStart = canStart;
+    m_canStop = canStop;
+    emit controlsChanged();
 }
 
 void RecordingService::recordingInfoTimerTick()
@@ -714,21 +725,21 @@ void RecordingService::recordingInfoTimerTick()
                               : QStringLiteral("color: palette(window-text);");
     if (recording && m_recordingSinkFailures > 0)
         style = QStringLiteral("color: rgb(230, 60, 40);");
-    restyle(m_widgets.infoLabel, style);
     switch (m_settings->recordSettings.infoLabelType) {
     case SettingsManager::InfoLabelData:
-        m_widgets.descriptionLabel->setText(tr("Recording Data"));
-        m_widgets.infoLabel->setText(m_recorder->getFileSizeString());
+        setDescriptionText(tr("Recording Data"));
+        setInfo(m_recorder->getFileSizeString(), style);
         break;
     case SettingsManager::InfoLabelTime:
-        m_widgets.descriptionLabel->setText(tr("Recording Time"));
-        m_widgets.infoLabel->setText(m_recorder->getElapsedTimeString());
+        setDescriptionText(tr("Recording Time"));
+        setInfo(m_recorder->getElapsedTimeString(), style);
         break;
     case SettingsManager::InfoLabelStatus:
-        m_widgets.descriptionLabel->setText(tr("Recording Status"));
-        m_widgets.infoLabel->setText(recording ? tr("Recording") : tr("Not recording"));
+        setDescriptionText(tr("Recording Status"));
+        setInfo(recording ? tr("Recording") : tr("Not recording"), style);
         break;
     default:
+        setInfo(m_infoText, style);
         break;
     }
 }
@@ -739,10 +750,9 @@ void RecordingService::onRecordingInfoLabelClicked()
     kind = kind == SettingsManager::InfoLabelStatus ? SettingsManager::InfoLabelTime
          : kind == SettingsManager::InfoLabelTime   ? SettingsManager::InfoLabelData
                                                     : SettingsManager::InfoLabelStatus;
-    m_widgets.descriptionLabel->setText(kind == SettingsManager::InfoLabelTime ? tr("Recording Time")
-                                                 : kind == SettingsManager::InfoLabelData
-                                                     ? tr("Recording Data")
-                                                     : tr("Recording Status"));
+    setDescriptionText(kind == SettingsManager::InfoLabelTime   ? tr("Recording Time")
+                       : kind == SettingsManager::InfoLabelData ? tr("Recording Data")
+                                                                : tr("Recording Status"));
     // After the next tick has filled the new view.
     QTimer::singleShot(m_recordingInfoTimer.isActive() ? m_recordingInfoTimer.interval() + 50 : 0, this,
                        &RecordingService::announceRecordingInfo);
@@ -750,10 +760,7 @@ void RecordingService::onRecordingInfoLabelClicked()
 
 void RecordingService::announceRecordingInfo()
 {
-    announceForAccessibility(m_widgets.infoLabel,
-                             m_widgets.descriptionLabel->text() + QStringLiteral(": ")
-                                 + m_widgets.infoLabel->text(),
-                             Announcer::Polite);
+    emit announcementRequested(m_descriptionText + QStringLiteral(": ") + m_infoText);
 }
 
 void RecordingService::runRecordingsCleanUp(bool explicitRequest)
@@ -762,15 +769,12 @@ void RecordingService::runRecordingsCleanUp(bool explicitRequest)
     // The log keeps the English text; the box shows the user's language.
     const auto outcome = [this, explicitRequest](
                              const QString &logText, const QString &shown, bool warning) {
-        if (warning) {
+        if (warning)
             qWarning().noquote() << logText;
-            if (explicitRequest)
-                QMessageBox::warning(m_widgets.dialogParent, tr("Recordings Clean Up"), shown);
-        } else {
+        else
             qInfo().noquote() << logText;
-            if (explicitRequest)
-                QMessageBox::information(m_widgets.dialogParent, tr("Recordings Clean Up"), shown);
-        }
+        if (explicitRequest)
+            emit cleanUpReportRequested(warning, tr("Recordings Clean Up"), shown);
     };
     if (record.folder.isEmpty()) {
         outcome(QStringLiteral("Recording folder is not set. Nothing to clean up."),

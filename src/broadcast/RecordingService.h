@@ -11,20 +11,16 @@
 #include <functional>
 
 class ActionErrorReporter;
-class ClickableLabel;
 class Encoder;
-class QLabel;
-class QPushButton;
 class QThread;
-class QWidget;
 class RecordingSink;
 class SettingsManager;
 
 // The recording: start and the stop in two phases, the encoded data path into
 // the file sink, splits and their timer, the WAV and FLAC header rewrites, the
-// status shown in the main window's labels, and the clean-up of old
+// status and the texts the recording panel shows, and the clean-up of old
 // recordings. The only writer of the recording state. GUI thread; owned by
-// the main window, which fills its widgets and hooks once.
+// the main window, which fills its hooks once; a RecordingPanel shows it.
 class RecordingService : public QObject
 {
     Q_OBJECT
@@ -39,16 +35,6 @@ public:
         = std::function<RecordingSink *(const QString &path, bool m4a, bool makeUnique)>;
     static constexpr int kRecordingStopTimeoutMs = 3000;
 
-    // The main window's widgets the recording shows itself in.
-    struct Widgets
-    {
-        QWidget *dialogParent = nullptr;
-        ClickableLabel *infoLabel = nullptr;
-        QLabel *descriptionLabel = nullptr;
-        QLabel *pathLabel = nullptr;
-        QPushButton *startButton = nullptr;
-        QPushButton *stopButton = nullptr;
-    };
     // What the recording needs from the rest of the program.
     struct Hooks
     {
@@ -68,8 +54,8 @@ public:
         std::function<void()> unlockSettings;
     };
 
-    RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors, Widgets widgets,
-                     Hooks hooks, QObject *parent = nullptr);
+    RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors, Hooks hooks,
+                     QObject *parent = nullptr);
     ~RecordingService() override;
 
     void setRecordingClock(RecordingClock clock) { m_recordingClock = std::move(clock); }
@@ -107,10 +93,34 @@ public:
     void updateRecordingPathLabel();
     void fileSplitTimerTick();
     void announceRecordingInfo();
+    // The next view of the info: status, time, data.
     void onRecordingInfoLabelClicked();
+
+    // What the recording panel shows: the info's caption, text, style sheet
+    // and tool tip, the file being written, and which of start and stop can
+    // be pressed.
+    QString descriptionText() const { return m_descriptionText; }
+    QString infoText() const { return m_infoText; }
+    QString infoStyle() const { return m_infoStyle; }
+    QString infoToolTip() const { return m_infoToolTip; }
+    // A schedule's note of the next start, or a write failure.
+    void setInfoToolTip(const QString &toolTip);
+    QString pathText() const { return m_pathText; }
+    QString pathToolTip() const { return m_pathToolTip; }
+    bool canStart() const { return m_canStart; }
+    bool canStop() const { return m_canStop; }
 
 signals:
     void recordingStopped();
+    void infoChanged();
+    void pathChanged();
+    void controlsChanged();
+    // A polite announcement for screen readers, from the info.
+    void announcementRequested(const QString &text);
+    // A notice that does not wait: a fallback folder, a failed write.
+    void noticeRequested(const QString &title, const QString &text);
+    // The clean-up's outcome, asked for by the user; waits for the click.
+    void cleanUpReportRequested(bool warning, const QString &title, const QString &text);
 
 public slots:
     void encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *codecInfo);
@@ -131,10 +141,13 @@ private:
     void splitRecordingFile(const char *logText);
     void completeRecordingStop(const char *logText);
     bool recordingFileNameFits(const QString &fileName) const;
+    void setInfo(const QString &text, const QString &style);
+    void setDescriptionText(const QString &text);
+    void setPath(const QString &text, const QString &toolTip);
+    void setControls(bool canStart, bool canStop);
 
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
-    Widgets m_widgets;
     Hooks m_hooks;
     int m_status = 0;
     Encoder *m_recordingEncoder = nullptr;
@@ -152,6 +165,14 @@ private:
     int m_recordingSinkFailures = 0;
     // What the current FLAC file holds whole, for a cut after a failed write.
     FlacFileExtent m_flacExtent;
+    QString m_descriptionText;
+    QString m_infoText;
+    QString m_infoStyle;
+    QString m_infoToolTip;
+    QString m_pathText;
+    QString m_pathToolTip;
+    bool m_canStart = true;
+    bool m_canStop = false;
     QTimer m_recordingInfoTimer;
     QTimer m_fileSplitTimer;
 };

@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -83,13 +82,11 @@ QString firstCharacters(const QString &text, int count)
 } // namespace
 
 SchedulerService::SchedulerService(SettingsManager *settings, ActionErrorReporter *actionErrors,
-                                   RecordingService *recording, QWidget *recordingInfoLabel,
-                                   Hooks hooks, QObject *parent)
+                                   RecordingService *recording, Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
     , m_recording(recording)
-    , m_recordingInfoLabel(recordingInfoLabel)
     , m_hooks(std::move(hooks))
 {
     connect(&m_schedulerTimer, &QTimer::timeout, this, &SchedulerService::schedulerTick);
@@ -116,7 +113,7 @@ void SchedulerService::setupSchedulers()
         }
         if (m_recording->recordingStatus() == 2) {
             m_recording->setRecordingStatus(0);
-            m_recordingInfoLabel->setToolTip(QString());
+            m_recording->setInfoToolTip(QString());
         }
     }
 }
@@ -335,7 +332,7 @@ void SchedulerService::schedulerTick()
             it.key()->setScheduleNote(prefix + locale.toString(it.value(), format));
     }
     if (earliestRecordingStart.isValid())
-        m_recordingInfoLabel->setToolTip(
+        m_recording->setInfoToolTip(
             prefix + locale.toString(earliestRecordingStart, format));
 }
 

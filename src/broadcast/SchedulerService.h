@@ -16,7 +16,6 @@
 class ActionErrorReporter;
 class RecordingService;
 class Station;
-class QWidget;
 
 // The schedules: the half-second tick that fires them, the marks of what
 // fired today, the scheduled show start and its wait for a station, the
@@ -70,7 +69,7 @@ public:
     };
 
     SchedulerService(SettingsManager *settings, ActionErrorReporter *actionErrors,
-                     RecordingService *recording, QWidget *recordingInfoLabel, Hooks hooks,
+                     RecordingService *recording, Hooks hooks,
                      QObject *parent = nullptr);
     ~SchedulerService() override;
 
@@ -105,7 +104,6 @@ private:
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
     RecordingService *m_recording;
-    QWidget *m_recordingInfoLabel;
     Hooks m_hooks;
     QTimer m_schedulerTimer;
     SchedulerClock m_schedulerClock;

@@ -3,7 +3,7 @@
 #include "audio/APGainNode.h"
 #include "audio/APMixerNode.h"
 #include "audio/APSignalSinkNode.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "audio/MonitorRouting.h"
 #include "effects/APCompressorNode.h"
 #include "effects/APEqualizerNode.h"

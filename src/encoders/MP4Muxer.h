@@ -1,6 +1,6 @@
 #pragma once
 
-#include "broadcast/RecordingSink.h"
+#include "encoders/RecordingSink.h"
 
 #include <QByteArray>
 #include <QDateTime>

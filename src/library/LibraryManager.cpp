@@ -199,13 +199,7 @@ QString LibraryManager::trackStorePath() const
 
 QString LibraryManager::defaultTrackStorePath()
 {
-    const QStringList music = QStandardPaths::standardLocations(QStandardPaths::MusicLocation);
-    QString base = music.isEmpty() ? QString() : music.first();
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + QStringLiteral("/ORVIX Library");
+    return SettingsManager::defaultTrackStorePath();
 }
 
 QString LibraryManager::databasePath()

@@ -16,7 +16,7 @@
 #include "audio/APMixerNode.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/DeviceSetup.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "audio/AudioProcessor.h"
 #include "audio/AudioProcessorHost.h"
 #include "audio/MonitorRouting.h"
@@ -28,6 +28,8 @@
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
 #include "broadcast/RecordingService.h"
+#include "mainwindow/RecordingPanel.h"
+#include "stations/StationTableView.h"
 #include "broadcast/NotificationService.h"
 #include "broadcast/SchedulerService.h"
 #include "streaming/SongTitleService.h"
@@ -50,7 +52,7 @@
 #include "settings/KeychainBackend.h"
 #include "settings/PortFallback.h"
 #include "settings/SettingsManager.h"
-#include "settings/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
 #include "stations/SessionJingles.h"
@@ -761,10 +763,6 @@ void MainWindow::connectStartupSignals()
     m_ui->streamerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_stations->table()->populateStreamerTable();
     connect(m_ui->currentSongLineEdit, &QLineEdit::returnPressed, this, &MainWindow::on_updateSongButton_clicked);
-    m_ui->recordingPathLabel->clear();
-    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, m_recording.get(),
-            &RecordingService::onRecordingInfoLabelClicked);
-    m_ui->recordingInfoLabel->setNameLabel(m_ui->recordingInfoDescriptionLabel);
 
     connect(m_connectAllMidiButton.get(), &QPushButton::clicked, this, [this] {
         if (!m_ui->goOfflineButton->isEnabled())
@@ -1108,13 +1106,6 @@ void MainWindow::createBroadcastServices()
     };
     m_notifications = std::make_unique<NotificationService>(m_settings, std::move(notificationHooks));
 
-    RecordingService::Widgets recordingWidgets;
-    recordingWidgets.dialogParent = this;
-    recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
-    recordingWidgets.descriptionLabel = m_ui->recordingInfoDescriptionLabel;
-    recordingWidgets.pathLabel = m_ui->recordingPathLabel;
-    recordingWidgets.startButton = m_ui->startRecordingButton;
-    recordingWidgets.stopButton = m_ui->stopRecordingButton;
     RecordingService::Hooks recordingHooks;
     recordingHooks.chainReady = [this] { return m_stations->checkAudioProcessingChainReady(); };
     recordingHooks.setupEncoder = [this](const QString &name) { return m_stations->clients()->setupEncoder(name, RecordingEncoder); };
@@ -1125,8 +1116,15 @@ void MainWindow::createBroadcastServices()
     // Called just before the recording state changes.
     recordingHooks.lockSettings = [this] { m_broadcastLocks->update(m_isConnectingOrConnected, true); };
     recordingHooks.unlockSettings = [this] { m_broadcastLocks->update(m_isConnectingOrConnected, false); };
-    m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
-                                                     std::move(recordingHooks));
+    m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, std::move(recordingHooks));
+    RecordingPanel::Widgets recordingWidgets;
+    recordingWidgets.window = this;
+    recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
+    recordingWidgets.descriptionLabel = m_ui->recordingInfoDescriptionLabel;
+    recordingWidgets.pathLabel = m_ui->recordingPathLabel;
+    recordingWidgets.startButton = m_ui->startRecordingButton;
+    recordingWidgets.stopButton = m_ui->stopRecordingButton;
+    m_recordingPanel = std::make_unique<RecordingPanel>(m_recording.get(), recordingWidgets);
     // The window's signal stands for the recording's own: emitting it ends a pending stop.
     connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
 
@@ -1149,7 +1147,7 @@ void MainWindow::createBroadcastServices()
     };
     schedulerHooks.isShowPlaying = [this] { return m_playerWindow && m_playerWindow->isShowPlaying(); };
     m_scheduler = std::make_unique<SchedulerService>(m_settings, &m_actionErrors, m_recording.get(),
-                                                     m_ui->recordingInfoLabel, std::move(schedulerHooks));
+                                                     std::move(schedulerHooks));
 }
 
 void MainWindow::on_startRecordingButton_clicked()
@@ -1213,15 +1211,6 @@ void MainWindow::oldRecordingShortcutPressed()
 
 void MainWindow::setupStations()
 {
-    StationService::Widgets widgets;
-    widgets.window = this;
-    widgets.table = m_ui->streamerTable;
-    widgets.goLiveButton = m_ui->goLiveButton;
-    widgets.goOfflineButton = m_ui->goOfflineButton;
-    widgets.afterStations = {m_ui->currentSongLineEdit,         m_ui->updateSongButton,
-                             m_ui->startRecordingButton,        m_ui->stopRecordingButton,
-                             m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
-                             m_ui->recordingInfoLabel};
     StationService::Hooks hooks;
     hooks.clients.audioProcessor = [this] { return m_audioHost.processor(); };
     hooks.clients.announceOnAirCover = [this] {
@@ -1300,8 +1289,27 @@ void MainWindow::setupStations()
     hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
     hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
                                    bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
-    m_stations = new StationService(m_settings, &m_actionErrors, this, std::move(widgets), std::move(hooks),
-                                    this);
+    m_stations = new StationService(m_settings, &m_actionErrors, this, this, std::move(hooks), this);
+    StationTableView::Widgets widgets;
+    widgets.window = this;
+    widgets.table = m_ui->streamerTable;
+    widgets.goLiveButton = m_ui->goLiveButton;
+    widgets.goOfflineButton = m_ui->goOfflineButton;
+    widgets.afterStations = {m_ui->currentSongLineEdit,         m_ui->updateSongButton,
+                             m_ui->startRecordingButton,        m_ui->stopRecordingButton,
+                             m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
+                             m_ui->recordingInfoLabel};
+    m_stationTableView = std::make_unique<StationTableView>(m_stations->table(), m_settings, std::move(widgets));
+    connect(m_stations, &StationService::liveButtonsChanged, this, [this] {
+        Util::setEnabledMovingFocus(m_ui->goLiveButton, m_stations->canGoLive(), m_ui->goOfflineButton,
+                                    m_stations->canGoOffline());
+    });
+    connect(m_stations, &StationService::announcementRequested, this,
+            [this](const QString &text) { announceForAccessibility(this, text, Announcer::Polite); });
+    connect(m_stations, &StationService::noticeRequested, this,
+            [this](int icon, const QString &title, const QString &text) {
+                Util::showNotice(this, QMessageBox::Icon(icon), title, text, QString(), {});
+            });
     connect(this, &MainWindow::rtmpCoverArtChanged, m_stations->clients(),
             &StationClientFactory::rtmpCoverArtChanged);
     m_stations->link()->setupLinkServer();

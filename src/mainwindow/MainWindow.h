@@ -16,7 +16,7 @@
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 #include "mainwindow/BroadcastLocks.h"
-#include "settings/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 #include "remote/NetworkControl.h"
 #include "stations/SessionJingleKind.h"
 #include "streaming/SongTitleService.h"
@@ -59,6 +59,8 @@ class QPushButton;
 class QThread;
 class PlayerWindow;
 class QuitRequestFilter;
+class RecordingPanel;
+class StationTableView;
 class SettingsManager;
 class MIDICommandHandler;
 class MainWindowCommandTarget;
@@ -306,6 +308,8 @@ private:
     std::unique_ptr<SongTitleService> m_songTitles;
     std::unique_ptr<NotificationService> m_notifications;
     std::unique_ptr<RecordingService> m_recording;
+    std::unique_ptr<RecordingPanel> m_recordingPanel;
+    std::unique_ptr<StationTableView> m_stationTableView;
     std::unique_ptr<SchedulerService> m_scheduler;
 
     // ---- remote commands ----
@@ -328,6 +332,7 @@ private:
 public:
     using ErrorCode = StationService::ErrorCode;
     StationService *stations() const { return m_stations; }
+    StationTableView *stationTableView() const { return m_stationTableView.get(); }
     using MonitorSelection = ::MonitorSelection;
     using enum ::MonitorSelection;
 

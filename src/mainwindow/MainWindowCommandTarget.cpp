@@ -2,7 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PlayerWindowCommandTarget.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "audio/AudioDeviceRecovery.h"
 #include "audio/MonitorRouting.h"
 #include "effectswindow/MixerWindow.h"

@@ -1,7 +1,7 @@
 #include "remote/StatusDocuments.h"
 
 #include "audio/LevelSource.h"
-#include "broadcast/RecordingSink.h"
+#include "encoders/RecordingSink.h"
 #include "player/Soundboard.h"
 #include "remote/CommandTarget.h"
 #include "remote/PlayerCommandTarget.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/UrlUserInfo.h"
 #include "foundation/Util.h"
-#include "library/LibraryManager.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "remote/MIDICommandNames.h"
 #include "settings/OwnerOnlyFile.h"
@@ -818,7 +817,7 @@ QString SettingsManager::getTrackStoreDirectory() const
         return m_instanceDirectory + QLatin1Char('/');
     QString base = playerSettings.trackStorePath;
     if (base.isEmpty())
-        base = LibraryManager::defaultTrackStorePath();
+        base = defaultTrackStorePath();
     return base + QLatin1Char('/');
 }
 
@@ -828,7 +827,18 @@ QString SettingsManager::getTrackStorePath() const
         return playerSettings.trackStorePath;
     if (!m_instanceDirectory.isEmpty())
         return QDir::cleanPath(m_instanceDirectory);
-    return LibraryManager::defaultTrackStorePath();
+    return defaultTrackStorePath();
+}
+
+QString SettingsManager::defaultTrackStorePath()
+{
+    const QStringList music = QStandardPaths::standardLocations(QStandardPaths::MusicLocation);
+    QString base = music.isEmpty() ? QString() : music.first();
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/ORVIX Library");
 }
 
 QString SettingsManager::getAudioDeviceCachePath() const

@@ -546,6 +546,8 @@ public:
     // Where the library copies added files: the chosen folder; without one the
     // instance directory, or else the default library folder. No trailing "/".
     QString getTrackStorePath() const;
+    // First standard music folder (home when there is none) + "/ORVIX Library".
+    static QString defaultTrackStorePath();
     QString getAudioDeviceCachePath() const;
     QSettings *settings();
 

@@ -10,18 +10,14 @@
 #include "foundation/BlockingCall.h"
 #include "foundation/LastError.h"
 #include "foundation/QueuedHandOver.h"
-#include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "streaming/OrvixSrtStreamer.h"
 #include "streaming/RtmpStreamer.h"
 #include "streaming/Streamer.h"
-#include "widgets/Announcer.h"
 
 #include <QDebug>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -65,17 +61,16 @@ bool isConnectedEnabledStation(const Station *s)
 } // namespace
 
 StationService::StationService(SettingsManager *settings, ActionErrorReporter *actionErrors,
-    LastError *errors, Widgets widgets, Hooks hooks, QObject *parent)
+    LastError *errors, QWidget *dialogParent, Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
     , m_errors(errors)
-    , m_widgets(std::move(widgets))
     , m_hooks(std::move(hooks))
 {
     m_clients = new StationClientFactory(
-        settings, actionErrors, errors, m_widgets.window, m_hooks.clients, this);
-    m_link = new LinkServerService(settings, m_widgets.window, m_hooks.link, this);
+        settings, actionErrors, errors, dialogParent, m_hooks.clients, this);
+    m_link = new LinkServerService(settings, dialogParent, m_hooks.link, this);
     m_encodedOutputs = new EncodedOutputQueue(
         [this](const QByteArray &bytes, Encoder *sender) {
             encodedDataForStreamingAvailableSlot(bytes, sender, nullptr);
@@ -87,7 +82,7 @@ StationService::StationService(SettingsManager *settings, ActionErrorReporter *a
         m_jingles->clearWaitingStations();
     };
     tableHooks.releaseStation = [this](Station *station) { releaseStationObjects(station); };
-    m_table = new StationTable(settings, m_widgets, std::move(tableHooks), this);
+    m_table = new StationTable(settings, std::move(tableHooks), this);
     connect(m_table, &StationTable::connectClicked, this, &StationService::onStationConnectClicked);
     connect(m_table, &StationTable::disconnectClicked, this,
         &StationService::onStationDisconnectClicked);
@@ -112,8 +107,7 @@ void StationService::onOutroEnded()
 {
     const bool anyActive = std::any_of(stations().cbegin(), stations().cend(),
         [](const Station *s) { return s->isActive(); });
-    Util::setEnabledMovingFocus(m_widgets.goLiveButton, m_widgets.goLiveButton->isEnabled(),
-        m_widgets.goOfflineButton, anyActive);
+    setLiveButtonsEnabled(m_canGoLive, anyActive);
     m_hooks.setPlayerDisconnectAllEnabled(anyActive);
     updateLiveButtons();
 }
@@ -127,7 +121,7 @@ void StationService::showConnectionFailedNotice(
     const QString body = station.isEmpty() ? text : tr("Station: %1\n\n").arg(station) + text;
     // After the signal that reported the failure has returned; it does not block.
     QTimer::singleShot(0, this, [this, shown, body] {
-        Util::showNotice(m_widgets.window, shown, tr("Connection failed"), body, QString(), {});
+        emit noticeRequested(shown, tr("Connection failed"), body);
         // A failed station counts as settled for the intro.
         m_jingles->maybePlaySessionIntro();
     });
@@ -185,9 +179,15 @@ void StationService::updateLiveButtons()
     const int active = countWhere(stations(), isActiveEnabledStation);
     const bool goLive = enabled != active;
     const bool goOffline = active > 0 && m_jingles->sessionJingleKind() != SessionJingleKind::Outro;
-    Util::setEnabledMovingFocus(
-        m_widgets.goLiveButton, goLive, m_widgets.goOfflineButton, goOffline);
+    setLiveButtonsEnabled(goLive, goOffline);
     m_hooks.setPlayerStationButtons(goLive, goOffline);
+}
+
+void StationService::setLiveButtonsEnabled(bool goLive, bool goOffline)
+{
+    m_canGoLive = goLive;
+    m_canGoOffline = goOffline;
+    emit liveButtonsChanged();
 }
 
 int StationService::totalListeners() const
@@ -246,8 +246,7 @@ void StationService::pollTick()
             m_jingles->endIntroSession();
         m_hooks.stopSongSources();
     }
-    Util::setEnabledMovingFocus(
-        m_widgets.goLiveButton, goLive, m_widgets.goOfflineButton, goOffline);
+    setLiveButtonsEnabled(goLive, goOffline);
     int status = 0;
     if (enabled == 0)
         status = 0;
@@ -258,8 +257,7 @@ void StationService::pollTick()
     else if (connected > 0)
         status = 2;
     m_hooks.showPlayerStationStatus(enabled, connected, listeners, status);
-    m_hooks.setPlayerStationButtons(
-        m_widgets.goLiveButton->isEnabled(), m_widgets.goOfflineButton->isEnabled());
+    m_hooks.setPlayerStationButtons(m_canGoLive, m_canGoOffline);
     // A station list saved while on air applies once all are off air.
     if (m_table->isStreamerTableRebuildPending()
         && std::none_of(stations().cbegin(), stations().cend(),
@@ -357,14 +355,13 @@ void StationService::goLive()
 
 void StationService::connectAllViaShortcut()
 {
-    if (m_widgets.goLiveButton->isEnabled()) {
-        m_widgets.goLiveButton->click();
+    if (m_canGoLive) {
+        goLive();
         return;
     }
     const bool anyEnabled = std::any_of(stations().cbegin(), stations().cend(), isEnabledStation);
-    announceForAccessibility(m_widgets.window,
-        anyEnabled ? tr("All stations are already connected") : tr("No station is enabled"),
-        Announcer::Polite);
+    emit announcementRequested(
+        anyEnabled ? tr("All stations are already connected") : tr("No station is enabled"));
 }
 
 StationService::ErrorCode StationService::startConnectingStreamerWidget(Station *station)
@@ -721,20 +718,18 @@ void StationService::goOffline()
 
 void StationService::disconnectAllViaShortcut()
 {
-    if (!m_widgets.goOfflineButton->isEnabled()) {
-        announceForAccessibility(m_widgets.window,
-            m_jingles->sessionJingleKind() == SessionJingleKind::Outro
+    if (!m_canGoOffline) {
+        emit announcementRequested(m_jingles->sessionJingleKind() == SessionJingleKind::Outro
                 ? tr("Playing outro, disconnecting afterwards")
-                : tr("No station is connected"),
-            Announcer::Polite);
+                : tr("No station is connected"));
         return;
     }
     if (!m_hooks.askConfirmation(tr("Disconnect All"),
             tr("Do you really want to disconnect all stations?"), tr("Disconnect All"),
             m_settings->streamSettings.confirmDisconnectAll))
         return;
-    if (m_widgets.goOfflineButton->isEnabled())
-        m_widgets.goOfflineButton->click();
+    if (m_canGoOffline)
+        goOffline();
 }
 
 void StationService::disconnectStreamerWidgets(const QList<Station *> &stations)
@@ -772,11 +767,9 @@ void StationService::disconnectStreamerWidgets(const QList<Station *> &stations)
         if (m_jingles->playSessionJingle(stream.disconnectAudioPath, SessionJingleKind::Outro)) {
             for (Station *station : std::as_const(kept))
                 station->setSessionJingle(SessionJingleKind::Outro);
-            Util::setEnabledMovingFocus(m_widgets.goLiveButton, m_widgets.goLiveButton->isEnabled(),
-                m_widgets.goOfflineButton, false);
+            setLiveButtonsEnabled(m_canGoLive, false);
             m_hooks.setPlayerDisconnectAllEnabled(false);
-            announceForAccessibility(
-                m_widgets.window, tr("Playing outro, disconnecting afterwards"), Announcer::Polite);
+            emit announcementRequested(tr("Playing outro, disconnecting afterwards"));
             return;
         }
         m_jingles->clearOutroStations();

@@ -19,14 +19,16 @@ class Encoder;
 class LastError;
 class SessionJingles;
 class SettingsManager;
+class QWidget;
 class Station;
 
 // The stations on air: going live and offline, each station's encoder
 // thread and server client, their events, the stream data path to the
 // clients, the song sent to each station and the poll that follows their
-// state. Owns the station table, the session jingles, the client factory and
-// the link server. GUI thread (the encoders run on a thread per station);
-// owned by the main window.
+// state, and whether going live and going offline can be asked. Owns the
+// station table, the session jingles, the client factory and the link
+// server. GUI thread (the encoders run on a thread per station); owned by the
+// main window, whose go-live and go-offline buttons show it.
 class StationService : public QObject
 {
     Q_OBJECT
@@ -46,8 +48,6 @@ public:
         NoEncoderAvailable = 15,
     };
 
-    // The main window's widgets the station table lays out; all from its form.
-    using Widgets = StationTable::Widgets;
     struct Hooks
     {
         StationClientFactory::Hooks clients;
@@ -95,9 +95,11 @@ public:
             askConfirmation;
     };
 
-    // Errors of the window's own go to errors; actionErrors reports what the user must see.
+    // Errors of the window's own go to errors; actionErrors reports what the
+    // user must see. The client factory's and the link server's messages
+    // belong to dialogParent.
     StationService(SettingsManager *settings, ActionErrorReporter *actionErrors, LastError *errors,
-        Widgets widgets, Hooks hooks, QObject *parent = nullptr);
+        QWidget *dialogParent, Hooks hooks, QObject *parent = nullptr);
     ~StationService() override;
 
     StationTable *table() const { return m_table; }
@@ -105,6 +107,12 @@ public:
     StationClientFactory *clients() const { return m_clients; }
     LinkServerService *link() const { return m_link; }
     const QList<Station *> &stations() const;
+
+    // Whether the go-live and go-offline buttons can be pressed; set with
+    // the focus moving off a button that is switched off.
+    bool canGoLive() const { return m_canGoLive; }
+    bool canGoOffline() const { return m_canGoOffline; }
+    void setLiveButtonsEnabled(bool goLive, bool goOffline);
 
     // The form's go-live and go-offline buttons and their shortcuts.
     void goLive();
@@ -130,6 +138,13 @@ public:
     void pollTick();
     void onStationDisplaySettingsChanged();
 
+signals:
+    void liveButtonsChanged();
+    // A polite announcement for screen readers.
+    void announcementRequested(const QString &text);
+    // A notice that does not wait; icon is a QMessageBox::Icon.
+    void noticeRequested(int icon, const QString &title, const QString &text);
+
 public slots:
     void encodedDataForStreamingAvailableSlot(
         const QByteArray &encBuf, Encoder *sender, void *codecInfo);
@@ -146,8 +161,9 @@ private:
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
     LastError *m_errors;
-    Widgets m_widgets;
     Hooks m_hooks;
+    bool m_canGoLive = true;
+    bool m_canGoOffline = false;
     StationTable *m_table = nullptr;
     SessionJingles *m_jingles = nullptr;
     StationClientFactory *m_clients = nullptr;

@@ -1,7 +1,7 @@
 #include "EncoderRun.h"
 #include "TestGuard.h"
 #include "audio/APSignalSinkNode.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
 #include "encoders/MP3Encoder.h"

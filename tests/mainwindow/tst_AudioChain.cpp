@@ -19,7 +19,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MixerDocking.h"
 #include "audio/DeviceSetup.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "encoders/EncoderBusListeners.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"

@@ -9,7 +9,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/SliderSpinBoxWidget.h"

@@ -10,7 +10,7 @@
 #include "audio/AudioProcessorHost.h"
 #include "widgets/ToolBarFit.h"
 #include "audio/DeviceSetup.h"
-#include "settings/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "remote/NetworkCommandServer.h"

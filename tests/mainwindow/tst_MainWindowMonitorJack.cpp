@@ -8,7 +8,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "audio/MonitorRouting.h"
 #include "stations/SessionJingles.h"
 #include "settings/SettingsManager.h"

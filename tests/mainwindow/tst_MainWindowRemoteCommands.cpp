@@ -15,7 +15,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "audio/ControlValue.h"
 #include "audio/MonitorRouting.h"
 #include "audio/SwitchValue.h"

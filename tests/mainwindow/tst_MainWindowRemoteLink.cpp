@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
+#include "stations/StationTableView.h"
 #include "settings/SecretStore.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -297,7 +298,7 @@ private slots:
         MainWindow *window = makeWindow();
         QVERIFY(!window->stations()->stations().isEmpty());
         Station *station = window->stations()->stations().first();
-        auto *listeners = window->stations()->table()->panelOf(station)->findChild<QLabel *>(
+        auto *listeners = window->stationTableView()->panelOf(station)->findChild<QLabel *>(
             QStringLiteral("listenersLabel"));
         QVERIFY(listeners);
         Streamer client(0, false);

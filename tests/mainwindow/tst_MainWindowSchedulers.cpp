@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
+#include "stations/StationTableView.h"
 #include "stations/StreamerWidget.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -366,7 +367,7 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
         QCOMPARE(station(i)->stationState(), StationState::Scheduled);
     auto toolTip
         = [this](int i) {
-              return m_window->stations()->table()->panelOf(station(i))->findChild<QWidget *>(
+              return m_window->stationTableView()->panelOf(station(i))->findChild<QWidget *>(
                   "infoLabel")->toolTip();
           };
     QCOMPARE(toolTip(0), scheduledFor("2025-06-10T07:00:00"));

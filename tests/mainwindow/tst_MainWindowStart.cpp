@@ -548,7 +548,7 @@ private slots:
             log.clear();
             window->setRecordingState(keys == QLatin1String("Ctrl+Shift+S") ? 1 : 0);
             if (keys == QLatin1String("Ctrl+Shift+D"))
-                window->form()->goOfflineButton->setEnabled(true);
+                window->stations()->setLiveButtonsEnabled(window->stations()->canGoLive(), true);
             emit shortcut->activated();
             QCOMPARE(log.count(QtInfoMsg, expected.value(keys)), 1);
         }

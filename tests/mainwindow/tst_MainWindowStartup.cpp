@@ -5,7 +5,7 @@
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
-#include "settings/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 #include "vst3/Vst3CrashGuard.h"
 
 #include <QDir>

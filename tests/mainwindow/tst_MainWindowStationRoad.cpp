@@ -11,6 +11,7 @@
 #include "settings/SettingsManager.h"
 #include "stations/Station.h"
 #include "stations/StationTable.h"
+#include "stations/StationTableView.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
 #include "streaming/ReconnectMode.h"
@@ -195,7 +196,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     QVERIFY(panel);
     QVERIFY(panel->isStationEnabled());
     QCOMPARE(panel->serverName(), QStringLiteral("Ice"));
-    QTest::mouseClick(m_window->stations()->table()->panelOf(panel)->findChild<QPushButton *>(QStringLiteral("connectButton")),
+    QTest::mouseClick(m_window->stationTableView()->panelOf(panel)->findChild<QPushButton *>(QStringLiteral("connectButton")),
         Qt::LeftButton);
     QCOMPARE(panel->stationState(), StationState::Connecting);
     QTRY_COMPARE_WITH_TIMEOUT(panel->stationState(), StationState::Connected, 15000);
@@ -212,7 +213,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     QVERIFY(m_icecast->waitForListeners(QStringLiteral("/road.mp3"), 1));
     QTRY_COMPARE_WITH_TIMEOUT(panel->listenerCount(), 1, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(
-        m_window->stations()->table()->panelOf(panel)->findChild<QLabel *>(QStringLiteral("listenersLabel"))->text(), QStringLiteral("1"),
+        m_window->stationTableView()->panelOf(panel)->findChild<QLabel *>(QStringLiteral("listenersLabel"))->text(), QStringLiteral("1"),
         3000);
     const QJsonObject stats = QJsonDocument::fromJson(m_icecast->get("/status-json.xsl"))
                                   .object()
@@ -224,7 +225,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     listener.waitForFinished();
 
     // Off air, renamed in the manager, connected by its new name.
-    QTest::mouseClick(m_window->stations()->table()->panelOf(panel)->findChild<QPushButton *>(QStringLiteral("disconnectButton")),
+    QTest::mouseClick(m_window->stationTableView()->panelOf(panel)->findChild<QPushButton *>(QStringLiteral("disconnectButton")),
         Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel->stationState(), StationState::Offline, 10000);
     manager->setSaveButtonEnabled(true);

@@ -12,7 +12,7 @@
 #include "encoders/Encoder.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 #include "audio/APWatchdogNode.h"
 #include "audio/MonitorRouting.h"
 #include "audio/SwitchValue.h"

@@ -51,7 +51,8 @@ struct ReceivingGraph
         processor = new AudioProcessor(0.02f);
         processor->moveToThread(&thread);
         thread.start();
-        node = processor->createSrtSourceNode(48000, 2, QStringLiteral("link"));
+        node = processor->createNode<APSrtSourceNode>(
+            QStringLiteral("link"), 48000, 2, processor->blockDuration());
         auto *interleaver = processor->createInterleaverNode(QStringLiteral("interleaver"));
         auto *sink = processor->createSignalSinkNode(QStringLiteral("sink"));
         processor->connectNodes(node, 0, interleaver, 0);

@@ -93,15 +93,16 @@ private slots:
         auto link = [&p](APBaseNode *a, int ap, APBaseNode *b, int bp) {
             return p.connectNodes(a, ap, b, bp) == AudioProcessor::NoError;
         };
-        APFileSourceNode *deck = p.createFileSourceNode(48000, 2, QStringLiteral("deck A source"));
+        APFileSourceNode *deck = p.createNode<APFileSourceNode>(
+            QStringLiteral("deck A source"), 48000, 2, p.blockDuration());
         APSplitterNode *split = p.createSplitterNode(2, QStringLiteral("deck A splitter"));
         APGainNode *crossfade = p.createGainNode(QStringLiteral("deck A crossfade gain"));
         APMixerNode *air = p.createMixerNode(
             1, APMixerNode::OutputChannelMode::Stereo, QStringLiteral("deck mixer"));
         APMixerNode *cue = p.createMixerNode(
             2, APMixerNode::OutputChannelMode::Stereo, QStringLiteral("cue monitor mix"));
-        APFileSourceNode *preview
-            = p.createFileSourceNode(48000, 2, QStringLiteral("preview source"));
+        APFileSourceNode *preview = p.createNode<APFileSourceNode>(
+            QStringLiteral("preview source"), 48000, 2, p.blockDuration());
         APGainNode *previewGain = p.createGainNode(QStringLiteral("preview gain"));
         APInterleaverNode *airInterleaver = p.createInterleaverNode(QStringLiteral("air il"));
         APInterleaverNode *cueInterleaver = p.createInterleaverNode(QStringLiteral("cue il"));

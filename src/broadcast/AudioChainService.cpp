@@ -1,4 +1,4 @@
-#include "audio/AudioChainService.h"
+#include "broadcast/AudioChainService.h"
 
 #include "audio/APBaseNode.h"
 #include "audio/APBufferSinkNode.h"
@@ -360,12 +360,14 @@ void AudioChainService::createPlayerLinkAndMasterNodes(int rate)
 {
     AudioProcessor *ap = m_audioProcessor;
     const auto mode = APMixerNode::OutputChannelMode::Stereo;
-    m_chain.deckASource = ap->createFileSourceNode(rate, 2, QStringLiteral("deck A source"));
-    m_chain.deckBSource = ap->createFileSourceNode(rate, 2, QStringLiteral("deck B source"));
-    m_chain.soundboardSource
-        = ap->createFileSourceNode(rate, 2, QStringLiteral("soundboard source"));
-    m_chain.jingleSource
-        = ap->createFileSourceNode(rate, 2, QStringLiteral("on-air jingle source"));
+    m_chain.deckASource = ap->createNode<APFileSourceNode>(
+        QStringLiteral("deck A source"), rate, 2, ap->blockDuration());
+    m_chain.deckBSource = ap->createNode<APFileSourceNode>(
+        QStringLiteral("deck B source"), rate, 2, ap->blockDuration());
+    m_chain.soundboardSource = ap->createNode<APFileSourceNode>(
+        QStringLiteral("soundboard source"), rate, 2, ap->blockDuration());
+    m_chain.jingleSource = ap->createNode<APFileSourceNode>(
+        QStringLiteral("on-air jingle source"), rate, 2, ap->blockDuration());
     m_chain.deckAGain = ap->createGainNode(QStringLiteral("deck A gain"));
     m_chain.deckBGain = ap->createGainNode(QStringLiteral("deck B gain"));
     m_chain.deckANormalizationGain
@@ -395,7 +397,8 @@ void AudioChainService::createPlayerLinkAndMasterNodes(int rate)
     m_chain.playerSplitter = ap->createSplitterNode(3, QStringLiteral("player splitter"));
     m_chain.playerInterleaver = ap->createInterleaverNode(QStringLiteral("player interleaver"));
     m_chain.playerSignalSink = ap->createSignalSinkNode(QStringLiteral("player signal sink"));
-    m_chain.linkSource = ap->createSrtSourceNode(rate, 2, QStringLiteral("orvix link source"));
+    m_chain.linkSource = ap->createNode<APSrtSourceNode>(
+        QStringLiteral("orvix link source"), rate, 2, ap->blockDuration());
     m_chain.linkGain = ap->createGainNode(QStringLiteral("orvix link gain"));
     m_chain.linkSplitter = ap->createSplitterNode(3, QStringLiteral("orvix link splitter"));
     m_chain.linkInterleaver = ap->createInterleaverNode(QStringLiteral("orvix link interleaver"));
@@ -428,8 +431,8 @@ void AudioChainService::createMonitorNodes(
         4, APMixerNode::OutputChannelMode::Stereo, QStringLiteral("cue monitor mixer"));
     for (int port = 0; port < 4; ++port)
         m_chain.cueMonitorMixer->setInputMuteState(true, port);
-    m_chain.previewSource
-        = ap->createFileSourceNode(sampleRate, 2, QStringLiteral("preview source"));
+    m_chain.previewSource = ap->createNode<APFileSourceNode>(
+        QStringLiteral("preview source"), sampleRate, 2, ap->blockDuration());
     m_chain.previewGain = ap->createGainNode(QStringLiteral("preview gain"));
     connectNodes(m_chain.previewSource, 0, m_chain.previewGain, 0);
     m_chain.monitorMux->setOutputChannelCount(device->maxOutputChannels() == 1 ? 1 : 2);
@@ -454,14 +457,14 @@ void AudioChainService::createBusNodes(bool withDucker)
         m_chain.recordingStereoToMono
             = ap->createStereoToMonoNode(QStringLiteral("recording stereo to mono"));
     if (withDucker) {
-        m_chain.ducker = ap->createDuckerNode(QStringLiteral("ducker"));
+        m_chain.ducker = ap->createNode<APDuckerNode>(QStringLiteral("ducker"));
         m_chain.duckerOutputSplitter
             = ap->createSplitterNode(2, QStringLiteral("ducker output splitter"));
     }
-    m_chain.equalizer = ap->createEqualizerNode(QStringLiteral("equalizer"));
-    m_chain.compressor = ap->createCompressorNode(QStringLiteral("compressor"));
-    m_chain.limiter = ap->createLimiterNode(QStringLiteral("limiter"));
-    m_chain.vst3Rack = ap->createVst3FxNode(QStringLiteral("vst3 rack"));
+    m_chain.equalizer = ap->createNode<APEqualizerNode>(QStringLiteral("equalizer"));
+    m_chain.compressor = ap->createNode<APCompressorNode>(QStringLiteral("compressor"));
+    m_chain.limiter = ap->createNode<APLimiterNode>(QStringLiteral("limiter"));
+    m_chain.vst3Rack = ap->createNode<APVst3FxNode>(QStringLiteral("vst3 rack"));
     m_chain.mixerSplitter = ap->createSplitterNode(2, QStringLiteral("mixer splitter"));
     m_chain.streamingInterleaver
         = ap->createInterleaverNode(QStringLiteral("streaming interleaver"));

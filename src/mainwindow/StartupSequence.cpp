@@ -1,4 +1,4 @@
-#include "settings/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 
 #include "foundation/CommandLineArgs.h"
 #include "foundation/DeferredWarning.h"

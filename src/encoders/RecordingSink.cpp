@@ -1,4 +1,4 @@
-#include "broadcast/RecordingSink.h"
+#include "encoders/RecordingSink.h"
 
 RecordingSink::RecordingSink(QObject *parent)
     : QObject(parent)
