@@ -7,6 +7,7 @@
 #include "TlsServer.h"
 
 #include "foundation/AppLook.h"
+#include "audio/LevelSource.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
@@ -491,7 +492,7 @@ void TestMainWindowActions::signalDetectionActsUnattended()
     s_previousHandler = qInstallMessageHandler(watchGoLive);
     // The attended go-live asks about the station's missing server.
     ModalAnswerer answerer;
-    emit window->form()->mainVUMeter->signalDetected();
+    window->form()->mainVUMeter->levels()->reportSignal();
     // A go-live asked by hand, for comparison.
     window->form()->goLiveButton->setEnabled(true);
     window->form()->goLiveButton->click();
@@ -516,17 +517,17 @@ void TestMainWindowActions::silenceIsAnnouncedOnlyWhileSomethingGoesOut()
     announcer->clearSpoken();
     MessageCapture log;
     store()->streamSettings.stopStreamingOnSilenceDetection = true;
-    emit window->form()->mainVUMeter->silenceDetected();
+    window->form()->mainVUMeter->levels()->reportSilence();
     // The actions still run, but nobody is told.
     QCOMPARE(log.countContaining(QStringLiteral("Disconnect all stations")), 1);
     QCOMPARE(silenceCount(), 0);
 
     window->setStationsActive(true);
-    emit window->form()->mainVUMeter->silenceDetected();
+    window->form()->mainVUMeter->levels()->reportSilence();
     QTRY_COMPARE(silenceCount(), 1);
     window->setStationsActive(false);
     window->setRecordingState(1);
-    emit window->form()->mainVUMeter->silenceDetected();
+    window->form()->mainVUMeter->levels()->reportSilence();
     QTRY_COMPARE(silenceCount(), 2);
     window->setRecordingState(0);
     announcer->setAssistiveTechnologyProbe({});

@@ -12,6 +12,7 @@
 #include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
 #include "foundation/BlockingCall.h"
+#include "audio/LevelSource.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
@@ -742,7 +743,7 @@ void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings
     MainWindow *window = makeWindow();
     MessageCapture log;
     store()->recordSettings.startRecordingOnSignalDetection = true;
-    emit window->form()->mainVUMeter->signalDetected();
+    window->form()->mainVUMeter->levels()->reportSignal();
     QCOMPARE(window->recording()->recordingStatus(), 1);
     QVERIFY(window->actionErrorReporter()->isUnattended() == false);
     feed(3);
@@ -778,7 +779,7 @@ void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings
 
     // Silence stops it as the stop button does.
     store()->recordSettings.stopRecordingOnSilenceDetection = true;
-    emit window->form()->mainVUMeter->silenceDetected();
+    window->form()->mainVUMeter->levels()->reportSilence();
     QVERIFY(window->recording()->isRecordingStopRequested());
     QVERIFY(feedUntilStopped());
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Recording stopped")), 2);

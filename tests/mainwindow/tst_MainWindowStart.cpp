@@ -8,6 +8,7 @@
 #include "TestGuard.h"
 #include "foundation/BlockingCall.h"
 #include "audio/AudioProcessor.h"
+#include "audio/LevelSource.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "stations/SessionJingles.h"
@@ -401,7 +402,7 @@ private slots:
                 "NotificationSettings/mailBody", "Event %EVENT%, song %SONG%, date %DATE%.");
         });
         window->songTitles()->updateSong("Band - Song");
-        emit window->form()->mainVUMeter->signalDetected();
+        window->form()->mainVUMeter->levels()->reportSignal();
         QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 1, 15000);
         const SmtpServer::Message mail = smtp.messages().first();
         QCOMPARE(mail.recipients, QList<QByteArray>({ "host@example.org" }));
@@ -438,7 +439,7 @@ private slots:
                 hook.url("silence?song=%SONG%&station=%STATION%&load=100%&path=a%2Fb"));
         });
         window->songTitles()->updateSong("A & B/C");
-        emit window->form()->mainVUMeter->silenceDetected();
+        window->form()->mainVUMeter->levels()->reportSilence();
         QTRY_COMPARE(hook.requests().size(), 1);
         const RecordingHttpServer::Request request = hook.requests().first();
         QCOMPARE(request.method, QByteArray("POST"));

@@ -1,5 +1,6 @@
 #include "CutPluginBundle.h"
 #include "MessageCapture.h"
+#include "RealVst3Plugins.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
@@ -74,17 +75,6 @@ struct DummySegvHandler
     {
     };
 };
-
-// The plug-ins that others built (the SDK's samples) beside the checkout in
-// ../shared/vst3/plugins, or where ORVIX_VST3_REAL_PLUGINS says; tests skip
-// without them.
-QString realPluginBundle(const QString &name)
-{
-    QString folder = qEnvironmentVariable("ORVIX_VST3_REAL_PLUGINS");
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(TestGuard::sourceDir() + QStringLiteral("/../shared/vst3/plugins"));
-    return folder + QLatin1Char('/') + name + QStringLiteral(".vst3");
-}
 
 // Runs the crash child with where set in variable; the crash report goes to
 // crashLog as well. Returns the report lines it wrote to standard error.
@@ -381,7 +371,7 @@ void TestVst3CrashGuard::crashedPluginIsLeftOutAtTheNextStart_data()
     QTest::newRow("own, process") << own << ownVar << "process"
                                   << "process() for 'Crashing Effect'" << "process" << false;
 
-    const QString real = realPluginBundle("crash-gain");
+    const QString real = RealVst3Plugins::bundle("crash-gain");
     const QString realVar = QStringLiteral("CRASH_GAIN_AT");
     QTest::newRow("crash-gain, ctor")
         << real << realVar << "ctor" << "createInstance<IComponent> for plugin '" << "" << true;
@@ -448,9 +438,10 @@ void TestVst3CrashGuard::crashedPluginIsLeftOutAtTheNextStart()
     QVERIFY(!start.node.isPluginLoaded(0));
     QCOMPARE(start.node.getPluginSlotId(0), slot.slotId);
     const QString said = call.isEmpty()
-        ? QStringLiteral("ORVIX crashed while it loaded the VST3 plugin %1 the last time")
-        : QStringLiteral("ORVIX crashed inside the VST3 plugin %1 (%2) the last time");
-    QCOMPARE(messages.countContaining(said.arg(bundle, call)), 1);
+        ? QStringLiteral("ORVIX crashed while it loaded the VST3 plugin %1 the last time").arg(bundle)
+        : QStringLiteral("ORVIX crashed inside the VST3 plugin %1 (%2) the last time")
+              .arg(bundle, call);
+    QCOMPARE(messages.countContaining(said), 1);
     QCOMPARE(messages.countContaining("is not loaded: it crashed ORVIX while it was loaded before"), 1);
     QVERIFY(next.readVst3LoadingMarker().isEmpty());
     QSettings ini(settingsPath, QSettings::IniFormat);

@@ -1,5 +1,6 @@
 #include "CutPluginBundle.h"
 #include "MessageCapture.h"
+#include "RealVst3Plugins.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
@@ -307,17 +308,6 @@ QByteArray elfFile(quint8 elfClass, quint16 machine)
     return b;
 }
 
-// The plug-ins that others built (the SDK's samples) beside the checkout in
-// ../shared/vst3/plugins, or where ORVIX_VST3_REAL_PLUGINS says; tests skip
-// without them.
-QString realPluginBundle(const QString &name)
-{
-    QString folder = qEnvironmentVariable("ORVIX_VST3_REAL_PLUGINS");
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(TestGuard::sourceDir() + QStringLiteral("/../shared/vst3/plugins"));
-    return folder + QLatin1Char('/') + name + QStringLiteral(".vst3");
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -428,7 +418,7 @@ void TestVst3PluginHost::cutModuleIsRefusedBeforeTheLoader_data()
     QTest::addColumn<QString>("binary");
     QTest::addColumn<bool>("real");
     QTest::newRow("test bundle") << binary("OrvixGain") << false;
-    QTest::newRow("crash-gain") << realPluginBundle("crash-gain")
+    QTest::newRow("crash-gain") << RealVst3Plugins::bundle("crash-gain")
             + QStringLiteral("/Contents/x86_64-linux/crash-gain.so")
                                 << true;
 }
