@@ -20,7 +20,8 @@ public:
         QObject::connect(&m_thread, &QThread::started, worker, &Worker::process);
         // On the ending thread, after everything the worker did there.
         QObject::connect(&m_thread, &QThread::finished, [this] { m_ended.store(true); });
-        QObject::connect(
+        // Disconnected with the thread, so that the worker can run again under another.
+        m_workerFinished = QObject::connect(
             worker, &Worker::finished, worker,
             [worker, home, this] {
                 worker->moveToThread(home);
@@ -30,6 +31,7 @@ public:
     }
     ~WorkerThread()
     {
+        QObject::disconnect(m_workerFinished);
         m_thread.quit();
         m_thread.wait();
     }
@@ -60,4 +62,5 @@ public:
 private:
     QThread m_thread;
     std::atomic<bool> m_ended { false };
+    QMetaObject::Connection m_workerFinished;
 };
