@@ -50,40 +50,39 @@ int APWatchdogNode::selfClockPeriodMs(float blockDuration)
     return period > 0 ? period : 10;
 }
 
-void APWatchdogNode::runOnOwnThread(std::function<void()> work)
+void APWatchdogNode::applyStartedStateOnOwnThread()
 {
     if (thread() == QThread::currentThread()) {
-        work();
+        applyStartedState();
         return;
     }
     publish();
-    QMetaObject::invokeMethod(
-        this,
-        [this, work = std::move(work)] {
-            ProcessingScope scope(this);
-            work();
-        },
-        Qt::QueuedConnection);
+    // A named slot carries nothing but the node across the threads: the state
+    // to apply is m_started, read there, so the last start or stop wins.
+    QMetaObject::invokeMethod(this, "applyStartedState", Qt::QueuedConnection);
+}
+
+void APWatchdogNode::applyStartedState()
+{
+    ProcessingScope scope(this);
+    m_starveTimer->stop();
+    m_selfClockTimer->stop();
+    if (m_started.load())
+        m_starveTimer->start(int(kTimeoutMs));
 }
 
 void APWatchdogNode::start()
 {
     if (m_started.exchange(true))
         return;
-    runOnOwnThread([this] {
-        m_selfClockTimer->stop();
-        m_starveTimer->start(int(kTimeoutMs));
-    });
+    applyStartedStateOnOwnThread();
 }
 
 void APWatchdogNode::stop()
 {
     if (!m_started.exchange(false))
         return;
-    runOnOwnThread([this] {
-        m_starveTimer->stop();
-        m_selfClockTimer->stop();
-    });
+    applyStartedStateOnOwnThread();
 }
 
 bool APWatchdogNode::isStarted() const

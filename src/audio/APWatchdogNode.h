@@ -42,10 +42,13 @@ public slots:
     void starveSlot();
     void selfClockSlot();
 
+private slots:
+    void applyStartedState();
+
 private:
     qint64 now() const;
     void writeNoise();
-    void runOnOwnThread(std::function<void()> work);
+    void applyStartedStateOnOwnThread();
 
     QTimer *m_starveTimer = nullptr;
     QTimer *m_selfClockTimer = nullptr;

@@ -171,6 +171,13 @@ private slots:
 
     void aSecondSignalWhileClosingEndsAtOnce()
     {
+#if defined(__SANITIZE_THREAD__)
+        // ThreadSanitizer runs a handler late, when the thread the system
+        // chose next enters the C library: one waiting on a futex of Qt's
+        // may never do so before the close ends. Without it the handler runs
+        // at once on any thread.
+        QSKIP("ThreadSanitizer defers signal handlers");
+#endif
         OrvixProgramRun run;
         QVERIFY2(startOnAir(run, kWavCodec, QStringLiteral("twice_%Y.wav")),
             qPrintable(run.output().right(4000)));
