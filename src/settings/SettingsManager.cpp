@@ -1,11 +1,9 @@
 #include "SettingsManager.h"
 
-#include "foundation/UrlUserInfo.h"
 #include "foundation/Util.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "remote/MIDICommandNames.h"
 #include "settings/OwnerOnlyFile.h"
-#include "settings/SecretStore.h"
 #include "settings/SettingsPasswordFile.h"
 #include "settings/Vst3StateFiles.h"
 #include "settings/SettingsField.h"
@@ -18,7 +16,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutexLocker>
-#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -138,7 +135,7 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
     m_pendingVst3State.reset();
     m_migrationUnsaved = false;
     m_readFailed = false;
-    m_revealedSecrets.clear();
+    m_secretFields.forgetRevealed();
     // Known even when the file is refused below: the password file and the
     // side files belong to this folder, never to "/".
     m_settingsDirectory = QFileInfo(path.isEmpty() ? defaultSettingsFile() : path).absolutePath();
@@ -264,7 +261,7 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     readNetworkGroups(s);
     readMidi(s);
     readMiscGroups(s);
-    revealSecrets();
+    m_secretFields.reveal(*this, settingsDirectory());
     // The flags live only in the password file. The path is built here because
     // getPasswordFilePath() would take the mutex held now.
     readProtectionFlags(settingsDirectory() + QLatin1Char('/') + QLatin1String(SettingsPasswordFile::FileName));
@@ -339,7 +336,7 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         }
     }
     SettingsKeyMap &k = m_keys;
-    const QHash<QString, QString> previousSecretForms = storedSecretForms();
+    const QHash<QString, QString> previousSecretForms = SecretFieldTable::storedForms(k);
     k.setValue(QStringLiteral("settingsVersion"), settingsVersion);
     writeArrays(k);
     writeEffects(k);
@@ -348,7 +345,8 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
     writeNetworkGroups(k);
     writeMidi(k);
     writeMiscGroups(k);
-    const bool secretsKept = protectSecrets(k, previousSecretForms);
+    const bool secretsKept
+        = m_secretFields.protect(*this, k, previousSecretForms, settingsDirectory());
 
     // Owner-only before the toolkit writes its first byte: its atomic replace
     // gives the new copy the mode of the file it replaces.
@@ -386,209 +384,16 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
 
 // ---- protected values -------------------------------------------------------
 
-namespace {
-
-// A protected value inside its field: the whole text, or the user-info of a
-// URL with the URL's other parts around it.
-struct SecretText
-{
-    QString head;
-    QString secret;
-    QString tail;
-};
-
-SecretText splitSecret(const QString &text, bool userInfo)
-{
-    if (!userInfo)
-        return { QString(), text, QString() };
-    const UrlUserInfo::Parts parts = SecretStore::splitStoredUrl(text);
-    return { parts.head, parts.userInfo, parts.tail };
-}
-
-QString joinSecret(const SecretText &t, const QString &secret, bool userInfo)
-{
-    return userInfo ? UrlUserInfo::join(t.head, secret, t.tail) : secret;
-}
-
-} // namespace
-
-QList<SettingsManager::SecretField> SettingsManager::secretFields()
-{
-    QList<SecretField> fields;
-    for (qsizetype i = 0; i < serverSettingsList.size(); ++i) {
-        ServerSettings &server = serverSettingsList[i];
-        const QString prefix = QStringLiteral("StreamerServer/%1/").arg(i + 1);
-        const auto add = [&](const char *key, QString &field, bool userInfo) {
-            fields.append({ prefix + QLatin1String(key), &field, userInfo, server.name });
-        };
-        add("password", server.password, false);
-        add("bearerToken", server.bearerToken, false);
-        add("customListenersURL", server.customListenersURL, true);
-        add("rtmpUrl", server.rtmpUrl, true);
-        add("rtmpStreamKey", server.rtmpStreamKey, false);
-    }
-    const auto add = [&fields](const char *key, QString &field, bool userInfo) {
-        fields.append({ QLatin1String(key), &field, userInfo, QString() });
-    };
-    add("WebRemoteSettings/password", webRemoteSettings.password, false);
-    add("WebRemoteSettings/cloudPassword", webRemoteSettings.cloudPassword, false);
-    add("WebRemoteSettings/cloudSignupPassword", webRemoteSettings.cloudSignupPassword, false);
-    add("OrvixLinkSettings/serverPassword", orvixLinkSettings.serverPassword, false);
-    NotificationSettings &n = notificationSettings;
-    add("NotificationSettings/mailPassword", n.mailPassword, false);
-    add("NotificationSettings/connectedURL", n.connectedURL, true);
-    add("NotificationSettings/disconnectedURL", n.disconnectedURL, true);
-    add("NotificationSettings/recordingStartedURL", n.recordingStartedURL, true);
-    add("NotificationSettings/recordingStoppedURL", n.recordingStoppedURL, true);
-    add("NotificationSettings/recordingFileSplitURL", n.recordingFileSplitURL, true);
-    add("NotificationSettings/songUpdatedURL", n.songUpdatedURL, true);
-    add("NotificationSettings/silenceDetectedURL", n.silenceDetectedURL, true);
-    add("NotificationSettings/signalDetectedURL", n.signalDetectedURL, true);
-    add("SongUpdateSettings/URL", songUpdateSettings.URL, true);
-    return fields;
-}
-
-QHash<QString, QString> SettingsManager::storedSecretForms() const
-{
-    QHash<QString, QString> forms;
-    for (const QString &key : m_keys.allKeys()) {
-        if (SettingsRecordFields::isSecretKey(key) || SettingsRecordFields::isUserInfoSecretKey(key))
-            forms.insert(key, m_keys.value(key).toString());
-    }
-    return forms;
-}
-
-void SettingsManager::revealSecrets()
-{
-    SecretStore store(settingsDirectory());
-    m_revealedSecrets.clear();
-    m_lostSecrets.clear();
-    for (const SecretField &f : secretFields()) {
-        // The reader put the stored form into the field.
-        const SecretText stored = splitSecret(*f.field, f.userInfo);
-        if (!SecretStore::isProtectedForm(stored.secret))
-            continue; // a clear value of an older file: protected by the next save
-        const SecretStore::Revealed revealed = store.reveal(f.key, stored.secret);
-        *f.field = joinSecret(stored, revealed.value, f.userInfo);
-        m_revealedSecrets.insert(f.key, { *f.field, revealed.resolved, f.owner });
-        if (revealed.lost)
-            m_lostSecrets.append(f.owner.isEmpty() ? f.key
-                                                   : QStringLiteral("%1 (\"%2\")").arg(f.key, f.owner));
-    }
-}
-
-bool SettingsManager::protectSecrets(SettingsKeyMap &s, const QHash<QString, QString> &previousForms)
-{
-    SecretStore store(settingsDirectory());
-    bool allKept = true;
-    QSet<QString> written;
-    for (const SecretField &f : secretFields()) {
-        written.insert(f.key);
-        const QString previousText = previousForms.value(f.key);
-        const QString previous = splitSecret(previousText, f.userInfo).secret;
-        const QString &value = *f.field;
-        const auto known = m_revealedSecrets.constFind(f.key);
-        if (SecretStore::isProtectedForm(previous)) {
-            // Also a form the load could not read: without its secret since
-            // then, the field is unchanged while the rest of it is, and the
-            // form still holds the user's value for a start that can read it.
-            // A save without a load (a new default file) keeps nothing of the
-            // old one, nor does a form whose entry now holds another record.
-            const bool unchanged = known != m_revealedSecrets.cend() && known->owner == f.owner
-                && (known->resolved
-                        ? known->value == value
-                        : known->value == value && splitSecret(value, f.userInfo).secret.isEmpty());
-            if (unchanged) {
-                s.setValue(f.key, previousText);
-                continue;
-            }
-        }
-        const SecretText parts = splitSecret(value, f.userInfo);
-        if (parts.secret.isEmpty()) {
-            s.setValue(f.key, value);
-            store.forget(f.key, previous);
-            m_revealedSecrets.remove(f.key);
-            continue;
-        }
-        const std::optional<QString> form = store.protect(f.key, parts.secret, previous);
-        if (form) {
-            s.setValue(f.key, joinSecret(parts, *form, f.userInfo));
-            m_revealedSecrets.insert(f.key, { value, true, f.owner });
-            continue;
-        }
-        // Never the value in the clear: the earlier protected form stays, or
-        // nothing.
-        allKept = false;
-        s.setValue(f.key,
-            joinSecret(parts, SecretStore::isProtectedForm(previous) ? previous : QString(),
-                f.userInfo));
-        m_revealedSecrets.remove(f.key);
-    }
-    // The entries of servers that are gone.
-    for (auto it = previousForms.cbegin(); it != previousForms.cend(); ++it) {
-        if (written.contains(it.key()))
-            continue;
-        store.forget(it.key(),
-            splitSecret(it.value(), SettingsRecordFields::isUserInfoSecretKey(it.key())).secret);
-        m_revealedSecrets.remove(it.key());
-    }
-    return allKept;
-}
-
 bool SettingsManager::carrySecretsInto(const QString &copyPath, SecretCopy mode)
 {
     QMutexLocker lock(&m_mutex);
-    const OwnerOnlyFileCreation ownerOnly;
-    QSettings copy(copyPath, QSettings::IniFormat);
-    SecretStore ours(settingsDirectory());
-    SecretStore theirs(QFileInfo(copyPath).absolutePath());
-    bool carried = true;
-    bool changed = false;
-    for (const QString &key : copy.allKeys()) {
-        const bool userInfo = SettingsRecordFields::isUserInfoSecretKey(key);
-        if (!userInfo && !SettingsRecordFields::isSecretKey(key))
-            continue;
-        const SecretText stored = splitSecret(copy.value(key).toString(), userInfo);
-        const QString &form = stored.secret;
-        if (mode == SecretCopy::Clear && !SecretStore::isProtectedForm(form))
-            continue;
-        if (form.isEmpty())
-            continue;
-        const SecretStore::Revealed revealed = ours.reveal(key, form);
-        if (!revealed.resolved) {
-            carried = false;
-            continue;
-        }
-        if (mode == SecretCopy::Clear) {
-            copy.setValue(key, joinSecret(stored, revealed.value, userInfo));
-        } else {
-            const std::optional<QString> fresh = theirs.protect(key, revealed.value, QString());
-            if (!fresh) {
-                // Never the value in the clear in the copy.
-                if (userInfo)
-                    copy.setValue(key, joinSecret(stored, QString(), userInfo));
-                else
-                    copy.remove(key);
-                carried = false;
-                changed = true;
-                continue;
-            }
-            copy.setValue(key, joinSecret(stored, *fresh, userInfo));
-        }
-        changed = true;
-    }
-    if (changed) {
-        copy.sync();
-        if (copy.status() != QSettings::NoError)
-            return false;
-    }
-    return carried;
+    return SecretFieldTable::carryInto(copyPath, mode, settingsDirectory());
 }
 
 QStringList SettingsManager::takeLostSecrets()
 {
     QMutexLocker lock(&m_mutex);
-    return std::exchange(m_lostSecrets, QStringList());
+    return m_secretFields.takeLost();
 }
 
 void SettingsManager::setSavingBlocked(bool blocked)

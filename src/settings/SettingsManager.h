@@ -4,6 +4,7 @@
 #include "remote/MIDICommand.h"
 #include "settings/EncoderSettings.h"
 #include "settings/SchedulerAction.h"
+#include "settings/SecretFieldTable.h"
 #include "settings/SettingsKeyMap.h"
 
 #include <QByteArray>
@@ -558,7 +559,7 @@ public:
     // folder) gets usable values: Clear puts the values themselves into the
     // copy (an export with passwords), ForFolder protects them anew for the
     // copy's own folder. False when a value could not be carried over.
-    enum class SecretCopy { Clear, ForFolder };
+    using SecretCopy = SecretFieldTable::CopyMode;
     bool carrySecretsInto(const QString &copyPath, SecretCopy mode);
     // The keys ("NotificationSettings/mailPassword") whose value the desktop's
     // secret store no longer held at the last load; the file keeps their
@@ -665,22 +666,6 @@ private:
     void writeMidi(SettingsKeyMap &s);
     void writeMiscGroups(SettingsKeyMap &s);
     void readProtectionFlags(const QString &passwordFilePath);
-    // Each protected value: its INI key, its field, whether only the field's
-    // URL user-info is secret, and the record it belongs to (a server's
-    // name), so that a form whose array entry now holds another server is not
-    // kept for it.
-    struct SecretField
-    {
-        QString key;
-        QString *field = nullptr;
-        bool userInfo = false;
-        QString owner;
-    };
-    QList<SecretField> secretFields();
-    // The stored text of every secret key the file holds, by key.
-    QHash<QString, QString> storedSecretForms() const;
-    void revealSecrets();
-    bool protectSecrets(SettingsKeyMap &s, const QHash<QString, QString> &previousForms);
 
     std::array<float, EqualizerBandCount> m_bandFrequencies { 32, 64, 125, 250, 500, 1000, 2000,
         4000, 8000, 16000 };
@@ -710,18 +695,8 @@ private:
     // settings with defaults, so it is refused until a load succeeds.
     bool m_readFailed = false;
     int m_readStatus = 0; // the toolkit's status number of that failure
-    // What each protected form of the file stood for when it was last read or
-    // written: an unchanged value keeps its form, and a form that could not
-    // be read (no secret store now) is kept rather than lost.
-    struct RevealedSecret
-    {
-        QString value; // the whole field
-        bool resolved = false;
-        QString owner;
-    };
-    QHash<QString, RevealedSecret> m_revealedSecrets;
-    // Keys whose keychain entry the last load found missing.
-    QStringList m_lostSecrets;
+    // The credentials of the records, their stored forms and lost values.
+    SecretFieldTable m_secretFields;
 };
 
 Q_DECLARE_METATYPE(SettingsManager::AudioSettings)
