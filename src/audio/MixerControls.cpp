@@ -4,7 +4,6 @@
 #include "audio/SwitchValue.h"
 #include "settings/SettingsManager.h"
 
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -74,13 +73,17 @@ MixerControls::MixerControls(SettingsManager *settings, QObject *parent)
 
 MixerControls::~MixerControls() = default;
 
-int MixerControls::channelIndex(const QString &channel)
+const QStringList &MixerControls::channelWords()
 {
-    // In the order of the mixer's strips.
     static const QStringList words = {QStringLiteral("INPUT1"), QStringLiteral("INPUT2"),
         QStringLiteral("PLAYER"), QStringLiteral("ORVIX-LINK"), QStringLiteral("STREAM"),
         QStringLiteral("RECORDING"), QStringLiteral("MONITOR"), QStringLiteral("MASTER")};
-    return int(words.indexOf(channel));
+    return words;
+}
+
+int MixerControls::channelIndex(const QString &channel)
+{
+    return int(channelWords().indexOf(channel));
 }
 
 ControlValue *MixerControls::gain(const QString &channel) const

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -31,7 +32,9 @@ public:
     explicit MixerControls(SettingsManager *settings, QObject *parent = nullptr);
     ~MixerControls() override;
 
-    // A channel word's place in the mixer's strips; -1 for other words.
+    // The channel words in the order of the mixer's strips, and a word's
+    // place among them (-1 for other words).
+    static const QStringList &channelWords();
     static int channelIndex(const QString &channel);
 
     // Null for words that have none: every channel has a gain, all but

@@ -22,12 +22,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// The strips' channel words, in the order of the strip table.
-const char *const kStripWords[] = {"INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM",
-    "RECORDING", "MONITOR", "MASTER"};
-} // namespace
-
 MixerWindow::MixerWindow(QWidget *parent)
     : MixerWindow(nullptr, parent)
 {
@@ -121,8 +115,10 @@ void MixerWindow::buildStripTable()
 
 void MixerWindow::bindSliders()
 {
+    // The strip table runs in the order of the controls' channel words.
+    const QStringList &words = MixerControls::channelWords();
     for (qsizetype i = 0; i < m_strips.size(); ++i)
-        m_strips[i].gainSlider->setControl(m_controls->gain(QLatin1String(kStripWords[i])));
+        m_strips[i].gainSlider->setControl(m_controls->gain(words[i]));
     m_ui->crossFaderSlider->setControl(m_controls->crossFader());
 }
 
@@ -130,7 +126,7 @@ void MixerWindow::bindSwitches()
 {
     for (qsizetype i = 0; i < m_strips.size(); ++i) {
         Strip &strip = m_strips[i];
-        const QString word = QLatin1String(kStripWords[i]);
+        const QString &word = MixerControls::channelWords()[i];
         const auto bind = [this](QPushButton *button, SwitchValue *value) -> SwitchValue * {
             if (!button || !value)
                 return nullptr;

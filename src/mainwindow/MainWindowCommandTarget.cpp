@@ -240,7 +240,7 @@ QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
     };
     // The mixer's faders drive the mixer's controls, shown or not.
     const MixerControls *controls = m_window->mixerControls();
-    const std::pair<const char *, ControlValue *> mixerControls[] = {
+    const std::pair<const char *, ControlValue *> mixerFaders[] = {
         {Input1Gain, controls->gain(QStringLiteral("INPUT1"))},
         {Input2Gain, controls->gain(QStringLiteral("INPUT2"))},
         {PlayerGain, controls->gain(QStringLiteral("PLAYER"))},
@@ -254,9 +254,9 @@ QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
     QList<MidiBinding> result;
     for (const auto &[word, widget] : bindings) {
         ControlValue *control = nullptr;
-        for (const auto &[mixerWord, mixerControl] : mixerControls) {
-            if (qstrcmp(word, mixerWord) == 0)
-                control = mixerControl;
+        for (const auto &[fader, faderControl] : mixerFaders) {
+            if (qstrcmp(word, fader) == 0)
+                control = faderControl;
         }
         // Any other slider's commands drive the value it shows.
         if (!control) {
