@@ -6,7 +6,8 @@
 // parameter): its value, range, default and whether it takes input now. The
 // slider that shows it, the MIDI handler and the remote commands all bind to
 // it; a change made here reaches the slider, which applies it as the user's
-// own move would. GUI thread; owned by the slider that shows it.
+// own move would. GUI thread; the mixer's are owned by MixerControls, a
+// slider given none keeps one of its own.
 class ControlValue : public QObject
 {
     Q_OBJECT

@@ -235,11 +235,6 @@ void AudioChainWindowBinder::persistWindows()
         m_mixerWindow->saveWindowGeometry();
 }
 
-SwitchValue *AudioChainWindowBinder::muteSwitch(const QString &channel) const
-{
-    return m_mixerWindow ? m_mixerWindow->muteSwitch(channel) : nullptr;
-}
-
 void AudioChainWindowBinder::clearMonitorSelection()
 {
     if (m_mixerWindow)

@@ -12,14 +12,13 @@ class AudioChainService;
 class EffectsWindow;
 class MixerWindow;
 class QLabel;
-class SwitchValue;
 class SettingsManager;
 class VUMeterWidget;
 
 // What joins the audio chain to the effects and mixer windows and the main
 // meter: the effect controls and meters to each new graph's effect nodes, the
 // mixer strips to its gains and level sinks, the rack view to the VST3 rack,
-// and the mixer's mute and monitor buttons for the monitor routing. GUI thread;
+// and the mixer's monitor choice for the monitor routing. GUI thread;
 // owned by the main window, which owns the windows too (the mixer window may
 // go first: it is held weakly).
 class AudioChainWindowBinder
@@ -49,7 +48,6 @@ public:
     void persistWindows();
 
     bool hasMixer() const { return !m_mixerWindow.isNull(); }
-    SwitchValue *muteSwitch(const QString &channel) const;
     void clearMonitorSelection();
     void setMonitorMuted(bool muted);
     void selectMonitor(MonitorSelection selection);

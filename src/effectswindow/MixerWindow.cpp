@@ -1,5 +1,6 @@
 #include "effectswindow/MixerWindow.h"
 
+#include "audio/MixerControls.h"
 #include "audio/SwitchValue.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
@@ -21,30 +22,22 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kGainMinimum = -18.0;
-constexpr double kGainMaximum = 18.0;
-
-// A stored value the strips cannot show is brought into their range before the
-// chain first reads the record; one that is no number takes the default.
-template<typename T>
-void clampInto(T &value, double low, double high)
-{
-    if (!std::isfinite(double(value)))
-        value = T(0);
-    else
-        value = T(std::clamp(double(value), low, high));
-}
-} // namespace
-
 MixerWindow::MixerWindow(QWidget *parent)
+    : MixerWindow(nullptr, parent)
+{
+}
+
+MixerWindow::MixerWindow(MixerControls *controls, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::MixerWindow>())
     , m_settings(SettingsManager::instance())
+    // On its own the window keeps controls of its own, read from the record.
+    , m_controls(controls ? controls : new MixerControls(m_settings, this))
 {
     m_ui->setupUi(this);
     Util::convertFontsToPixelSize(this);
     buildStripTable();
+    bindSliders();
     bindSwitches();
     for (const Strip &strip : std::as_const(m_strips))
         strip.lufsLabel->setAutoFillBackground(true);
@@ -60,9 +53,7 @@ MixerWindow::MixerWindow(QWidget *parent)
         strip.meter->setScaleSide(1);
         strip.gainSlider->setStyleSheet(QString());
     }
-    m_ui->crossFaderSlider->setFloatRange(-100.0f, 100.0f);
 
-    clampStoredValues();
     loadFromSettings();
     m_ui->masterVUMeter->hide();
     connectControls();
@@ -122,18 +113,28 @@ void MixerWindow::buildStripTable()
     };
 }
 
+void MixerWindow::bindSliders()
+{
+    // The strip table runs in the order of the controls' channel words.
+    const QStringList &words = MixerControls::channelWords();
+    for (qsizetype i = 0; i < m_strips.size(); ++i)
+        m_strips[i].gainSlider->setControl(m_controls->gain(words[i]));
+    m_ui->crossFaderSlider->setControl(m_controls->crossFader());
+}
+
 void MixerWindow::bindSwitches()
 {
-    for (Strip &strip : m_strips) {
-        const auto bind = [this](QPushButton *button) -> SwitchValue * {
-            if (!button)
+    for (qsizetype i = 0; i < m_strips.size(); ++i) {
+        Strip &strip = m_strips[i];
+        const QString &word = MixerControls::channelWords()[i];
+        const auto bind = [this](QPushButton *button, SwitchValue *value) -> SwitchValue * {
+            if (!button || !value)
                 return nullptr;
-            auto *value = new SwitchValue(this);
             m_switchBindings.append(new SwitchButtonBinding(button, value));
             return value;
         };
-        strip.mute = bind(strip.muteButton);
-        strip.monitor = bind(strip.monitorButton);
+        strip.mute = bind(strip.muteButton, m_controls->mute(word));
+        strip.monitor = bind(strip.monitorButton, m_controls->monitor(word));
     }
 }
 
@@ -143,24 +144,14 @@ void MixerWindow::syncSwitches()
         binding->sync();
 }
 
-int MixerWindow::stripOf(const QString &channel) const
-{
-    // In the order of the strip table.
-    static const QStringList words = { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM",
-        "RECORDING", "MONITOR", "MASTER" };
-    return int(words.indexOf(channel));
-}
-
 SwitchValue *MixerWindow::muteSwitch(const QString &channel) const
 {
-    const int index = stripOf(channel);
-    return index >= 0 ? m_strips[index].mute : nullptr;
+    return m_controls->mute(channel);
 }
 
 SwitchValue *MixerWindow::monitorSwitch(const QString &channel) const
 {
-    const int index = stripOf(channel);
-    return index >= 0 ? m_strips[index].monitor : nullptr;
+    return m_controls->monitor(channel);
 }
 
 QVBoxLayout *MixerWindow::meterColumn(int strip) const
@@ -301,7 +292,7 @@ bool MixerWindow::isChannelAvailable(const QString &channel) const
     const QGroupBox *boxes[] = { m_ui->input1GroupBox, m_ui->input2GroupBox, m_ui->playerGroupBox,
         m_ui->orvixLinkGroupBox, m_ui->streamingGroupBox, m_ui->recordingGroupBox,
         m_ui->monitorGroupBox, m_ui->masterGainGroupBox };
-    const int index = stripOf(channel);
+    const int index = MixerControls::channelIndex(channel);
     if (index < 0)
         return false;
     // The strip's own state: the window itself may be closed or docked.
@@ -836,24 +827,6 @@ void MixerWindow::closeEvent(QCloseEvent *event)
 }
 
 // ---- settings ----------------------------------------------------------------------------
-
-void MixerWindow::clampStoredValues()
-{
-    auto &mixer = m_settings->mixerSettings;
-    for (double *gain : { &mixer.input1Gain, &mixer.input2Gain, &mixer.playerGain,
-             &mixer.streamingGain, &mixer.recordingGain, &mixer.remoteGain, &mixer.monitorGain,
-             &mixer.masterGain })
-        clampInto(*gain, kGainMinimum, kGainMaximum);
-    clampInto(mixer.crossFader, -100.0, 100.0);
-    // Of several stored monitor sources only the one the chain plays stays.
-    bool found = false;
-    for (int source = 0; source < SourceCount; ++source) {
-        bool *flag = monitorFlag(source);
-        if (*flag && found)
-            *flag = false;
-        found = found || *flag;
-    }
-}
 
 void MixerWindow::loadFromSettings()
 {

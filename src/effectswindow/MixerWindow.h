@@ -8,6 +8,7 @@
 #include <memory>
 
 class FloatSlider;
+class MixerControls;
 class QBoxLayout;
 class QGraphicsOpacityEffect;
 class QHBoxLayout;
@@ -28,19 +29,25 @@ class MixerWindow;
 
 // The audio mixer: one strip per channel of the audio chain (inputs, player,
 // link, streaming and recording buses, monitor, master) with meter, gain,
-// mute and monitor choice, and the input crossfader. It stores every change in
-// the Mixer settings record at once (the file is written by whoever saves the
-// settings next) and announces it by a signal that the main window applies to
-// the chain's nodes; it holds no audio logic itself. GUI thread; a top-level
-// window without parent, created and deleted by the main window. Its panel can
-// be lent, in a compact form, to the player window's dock.
+// mute and monitor choice, and the input crossfader. Its sliders and buttons
+// show the values of a MixerControls (its own when given none). It stores
+// every change in the Mixer settings record at once (the file is written by
+// whoever saves the settings next) and announces it by a signal that the main
+// window applies to the chain's nodes; it holds no audio logic itself. GUI
+// thread; a top-level window without parent, created and deleted by the main
+// window. Its panel can be lent, in a compact form, to the player window's
+// dock.
 class MixerWindow : public QDialog, public LastError
 {
     Q_OBJECT
 
 public:
     explicit MixerWindow(QWidget *parent = nullptr);
+    // Shows the given controls, which outlive the window.
+    explicit MixerWindow(MixerControls *controls, QWidget *parent = nullptr);
     ~MixerWindow() override;
+
+    MixerControls *controls() const { return m_controls; }
 
     VUMeterWidget *getInput1VUMeter() const;
     VUMeterWidget *getInput2VUMeter() const;
@@ -79,8 +86,8 @@ public:
 
     // INPUT1, INPUT2, PLAYER, ORVIX-LINK, STREAM, RECORDING, MONITOR, MASTER.
     bool isChannelAvailable(const QString &channel) const;
-    // A channel word's mute, its monitor choice: the values the buttons show;
-    // null for words without that button.
+    // A channel word's mute, its monitor choice: the values the buttons show
+    // (the controls'); null for words without that button.
     SwitchValue *muteSwitch(const QString &channel) const;
     SwitchValue *monitorSwitch(const QString &channel) const;
     bool isCrossFaderAvailable() const;
@@ -196,7 +203,7 @@ private:
     };
 
     void buildStripTable();
-    void clampStoredValues();
+    void bindSliders();
     void loadFromSettings();
     void connectControls();
     void layOutStrip(Strip &strip, bool compact);
@@ -207,7 +214,6 @@ private:
     // After buttons were set with their signals blocked.
     void syncSwitches();
     void bindSwitches();
-    int stripOf(const QString &channel) const;
     void fitWidth();
     void widen(int budget);
     int widthForEveryStrip() const;
@@ -216,6 +222,7 @@ private:
     QList<Strip> m_strips;
     QList<SwitchButtonBinding *> m_switchBindings;
     SettingsManager *m_settings;
+    MixerControls *m_controls;
     QGraphicsOpacityEffect *m_linkMeterEffect = nullptr;
     bool m_firstShowHandled = false;
     bool m_compact = false;

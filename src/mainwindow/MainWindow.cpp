@@ -14,6 +14,7 @@
 #include "streaming/UpdateManager.h"
 #include "audio/APGainNode.h"
 #include "audio/APMixerNode.h"
+#include "audio/MixerControls.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/DeviceSetup.h"
 #include "broadcast/AudioChainService.h"
@@ -927,7 +928,7 @@ void MainWindow::createAudioChain()
 
     MonitorRouting::Hooks monitor;
     monitor.hasMixer = [this] { return m_chainWindows->hasMixer(); };
-    monitor.muteSwitch = [this](const QString &channel) { return m_chainWindows->muteSwitch(channel); };
+    monitor.muteSwitch = [this](const QString &channel) { return m_mixerControls->mute(channel); };
     monitor.clearMonitorSelection = [this] { m_chainWindows->clearMonitorSelection(); };
     monitor.setMonitorMuted = [this](bool muted) { m_chainWindows->setMonitorMuted(muted); };
     monitor.selectMonitor = [this](MonitorSelection selection) {
@@ -973,7 +974,8 @@ void MainWindow::createAudioChain()
 void MainWindow::createEffectsAndMixerWindows()
 {
     m_effectsWindow = new EffectsWindow(this);
-    m_mixerWindow = new MixerWindow();
+    m_mixerControls = std::make_unique<MixerControls>(m_settings);
+    m_mixerWindow = new MixerWindow(m_mixerControls.get());
     m_mixerDocking = new MixerDocking(m_settings, m_mixerWindow, m_playerWindow, m_toolWindows.get(), this);
     m_mixerDocking->restoreDocking();
 }

@@ -44,6 +44,7 @@ class AudioChainWindowBinder;
 class DeviceSetup;
 class EffectsWindow;
 class EncoderBusListeners;
+class MixerControls;
 class MixerWindow;
 class MixerDocking;
 class OrvixSourceServer;
@@ -267,6 +268,7 @@ public:
 
     AudioProcessor *audioProcessor() const { return m_audioHost.processor(); }
     EffectsWindow *effectsWindow() const { return m_effectsWindow; }
+    MixerControls *mixerControls() const { return m_mixerControls.get(); }
     MixerWindow *mixerWindow() const { return m_mixerWindow; }
     MixerDocking *mixerDocking() const { return m_mixerDocking; }
     AudioChainService *audioChain() const { return m_audioChain.get(); }
@@ -282,6 +284,8 @@ private:
     void connectMonitorAndCueHandlers();
 
     EffectsWindow *m_effectsWindow = nullptr;
+    // The mixer's values; outlive the mixer window, which shows them.
+    std::unique_ptr<MixerControls> m_mixerControls;
     MixerWindow *m_mixerWindow = nullptr;
     MixerDocking *m_mixerDocking = nullptr;
     QPointer<OrvixSourceServer> m_orvixSourceServer;

@@ -4,6 +4,8 @@
 #include "mainwindow/PlayerWindowCommandTarget.h"
 #include "broadcast/AudioChainService.h"
 #include "audio/AudioDeviceRecovery.h"
+#include "audio/ControlValue.h"
+#include "audio/MixerControls.h"
 #include "audio/MonitorRouting.h"
 #include "effectswindow/MixerWindow.h"
 #include "player/PlayerWindow.h"
@@ -130,32 +132,16 @@ void MainWindowCommandTarget::cancelPendingShowStart(const QString &reason)
 
 // ---- mixer ----
 
+// The mixer's values are the core's: the commands work whether the mixer
+// window is shown, docked or closed.
 ControlValue *MainWindowCommandTarget::gainControlForChannel(const QString &channel) const
 {
-    if (!mixer())
-        return nullptr;
-    if (channel == QLatin1String("INPUT1"))
-        return mixer()->getInput1GainSlider()->control();
-    if (channel == QLatin1String("INPUT2"))
-        return mixer()->getInput2GainSlider()->control();
-    if (channel == QLatin1String("PLAYER"))
-        return mixer()->getPlayerGainSlider()->control();
-    if (channel == QLatin1String("ORVIX-LINK"))
-        return mixer()->getOrvixLinkGainSlider()->control();
-    if (channel == QLatin1String("STREAM"))
-        return mixer()->getStreamingGainSlider()->control();
-    if (channel == QLatin1String("RECORDING"))
-        return mixer()->getRecordingGainSlider()->control();
-    if (channel == QLatin1String("MONITOR"))
-        return mixer()->getMonitorGainSlider()->control();
-    if (channel == QLatin1String("MASTER"))
-        return mixer()->getMasterGainSlider()->control();
-    return nullptr;
+    return m_window->mixerControls()->gain(channel);
 }
 
 SwitchValue *MainWindowCommandTarget::monitorSwitchForChannel(const QString &channel) const
 {
-    return mixer() ? mixer()->monitorSwitch(channel) : nullptr;
+    return m_window->mixerControls()->monitor(channel);
 }
 
 QPair<APGainNode *, SwitchValue *> MainWindowCommandTarget::muteTargetForChannel(
@@ -192,12 +178,13 @@ const LevelSource *MainWindowCommandTarget::streamMeter() const
 
 bool MainWindowCommandTarget::isMixerCrossFaderAvailable() const
 {
-    return mixer() && mixer()->isCrossFaderAvailable();
+    // The slider that shows it takes input only while the chain has a crossfader.
+    return m_window->mixerControls()->crossFader()->isEnabled();
 }
 
 void MainWindowCommandTarget::setMixerCrossFader(float value)
 {
-    mixer()->getCrossFaderSlider()->setFloatValue(value);
+    m_window->mixerControls()->crossFader()->setValue(double(value));
 }
 
 // ---- MIDI ----
@@ -251,14 +238,33 @@ QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
         {ToggleShow, player ? player->showPlayStopButton() : nullptr},
         {PlayerCrossfader, player ? player->crossfaderSlider() : nullptr},
     };
+    // The mixer's faders drive the mixer's controls, shown or not.
+    const MixerControls *controls = m_window->mixerControls();
+    const std::pair<const char *, ControlValue *> mixerFaders[] = {
+        {Input1Gain, controls->gain(QStringLiteral("INPUT1"))},
+        {Input2Gain, controls->gain(QStringLiteral("INPUT2"))},
+        {PlayerGain, controls->gain(QStringLiteral("PLAYER"))},
+        {LinkGain, controls->gain(QStringLiteral("ORVIX-LINK"))},
+        {StreamingGain, controls->gain(QStringLiteral("STREAM"))},
+        {RecordingGain, controls->gain(QStringLiteral("RECORDING"))},
+        {MonitorGain, controls->gain(QStringLiteral("MONITOR"))},
+        {MasterGain, controls->gain(QStringLiteral("MASTER"))},
+        {Crossfader, controls->crossFader()},
+    };
     QList<MidiBinding> result;
     for (const auto &[word, widget] : bindings) {
-        // A slider's commands drive the value it shows.
         ControlValue *control = nullptr;
-        if (auto *spin = qobject_cast<SliderSpinBoxWidget *>(widget))
-            control = spin->control();
-        else if (auto *slider = qobject_cast<FloatSlider *>(widget))
-            control = slider->control();
+        for (const auto &[fader, faderControl] : mixerFaders) {
+            if (qstrcmp(word, fader) == 0)
+                control = faderControl;
+        }
+        // Any other slider's commands drive the value it shows.
+        if (!control) {
+            if (auto *spin = qobject_cast<SliderSpinBoxWidget *>(widget))
+                control = spin->control();
+            else if (auto *slider = qobject_cast<FloatSlider *>(widget))
+                control = slider->control();
+        }
         result.append({QLatin1String(word), widget, control});
     }
     return result;

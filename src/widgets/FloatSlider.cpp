@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -33,12 +34,36 @@ void FloatSlider::init()
     connect(this, &QSlider::valueChanged, this, &FloatSlider::onValueChanged);
     connect(this, &QSlider::sliderMoved, this, &FloatSlider::onSliderMoved);
     storeControl();
+    followControl();
+}
+
+void FloatSlider::followControl()
+{
     // A change from outside is applied as setFloatValue would; the control
     // then holds the value of the position it took.
     connect(m_control, &ControlValue::valueChanged, this, [this](double value) {
         if (!m_storing)
             setFloatValue(float(value));
     });
+}
+
+void FloatSlider::setControl(ControlValue *control)
+{
+    if (!control || control == m_control)
+        return;
+    disconnect(m_control, nullptr, this, nullptr);
+    m_control = control;
+    m_control->setEnabled(isEnabled());
+    followControl();
+    m_floatMinimum = float(control->minimum());
+    m_floatMaximum = float(control->maximum());
+    m_defaultValue = float(control->defaultValue());
+    {
+        // Shown as it stands: nobody moved it.
+        const QSignalBlocker blocker(this);
+        setValue(positionOf(float(control->value())));
+    }
+    storeControl();
 }
 
 void FloatSlider::storeControl()

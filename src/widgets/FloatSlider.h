@@ -7,8 +7,8 @@ class ControlValue;
 // The program's slider for continuous values: integer positions 0 to 10000
 // mapped linearly onto a float range, and a default value that a double-click
 // on the handle restores. GUI thread; owned by its parent widget (deck,
-// crossfader, SliderSpinBoxWidget). It shows a ControlValue of its own, which
-// MIDI and the remote commands drive.
+// crossfader, SliderSpinBoxWidget). It shows the ControlValue it is given (one
+// of its own until then), which MIDI and the remote commands drive.
 class FloatSlider : public QSlider
 {
     Q_OBJECT
@@ -46,6 +46,9 @@ public:
 
     // The value this slider shows, always in step with it.
     ControlValue *control() const { return m_control; }
+    // Shows the given value from now on, its range and default included; the
+    // value outlives the slider.
+    void setControl(ControlValue *control);
 
     QRect handleRect() const;
     // The handle rectangle of any slider, as its style computes it.
@@ -67,6 +70,7 @@ private:
     void onValueChanged(int position);
     void onSliderMoved(int position);
     void init();
+    void followControl();
     // The position of a value already inside the range.
     int positionOf(float value) const;
     void storeControl();

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -90,6 +91,29 @@ void SliderSpinBoxWidget::storeRange()
     m_control->setRange(m_minimum, m_maximum);
     m_control->setDefaultValue(m_defaultValue);
     m_control->setValue(m_value);
+}
+
+void SliderSpinBoxWidget::setControl(ControlValue *control)
+{
+    if (!control || control == m_control)
+        return;
+    disconnect(m_control, nullptr, this, nullptr);
+    m_control = control;
+    m_control->setEnabled(isEnabled());
+    connect(m_control, &ControlValue::valueChanged, this, &SliderSpinBoxWidget::controlValueChanged);
+    // Shown as it stands: nobody moved it.
+    const QSignalBlocker spinBlocker(m_spinBox);
+    const QSignalBlocker sliderBlocker(m_slider);
+    m_minimum = control->minimum();
+    m_maximum = control->maximum();
+    m_defaultValue = control->defaultValue();
+    m_value = control->value();
+    m_spinBox->setRange(m_minimum, m_maximum);
+    updateSingleStep();
+    m_slider->setFloatRange(float(m_minimum), float(m_maximum));
+    m_slider->setDefaultValue(float(m_defaultValue));
+    m_spinBox->setValue(m_value);
+    m_slider->setFloatValue(float(m_value));
 }
 
 void SliderSpinBoxWidget::controlValueChanged(double value)

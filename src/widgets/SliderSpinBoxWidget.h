@@ -12,9 +12,10 @@ class QVBoxLayout;
 // The compound control of a gain or effect parameter: a caption on top, a
 // vertical FloatSlider and a one-decimal spin box without buttons below, kept
 // in step, with a tooltip of the exact value while the handle is dragged.
-// Forms place it through its designer properties. It shows a ControlValue
-// of its own, which MIDI and the remote commands drive. GUI thread; owned by
-// its parent widget (mixer, effects and station windows).
+// Forms place it through its designer properties. It shows the ControlValue
+// it is given (one of its own until then), which MIDI and the remote
+// commands drive. GUI thread; owned by its parent widget (mixer, effects and
+// station windows).
 class SliderSpinBoxWidget : public QWidget
 {
     Q_OBJECT
@@ -56,6 +57,9 @@ public:
     QLabel *label() const { return m_label; }
     // The value this slider shows, always in step with it.
     ControlValue *control() const { return m_control; }
+    // Shows the given value from now on, its range and default included; the
+    // value outlives the widget.
+    void setControl(ControlValue *control);
 
 public slots:
     void setValue(double value);

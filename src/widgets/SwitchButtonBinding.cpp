@@ -4,13 +4,20 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QSignalBlocker>
 
 SwitchButtonBinding::SwitchButtonBinding(QAbstractButton *button, SwitchValue *value)
     : QObject(button)
     , m_button(button)
     , m_value(value)
 {
-    sync();
+    // The button shows the switch as it stands; the switch is not the
+    // button's to reset.
+    if (button->isChecked() != value->isChecked()) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(value->isChecked());
+    }
+    value->setEnabled(button->isEnabled());
     connect(button, &QAbstractButton::toggled, value, &SwitchValue::setChecked);
     // As the user's click: nothing happens while the button is disabled.
     connect(value, &SwitchValue::toggleRequested, button, &QAbstractButton::click);

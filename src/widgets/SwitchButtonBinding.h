@@ -7,8 +7,9 @@ class SwitchValue;
 
 // Keeps a SwitchValue in step with the checkable button that shows it (its
 // check and its enabled state) and carries the switch's toggle requests out
-// as clicks. Changes made with the button's signals blocked reach the switch
-// through sync(). GUI thread; a child of the button.
+// as clicks. Bound, the button takes the switch's check; changes made later
+// with the button's signals blocked reach the switch through sync(). GUI
+// thread; a child of the button.
 class SwitchButtonBinding : public QObject
 {
     Q_OBJECT

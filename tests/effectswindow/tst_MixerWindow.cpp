@@ -1,5 +1,7 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
+#include "audio/ControlValue.h"
+#include "audio/MixerControls.h"
 #include "audio/SwitchValue.h"
 #include "effectswindow/MixerWindow.h"
 #include "settings/SettingsManager.h"
@@ -166,6 +168,47 @@ private slots:
         QVERIFY(!mixer.muteSwitch("INPUT1")->isEnabled());
         mixer.setInput1ChannelEnabled(true);
         QVERIFY(input1->isEnabled());
+    }
+
+    // Given the program's controls, the window shows them as they stand and
+    // carries their changes out as the user's; they outlive it.
+    void showsTheControlsItIsGiven()
+    {
+        store()->mixerSettings.input2Gain = -6.0;
+        store()->mixerSettings.crossFader = 40.0f;
+        store()->mixerSettings.recordingMuted = true;
+        MixerControls controls(store());
+        {
+            MixerWindow mixer(&controls);
+            QCOMPARE(mixer.controls(), &controls);
+            QCOMPARE(mixer.getInput2GainSlider()->control(), controls.gain("INPUT2"));
+            QCOMPARE(mixer.getInput2GainSlider()->value(), -6.0);
+            QCOMPARE(mixer.getCrossFaderSlider()->control(), controls.crossFader());
+            QCOMPARE(mixer.getCrossFaderSlider()->floatValue(), 40.0f);
+            QVERIFY(mixer.getRecordingMuteButton()->isChecked());
+            QCOMPARE(mixer.muteSwitch("RECORDING"), controls.mute("RECORDING"));
+            QCOMPARE(mixer.monitorSwitch("PLAYER"), controls.monitor("PLAYER"));
+
+            QSignalSpy gain(&mixer, &MixerWindow::playerGainChanged);
+            controls.gain("PLAYER")->setValue(4.0);
+            QVERIFY(gain.count() >= 1);
+            QCOMPARE(mixer.getPlayerGainSlider()->value(), 4.0);
+            QVERIFY(std::fabs(store()->mixerSettings.playerGain - 4.0) < 0.01);
+            QSignalSpy muted(&mixer, &MixerWindow::recordingMuteClicked);
+            controls.mute("RECORDING")->toggle();
+            QCOMPARE(muted.count(), 1);
+            QVERIFY(!mixer.getRecordingMuteButton()->isChecked());
+            QVERIFY(!store()->mixerSettings.recordingMuted);
+            controls.monitor("INPUT1")->toggle();
+            QVERIFY(mixer.getInput1MonitorButton()->isChecked());
+            QVERIFY(!controls.monitor("STREAM")->isChecked());
+            QVERIFY(store()->mixerSettings.input1MonitorEnabled);
+            mixer.setCrossFaderEnabled(false);
+            QVERIFY(!controls.crossFader()->isEnabled());
+        }
+        QVERIFY(controls.monitor("INPUT1")->isChecked());
+        controls.mute("RECORDING")->toggle();
+        QVERIFY(controls.mute("RECORDING")->isChecked());
     }
 
     void monitorButtonsAreExclusiveAndSaved()

@@ -169,6 +169,37 @@ private slots:
         QVERIFY(control->isEnabled());
     }
 
+    // Given a value, the slider shows it as it stands (nobody told) and holds
+    // it at its own step from then on; the value outlives the slider.
+    void showsTheValueItIsGiven()
+    {
+        ControlValue given;
+        given.setRange(-100.0, 100.0);
+        given.setDefaultValue(10.0);
+        given.setValue(40.0);
+        {
+            FloatSlider slider;
+            QSignalSpy changed(&slider, &FloatSlider::floatValueChanged);
+            slider.setControl(&given);
+            QCOMPARE(slider.control(), &given);
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(slider.floatMinimum(), -100.0f);
+            QCOMPARE(slider.defaultValue(), 10.0f);
+            QCOMPARE(slider.floatValue(), 40.0f);
+            QCOMPARE(given.value(), 40.0);
+
+            given.setValue(-30.4);
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(given.value(), double(slider.floatValue()));
+            slider.setValue(7500);
+            QCOMPARE(given.value(), 50.0);
+            slider.setEnabled(false);
+            QVERIFY(!given.isEnabled());
+        }
+        given.setValue(-20.0);
+        QCOMPARE(given.value(), -20.0);
+    }
+
     // On the handle a double-click restores the default; beside it, it acts
     // as a click.
     void doubleClick()

@@ -180,6 +180,50 @@ private slots:
         QVERIFY(control->isEnabled());
     }
 
+    // Given a value, the widget shows it as it stands (range, default and
+    // value, nobody told), drives it from then on, and leaves it when it goes.
+    void showsTheValueItIsGiven()
+    {
+        ControlValue given;
+        given.setRange(-18.0, 18.0);
+        given.setDefaultValue(1.5);
+        given.setValue(-7.25);
+        {
+            QWidget parent;
+            SliderSpinBoxWidget w(&parent);
+            placeAsAForm(w, 0.0, 100.0, 40.0, 0.0);
+            ControlValue *own = w.control();
+            QSignalSpy outer(&w, &SliderSpinBoxWidget::valueChanged);
+            QSignalSpy givenChanged(&given, &ControlValue::valueChanged);
+            w.setControl(&given);
+            QCOMPARE(w.control(), &given);
+            QCOMPARE(outer.count(), 0);
+            QCOMPARE(givenChanged.count(), 0);
+            QCOMPARE(w.minimum(), -18.0);
+            QCOMPARE(w.maximum(), 18.0);
+            QCOMPARE(w.defaultValue(), 1.5);
+            QCOMPARE(w.value(), -7.25);
+            QCOMPARE(given.value(), -7.25);
+            QCOMPARE(w.spinBox()->minimum(), -18.0);
+            QCOMPARE(w.slider()->floatMaximum(), 18.0f);
+
+            given.setValue(6.0);
+            QCOMPARE(outer.count(), 1);
+            QCOMPARE(w.spinBox()->value(), 6.0);
+            w.spinBox()->setValue(-2.5);
+            QCOMPARE(given.value(), -2.5);
+            // The value it had before is no longer followed.
+            own->setValue(50.0);
+            QCOMPARE(w.value(), -2.5);
+            parent.setEnabled(false);
+            QVERIFY(!given.isEnabled());
+            parent.setEnabled(true);
+        }
+        QCOMPARE(given.value(), -2.5);
+        given.setValue(3.0);
+        QCOMPARE(given.value(), 3.0);
+    }
+
     // A drag as the slider sees it: pressed, moved, released.
     void dragWithAndWithoutTracking_data()
     {
