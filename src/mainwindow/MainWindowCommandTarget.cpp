@@ -99,7 +99,7 @@ int MainWindowCommandTarget::linkRefusedLogins() const
 
 QString MainWindowCommandTarget::currentSong() const
 {
-    return m_window->form()->currentSongLineEdit->text();
+    return m_window->songTitles()->currentSong();
 }
 
 void MainWindowCommandTarget::setSongTitle(const QString &song)
