@@ -48,7 +48,7 @@ VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setAttribute(Qt::WA_OpaquePaintEvent);
     s_meters.append(this);
-    setAnalysis(new MeterAnalysis(this, clock ? clock : WidgetClock::system()));
+    setAnalysis(new MeterAnalysis(this, clock));
 }
 
 VUMeterWidget::~VUMeterWidget()
