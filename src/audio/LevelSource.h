@@ -5,9 +5,9 @@
 // The levels of one meter point of the audio chain (a channel, the stream, a
 // deck): peak, RMS and peak hold per side in dBFS and the loudness in LUFS,
 // with how its signal and silence detection is set and what it finds. The
-// meter fed from the point's signal sink publishes into it and shows it;
-// status documents, the web remote and the detection actions read it. Plain
-// values, GUI thread; owned by the meter that measures it.
+// MeterAnalysis fed from the point's signal sink fills it; a VUMeterWidget
+// shows it; status documents, the web remote and the detection actions read
+// it. Plain values, GUI thread; owned by the MeterAnalysis that fills it.
 class LevelSource : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
         float holdDb[2];
         float momentaryLufs;
         float shortTermLufs;
+        // The level shown as empty: the bars stop falling there.
+        float floorDb;
     };
 
     explicit LevelSource(QObject *parent = nullptr);
@@ -33,7 +35,9 @@ public:
     double holdRightDb() const { return m_levels.holdDb[1]; }
     float momentaryLufs() const { return m_levels.momentaryLufs; }
     float shortTermLufs() const { return m_levels.shortTermLufs; }
-    // By the meter, whenever a shown level moved; no allocation.
+    float floorDb() const { return m_levels.floorDb; }
+    const Levels &current() const { return m_levels; }
+    // By the analysis, whenever a shown level moved; no allocation.
     void publish(const Levels &levels) { m_levels = levels; }
 
     void setSignalThresholdDb(double db) { m_signalThresholdDb = db; }
@@ -47,19 +51,26 @@ public:
     // The loudness is measured only while asked for.
     void setLufsEnabled(bool on) { m_lufsEnabled = on; }
     bool isLufsEnabled() const { return m_lufsEnabled; }
-    // The detection starts again: the meter forgets what it timed.
+    // The detection starts again: the analysis forgets what it timed.
     void resetSignalDetection() { emit detectionReset(); }
 
-    // By the meter, when its detection finds something.
+    // By the analysis, when its detection finds something, at every display
+    // tick, and at every step of the fall-off after the blocks stopped.
     void reportSignal() { emit signalDetected(); }
     void reportSilence() { emit silenceDetected(); }
     void reportLoudness(float shortTermLufs) { emit lufsUpdated(shortTermLufs); }
+    void reportTick() { emit levelsTicked(); }
+    void reportFalloff() { emit levelsFellOff(); }
 
 signals:
     void signalDetected();
     void silenceDetected();
     void lufsUpdated(float shortTermLUFS);
     void detectionReset();
+    // A display tick published the levels (a meter repaints what moved).
+    void levelsTicked();
+    // A fall-off step lowered them (a meter repaints whole).
+    void levelsFellOff();
 
 private:
     Levels m_levels {};

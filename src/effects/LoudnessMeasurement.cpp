@@ -1,6 +1,6 @@
 #include "effects/LoudnessMeasurement.h"
 
-#include "effects/LoudnessMeter.h"
+#include "audio/LoudnessMeter.h"
 #include "sources/FrameResampler.h"
 #include "sources/PlanarSampleRing.h"
 

@@ -8,21 +8,20 @@
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class LevelSource;
-class LoudnessMeter;
+class MeterAnalysis;
 class QByteArray;
 class VUMeterStrips;
 class WidgetClock;
-class WidgetTimer;
 
 // The program's level meter: one or two narrow bars of peak and RMS level in
-// dBFS with a peak-hold marker, an optional short-term loudness in LUFS, and
-// detection of sustained signal and sustained silence. GUI thread; fed through
-// a queued connection from an APSignalSinkNode on the audio processor thread;
-// owned by its parent widget (mixer, main window, deck, sound board). What it
-// measures it publishes in its LevelSource, which status and detection read.
+// dBFS with a peak-hold marker, showing the LevelSource of a MeterAnalysis
+// (levels, hold, loudness, detection), which status and detection read as
+// well. GUI thread; owned by its parent widget (mixer, main window, deck,
+// sound board). It makes an analysis of its own, which the meter point's
+// owner may replace by one it made (setAnalysis); the settings and blocks it
+// is handed it passes on to the analysis it shows.
 class VUMeterWidget : public QWidget, public LastError
 {
     Q_OBJECT
@@ -35,10 +34,16 @@ public:
         StereoBarsOnly = 3,
     };
 
-    // clock: the time of the ticks, timers and detection; null for the
-    // system clock. It must outlive the meter.
+    // clock: the time of its own analysis's ticks, timers and detection; null
+    // for the system clock. It must outlive the meter.
     explicit VUMeterWidget(QWidget *parent = nullptr, WidgetClock *clock = nullptr);
     ~VUMeterWidget() override;
+
+    // Shows the levels of an analysis its owner made, which must outlive the
+    // meter (null is ignored); the meter's own analysis goes. The analysis
+    // measures mono or stereo as the meter's style shows it.
+    void setAnalysis(MeterAnalysis *analysis);
+    MeterAnalysis *analysis() const { return m_analysis; }
 
     // Any value outside the four styles keeps the width and records an error.
     void setMeterStyle(int style);
@@ -48,7 +53,7 @@ public:
     void setScaleSide(int side);
     void setMonoMaxMode(bool on);
     void setFloorDb(float floorDb);
-    float floorDb() const { return m_floorDb; }
+    float floorDb() const;
     void setRmsFallCoefficient(float coefficient);
     void setPeakFallCoefficient(float coefficient);
     void setSignalThresholdDb(double db);
@@ -68,18 +73,18 @@ public:
     void setPeakMidColor(const QColor &color);
     void setPeakHighColor(const QColor &color);
 
-    // The levels this meter measures and shows, and its detection's settings.
+    // The levels this meter shows, and its detection's settings.
     LevelSource *levels() const { return m_source; }
 
-    // The levels the bars show, for status replies.
-    double rmsLeftDb() const { return m_rmsDb[0]; }
-    double rmsRightDb() const { return m_rmsDb[1]; }
-    double peakLeftDb() const { return m_peakDb[0]; }
-    double peakRightDb() const { return m_peakDb[1]; }
-    double holdLeftDb() const { return m_holdDb[0]; }
-    double holdRightDb() const { return m_holdDb[1]; }
-    float momentaryLufs() const { return m_momentaryLufs; }
-    float shortTermLufs() const { return m_shortTermLufs; }
+    // The levels the bars show.
+    double rmsLeftDb() const;
+    double rmsRightDb() const;
+    double peakLeftDb() const;
+    double peakRightDb() const;
+    double holdLeftDb() const;
+    double holdRightDb() const;
+    float momentaryLufs() const;
+    float shortTermLufs() const;
 
     // Whether a shown value moved far enough since the last paint to be worth
     // painting again.
@@ -125,18 +130,8 @@ private:
         float hold[2];
     };
 
-    void detect(double blockPeakDb);
-    void publish();
-    void displayTick();
-    void holdTimeout(int channel);
-    void idleTimeout();
-    bool aboveFloor() const;
-    void falloffStep();
-    // Starts a timer that is due `ms` after `sinceNs` unless it already runs:
-    // restarting a timer per block costs more than the block's analysis, so a
-    // running timer is only checked when it fires.
-    void armOnce(WidgetTimer *timer, int ms);
-    bool rearmIfEarly(WidgetTimer *timer, qint64 sinceNs, int ms);
+    // After a display tick: repaints the rows that moved.
+    void repaintMoved();
 
     Painted paintedValues() const;
     bool channelMoved(const Painted &now, int channel) const;
@@ -159,23 +154,14 @@ private:
     void ensureScalePixmap(const QColor &textColor);
     void drawScale(QPainter &p, const QColor &textColor);
 
-    WidgetClock *m_clock;
+    MeterAnalysis *m_analysis = nullptr;
+    LevelSource *m_source = nullptr;
 
     int m_style = StereoBarsOnly;
     int m_scaleSide = 0;
     float m_barWidth = 8.0f;
-    bool m_monoMax = false;
-    float m_floorDb = -54.0f;
-    float m_rmsFall = 0.1f;
-    float m_peakFall = 0.1f;
     float m_yellowDb = -6.0f;
     float m_redDb = -3.0f;
-    int m_peakHoldMs = 500;
-    float m_holdFallStep = 0.35f;
-    int m_idleMs = 250;
-    int m_loudnessRate = 0;
-    std::vector<float> m_silence;
-    LevelSource *m_source = nullptr;
 
     QColor m_background;
     bool m_backgroundSet = false;
@@ -185,37 +171,6 @@ private:
     QColor m_peakLow;
     QColor m_peakMid;
     QColor m_peakHigh;
-
-    float m_rmsDb[2];
-    float m_peakDb[2];
-    float m_tickPeakDb[2] = { -200.0f, -200.0f };
-    float m_tickRmsDb[2] = { -200.0f, -200.0f };
-    float m_holdDb[2];
-    bool m_holdFalling[2] = { false, false };
-    // The levels of the last block measured.
-    float m_blockPeakDb[2] = { -200.0f, -200.0f };
-    float m_blockRmsDb[2] = { -200.0f, -200.0f };
-    float m_holdFall[2] = { 0.0f, 0.0f };
-
-    bool m_signalTiming = false;
-    bool m_silenceTiming = false;
-    qint64 m_signalStartNs = 0;
-    qint64 m_silenceStartNs = 0;
-    int m_lastDetection = 0;
-    qint64 m_tickStartNs = 0;
-    qint64 m_lastBlockNs = 0;
-    qint64 m_idleStartNs = 0;
-    qint64 m_holdSinceNs[2] = { 0, 0 };
-
-    float m_momentaryLufs = -70.0f;
-    float m_shortTermLufs = -70.0f;
-    std::unique_ptr<LoudnessMeter> m_loudness;
-    // Block copy without NaN or infinity for the loudness meter.
-    std::vector<float> m_cleanBlock;
-
-    WidgetTimer *m_holdTimer[2];
-    WidgetTimer *m_idleTimer;
-    WidgetTimer *m_falloffTimer;
 
     QPixmap m_scale;
     // Where the scale has any ink, in widget coordinates.

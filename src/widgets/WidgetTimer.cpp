@@ -1,7 +1,7 @@
 #include "WidgetTimer.h"
 
 WidgetTimer::WidgetTimer(QObject *parent)
-    : QObject(parent)
+    : TickTimer(parent)
 { }
 
 WidgetTimer::~WidgetTimer() = default;

@@ -1,6 +1,6 @@
 #include "LoudnessReference.h"
 #include "TestGuard.h"
-#include "effects/LoudnessMeter.h"
+#include "audio/LoudnessMeter.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -3,8 +3,10 @@
 #include "TestGuard.h"
 #include "audio/APSignalSinkNode.h"
 #include "audio/Decibel.h"
+#include "audio/MeterAnalysis.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -493,6 +495,48 @@ private slots:
         rig.meter.levels()->resetSignalDetection();
         rig.feedConstant(0.001f, 2, 600);
         QCOMPARE(silence.count(), 2);
+    }
+
+    // An analysis its owner made and feeds: the meter shows its levels,
+    // measures it as its style shows, passes its reports and settings on, and
+    // drops its own analysis, not the owner's.
+    void showsTheAnalysisItsOwnerMade()
+    {
+        FakeWidgetClock clock;
+        MeterAnalysis analysis(nullptr, &clock);
+        const auto feed = [&](float left, float right, double ms) {
+            QVector<float> block;
+            for (int i = 0; i < kBlockFrames; ++i)
+                block += { left, right };
+            for (int i = 0; i < int(ms * kRate / 1000.0 / kBlockFrames + 0.5); ++i) {
+                analysis.updateVUMeterSlot(bytes(block.constData(), block.size()), 2, kBlockFrames);
+                clock.advanceFrames(kBlockFrames, kRate);
+            }
+        };
+        {
+            VUMeterWidget meter(nullptr, &clock);
+            const QPointer<MeterAnalysis> own = meter.analysis();
+            meter.setMeterStyle(VUMeterWidget::MonoBarOnly);
+            meter.setAnalysis(&analysis);
+            QVERIFY(own.isNull());
+            QCOMPARE(meter.analysis(), &analysis);
+            QCOMPARE(meter.levels(), analysis.levels());
+            QVERIFY(analysis.isMono());
+
+            QSignalSpy silence(&meter, &VUMeterWidget::silenceDetected);
+            meter.setSilenceDurationSeconds(0.5);
+            feed(0.0f, 0.0f, 600);
+            QCOMPARE(silence.count(), 1);
+            feed(0.5f, -0.8f, 100);
+            QCOMPARE(meter.peakLeftDb(), double(linearToDb(0.15f)));
+            QCOMPARE(meter.peakRightDb(), analysis.levels()->peakRightDb());
+            meter.setFloorDb(-36.0f);
+            QCOMPARE(analysis.floorDb(), -36.0f);
+            QCOMPARE(meter.floorDb(), -36.0f);
+        }
+        // The meter is gone; the analysis fills its source on.
+        feed(1.0f, 1.0f, 100);
+        QCOMPARE(analysis.levels()->peakLeftDb(), 0.0);
     }
 
     void silenceMayComeFirst()

@@ -5,7 +5,7 @@
 // Programme loudness after ITU-R BS.1770 / EBU R128: momentary (~400 ms),
 // short-term (~3 s) and gated integrated loudness of the first two channels.
 // Each process() call is one window entry. Not synchronised: a meter belongs
-// to one thread (the VU meter widget's on the GUI thread, the file
+// to one thread (a meter analysis's on the GUI thread, the file
 // measurement's on its worker); its owner holds it by value or unique_ptr.
 class LoudnessMeter
 {

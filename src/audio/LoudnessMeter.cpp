@@ -1,4 +1,4 @@
-#include "effects/LoudnessMeter.h"
+#include "audio/LoudnessMeter.h"
 
 #include <algorithm>
 #include <cmath>

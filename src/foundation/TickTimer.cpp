@@ -1,0 +1,7 @@
+#include "TickTimer.h"
+
+TickTimer::TickTimer(QObject *parent)
+    : QObject(parent)
+{ }
+
+TickTimer::~TickTimer() = default;
