@@ -5,20 +5,20 @@
 #include "audio/APMuxNode.h"
 #include "audio/SwitchValue.h"
 #include "foundation/ActionErrorReporter.h"
+#include "foundation/WindowPrompts.h"
 
 #include <QDebug>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QStringList>
 
 MonitorRouting::MonitorRouting(const AudioChainNodes &nodes, SettingsManager *settings,
-                               ActionErrorReporter *actionErrors, QWidget *dialogParent,
+                               ActionErrorReporter *actionErrors, WindowPrompts *prompts,
                                Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_chain(nodes)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
-    , m_dialogParent(dialogParent)
+    , m_prompts(prompts)
     , m_hooks(std::move(hooks))
 {
 }
@@ -106,10 +106,8 @@ bool MonitorRouting::promptUnmuteMonitorIfNeeded()
         m_hooks.setMonitorMuted(false);
         return true;
     }
-    const auto answer = QMessageBox::question(
-        m_dialogParent, tr("Monitor muted"), tr("The monitor channel is muted.\n\nUnmute the monitor channel now?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (!m_prompts->askYesNo(tr("Monitor muted"),
+            tr("The monitor channel is muted.\n\nUnmute the monitor channel now?")))
         return false;
     m_hooks.setMonitorMuted(false);
     return true;

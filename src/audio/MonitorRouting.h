@@ -13,13 +13,14 @@
 
 class ActionErrorReporter;
 class SwitchValue;
-class QWidget;
+class WindowPrompts;
 
 // What the monitor output plays: the mixer's monitor choice, the player's cue
 // taking the monitor over and giving it back, and the other sources muted while
 // an on-air jingle plays. GUI thread; owned by the audio chain service, whose
 // nodes it switches (their changes reach the audio thread as the nodes queue
-// them). The windows are reached through the hooks only.
+// them). The windows are reached through the hooks only, the question to
+// unmute through the window's prompts.
 class MonitorRouting : public QObject
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     };
 
     MonitorRouting(const AudioChainNodes &nodes, SettingsManager *settings,
-                   ActionErrorReporter *actionErrors, QWidget *dialogParent, Hooks hooks,
+                   ActionErrorReporter *actionErrors, WindowPrompts *prompts, Hooks hooks,
                    QObject *parent = nullptr);
 
     // The gain node and the mixer's mute of a channel word; both null for
@@ -69,7 +70,7 @@ private:
     const AudioChainNodes &m_chain;
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
-    QWidget *m_dialogParent;
+    WindowPrompts *m_prompts;
     Hooks m_hooks;
     bool m_otherAudioMutedForJingle = false;
     QMap<QString, bool> m_muteStatesBeforeJingle;

@@ -79,7 +79,7 @@ int channelsOfMode(int mode)
 
 AudioChainService::AudioChainService(SettingsManager *settings,
     AudioProcessor *const &audioProcessor, PortAudioWrapper *const &audioWrapper,
-    ActionErrorReporter *actionErrors, QWidget *dialogParent, Hooks hooks,
+    ActionErrorReporter *actionErrors, QWidget *dialogParent, WindowPrompts *prompts, Hooks hooks,
     MonitorRouting::Hooks monitorHooks, Vst3RackService::Hooks rackHooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -88,7 +88,7 @@ AudioChainService::AudioChainService(SettingsManager *settings,
     , m_hooks(std::move(hooks))
 {
     m_monitor = std::make_unique<MonitorRouting>(
-        m_chain, settings, actionErrors, dialogParent, std::move(monitorHooks));
+        m_chain, settings, actionErrors, prompts, std::move(monitorHooks));
     rackHooks.rackNode = [this] { return m_chain.vst3Rack; };
     m_rack = std::make_unique<Vst3RackService>(settings, dialogParent, std::move(rackHooks));
     AudioDeviceRecovery::Hooks recovery;

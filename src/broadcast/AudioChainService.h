@@ -21,6 +21,7 @@ class AudioDeviceRecovery;
 class AudioProcessor;
 class PortAudioWrapper;
 class QWidget;
+class WindowPrompts;
 
 // The audio chain: builds the graph of nodes from the audio settings, wires it
 // (inputs, player, link, mixer, effects points, buses, monitor), joins the
@@ -78,10 +79,12 @@ public:
 
     // The processor and device wrapper are the window's, made later in its
     // start-up: held by reference, read at each build. The rack's node hook
-    // is the service's own.
+    // is the service's own. The rack's notices open over dialogParent; the
+    // monitor routing asks through prompts.
     AudioChainService(SettingsManager *settings, AudioProcessor *const &audioProcessor,
                       PortAudioWrapper *const &audioWrapper, ActionErrorReporter *actionErrors,
-                      QWidget *dialogParent, Hooks hooks, MonitorRouting::Hooks monitorHooks,
+                      QWidget *dialogParent, WindowPrompts *prompts, Hooks hooks,
+                      MonitorRouting::Hooks monitorHooks,
                       Vst3RackService::Hooks rackHooks, QObject *parent = nullptr);
     ~AudioChainService() override;
 

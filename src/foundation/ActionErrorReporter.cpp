@@ -1,6 +1,6 @@
 #include "ActionErrorReporter.h"
 
-#include "foundation/UserMessage.h"
+#include "foundation/MessageBoxPrompts.h"
 #include "foundation/Util.h"
 
 #include <QDebug>
@@ -30,7 +30,7 @@ void ActionErrorReporter::report(const QString &error, const QString &title, con
 {
     if (m_depth == 0) {
         if (actionText.isEmpty())
-            UserMessage::critical(m_dialogParent, title, message);
+            prompts()->userMessage(WindowPrompts::Icon::Critical, title, message);
         else
             Util::actionMessageBox(title, message, actionText, action);
         return;
@@ -41,5 +41,13 @@ void ActionErrorReporter::report(const QString &error, const QString &title, con
                                 .arg(error);
     if (!m_errors.contains(error))
         m_errors.append(error);
-    Util::showNotice(m_dialogParent, QMessageBox::Critical, title, message, QString(), {});
+    prompts()->notice(WindowPrompts::Icon::Critical, title, message);
+}
+
+WindowPrompts *ActionErrorReporter::prompts() const
+{
+    if (m_prompts)
+        return m_prompts;
+    static MessageBoxPrompts withoutWindow;
+    return &withoutWindow;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
+
+class WindowPrompts;
 
 // Errors of the actions the program carries out. An action somebody asked for
 // at the computer shows its error and waits for a click; an action nobody
@@ -28,8 +28,9 @@ public:
         ActionErrorReporter *m_reporter;
     };
 
-    // The window the messages belong to; they may outlive it.
-    void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+    // How the messages reach the user (the main window's prompts, which
+    // outlive this); message boxes without a window unless set.
+    void setPrompts(WindowPrompts *prompts) { m_prompts = prompts; }
 
     void enterUnattendedScope();
     void leaveUnattendedScope();
@@ -41,7 +42,9 @@ public:
                 const QString &actionText = {}, const std::function<void()> &action = {});
 
 private:
-    QPointer<QWidget> m_dialogParent;
+    WindowPrompts *prompts() const;
+
+    WindowPrompts *m_prompts = nullptr;
     int m_depth = 0;
     QStringList m_errors;
 };

@@ -10,6 +10,7 @@
 #include "RestartPrompts.h"
 #include "ToolWindows.h"
 #include "broadcast/SendMail.h"
+#include "foundation/MessageBoxPrompts.h"
 #include "broadcast/SignalDetectionActions.h"
 #include "streaming/UpdateManager.h"
 #include "audio/APGainNode.h"
@@ -150,7 +151,10 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     clearLastError();
     // Made here, in the GUI thread, before the first node looks it up.
     AudioDebugRecorder::instance();
-    m_actionErrors.setDialogParent(this);
+    m_prompts = std::make_unique<MessageBoxPrompts>(static_cast<QWidget *>(this));
+    m_settingsWindowPrompts = std::make_unique<MessageBoxPrompts>(
+        std::function<QWidget *()>([this]() -> QWidget * { return m_toolWindows ? m_toolWindows->settingsWindow() : nullptr; }));
+    m_actionErrors.setPrompts(m_prompts.get());
     m_stationPollTimer.stop();
     m_restartPrompts = std::make_unique<RestartPrompts>(this, m_settings, [this] { relaunchApplication(); });
     m_configTransfer = std::make_unique<ConfigTransfer>(
@@ -262,6 +266,11 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
                 self->showNoServersMessageBox();
         });
     }
+}
+
+WindowPrompts *MainWindow::prompts() const
+{
+    return m_prompts.get();
 }
 
 MainWindow::~MainWindow()
@@ -957,7 +966,7 @@ void MainWindow::createAudioChain()
     rack.refreshRack = [this] { m_chainWindows->refreshRack(); };
 
     m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioHost.processor(), m_devices->audioWrapper(),
-        &m_actionErrors, this, std::move(hooks), std::move(monitor), std::move(rack));
+        &m_actionErrors, this, m_prompts.get(), std::move(hooks), std::move(monitor), std::move(rack));
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
     m_busListeners->setChangedCallback([this] { m_audioChain->updateInputPacing(); });
     AudioChainWindowBinder::Hooks windows;
@@ -1291,7 +1300,7 @@ void MainWindow::setupStations()
     hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
     hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
                                    bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
-    m_stations = new StationService(m_settings, &m_actionErrors, this, this, std::move(hooks), this);
+    m_stations = new StationService(m_settings, &m_actionErrors, this, m_prompts.get(), std::move(hooks), this);
     StationTableView::Widgets widgets;
     widgets.window = this;
     widgets.table = m_ui->streamerTable;
@@ -1459,8 +1468,8 @@ void MainWindow::setupRelayClient()
         if (m_toolWindows->settingsWindow())
             m_toolWindows->settingsWindow()->setWebRemoteViewSlot(view);
     };
-    hooks.dialogParent = [this]() -> QWidget * { return m_toolWindows->settingsWindow(); };
-    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter->levels(),
+    hooks.settingsPrompts = m_settingsWindowPrompts.get();
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, m_prompts.get(), m_ui->mainVUMeter->levels(),
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();
 }

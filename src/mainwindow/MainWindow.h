@@ -66,6 +66,8 @@ class SettingsManager;
 class MIDICommandHandler;
 class MainWindowCommandTarget;
 class MainWindowTray;
+class MessageBoxPrompts;
+class WindowPrompts;
 class RDPSessionFilter;
 class ToolBarFit;
 class WebManager;
@@ -158,6 +160,8 @@ public:
     // poll, start-up and detection actions) run inside this scope: their
     // errors are logged, collected and shown without waiting for a click.
     ActionErrorReporter *actionErrorReporter() { return &m_actionErrors; }
+    // The notices and questions of the services, over this window.
+    WindowPrompts *prompts() const;
 
     using EncoderType = ::EncoderBus;
     using enum ::EncoderBus;
@@ -252,6 +256,9 @@ private:
     bool m_isConnectingOrConnected = false;
     std::unique_ptr<ToolBarFit> m_toolBarFit;
 
+    // Before the reporter and the services that ask through them: gone after them.
+    std::unique_ptr<MessageBoxPrompts> m_prompts;
+    std::unique_ptr<MessageBoxPrompts> m_settingsWindowPrompts;
     ActionErrorReporter m_actionErrors;
 
     QString m_relaunchProgram;

@@ -41,9 +41,9 @@ PlayerCommandTarget &MainWindowCommandTarget::player() const
 
 // ---- program, stations, recording, song title and schedules ----
 
-QWidget *MainWindowCommandTarget::dialogParent() const
+WindowPrompts &MainWindowCommandTarget::prompts() const
 {
-    return m_window;
+    return *m_window->prompts();
 }
 
 void MainWindowCommandTarget::quitWithoutAsking()

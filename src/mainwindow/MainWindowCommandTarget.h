@@ -19,7 +19,7 @@ public:
     explicit MainWindowCommandTarget(MainWindow *window);
     ~MainWindowCommandTarget() override;
 
-    QWidget *dialogParent() const override;
+    WindowPrompts &prompts() const override;
     void quitWithoutAsking() override;
     const QList<Station *> &stations() const override;
     void connectAllStations() override;

@@ -12,10 +12,10 @@ class APGainNode;
 class ControlValue;
 class LevelSource;
 class PlayerCommandTarget;
-class QWidget;
 class RecordingSink;
 class Station;
 class SwitchValue;
+class WindowPrompts;
 
 // What the remote commands, the status documents and the MIDI set-up reach of
 // the rest of the program: stations, recording, schedules, the mixer's
@@ -27,8 +27,8 @@ public:
     virtual ~CommandTarget() = default;
 
     // ---- program, stations, recording, song title and schedules ----
-    // The window notices belong to.
-    virtual QWidget *dialogParent() const = 0;
+    // How the commands tell the user something (over the main window).
+    virtual WindowPrompts &prompts() const = 0;
     // Closes the program without the question (asked from outside on purpose).
     virtual void quitWithoutAsking() = 0;
     virtual const QList<Station *> &stations() const = 0;
@@ -67,7 +67,8 @@ public:
     // The levels of a channel word's meter point in the mixer (INPUT1 ..
     // RECORDING, MONITOR); null for other words and without a mixer.
     virtual const LevelSource *meterForChannel(const QString &channel) const = 0;
-    // The levels of the stream, as the main window's meter shows them.
+    // The levels of the stream, as the main window's meter shows them; null
+    // without that meter.
     virtual const LevelSource *streamMeter() const = 0;
     virtual bool isMixerCrossFaderAvailable() const = 0;
     virtual void setMixerCrossFader(float value) = 0;

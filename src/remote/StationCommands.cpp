@@ -1,7 +1,7 @@
 #include "remote/StationCommands.h"
 
 #include "foundation/ActionErrorReporter.h"
-#include "foundation/Util.h"
+#include "foundation/WindowPrompts.h"
 #include "remote/CommandTarget.h"
 #include "remote/RemoteCommandParameters.h"
 #include "stations/StationState.h"
@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
 
 #include <algorithm>
 
@@ -262,15 +261,14 @@ void StationCommands::commandEnableScheduler(const QString &command, const QStri
         qWarning().noquote() << "The settings file could not be saved after" << command
                              << "command:" << m_settings->getLastErrorMessage();
         // The texts keep the window's translation context.
-        Util::showNotice(m_target.dialogParent(), QMessageBox::Warning,
+        m_target.prompts().notice(WindowPrompts::Icon::Warning,
             QCoreApplication::translate("MainWindow", "Settings not saved"),
             QCoreApplication::translate("MainWindow",
                 "The schedule \"%1\" was switched %2, but the settings file could not "
                 "be saved. The change holds until ORVIX is closed.")
                 .arg(schedule.name,
                     enable ? QCoreApplication::translate("MainWindow", "on")
-                           : QCoreApplication::translate("MainWindow", "off")),
-            QString(), {});
+                           : QCoreApplication::translate("MainWindow", "off")));
     }
     m_target.reloadSchedules();
     qInfo().noquote() << "Scheduler" << schedule.name << "was switched" << (enable ? "on" : "off")

@@ -156,8 +156,11 @@ QJsonObject StatusDocuments::buildStatusJsonV1() const
     status.insert(
         QStringLiteral("recordingPath"), recorder ? recorder->getFilePath() : QString());
     status.insert(QStringLiteral("currentSong"), m_target.currentSong());
-    status.insert(QStringLiteral("streamLevelPeakLeft"), m_target.streamMeter()->peakLeftDb());
-    status.insert(QStringLiteral("streamLevelPeakRight"), m_target.streamMeter()->peakRightDb());
+    // Without a stream meter the levels are left out, as a channel's are.
+    if (const LevelSource *stream = m_target.streamMeter()) {
+        status.insert(QStringLiteral("streamLevelPeakLeft"), stream->peakLeftDb());
+        status.insert(QStringLiteral("streamLevelPeakRight"), stream->peakRightDb());
+    }
     status.insert(QStringLiteral("input1Muted"), m_settings->mixerSettings.input1Muted);
     status.insert(QStringLiteral("input2Muted"), m_settings->mixerSettings.input2Muted);
     status.insert(QStringLiteral("stations"), stationStatusJson(false));

@@ -1,16 +1,16 @@
 #include "LinkServerService.h"
 
+#include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 #include "streaming/OrvixSourceServer.h"
 
 #include <QDebug>
-#include <QMessageBox>
 
 LinkServerService::LinkServerService(
-    SettingsManager *settings, QWidget *dialogParent, Hooks hooks, QObject *parent)
+    SettingsManager *settings, WindowPrompts *prompts, Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_dialogParent(dialogParent)
+    , m_prompts(prompts)
     , m_hooks(std::move(hooks))
 { }
 
@@ -82,7 +82,7 @@ void LinkServerService::onLinkSettingsChanged()
                 tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
         if (!notice.isEmpty()) {
             m_hooks.refreshPort();
-            QMessageBox::information(m_dialogParent, tr("ORVIX Link"), notice);
+            m_prompts->message(WindowPrompts::Icon::Information, tr("ORVIX Link"), notice);
         }
     }
     m_hooks.setLinkChannelVisible(link.serverEnabled);

@@ -7,7 +7,7 @@
 
 class OrvixSourceServer;
 class SettingsManager;
-class QWidget;
+class WindowPrompts;
 
 // The ORVIX Link server that another instance streams into: started on the
 // configured port (or the one it fell back to), restarted when its settings
@@ -39,7 +39,7 @@ public:
     };
 
     LinkServerService(
-        SettingsManager *settings, QWidget *dialogParent, Hooks hooks, QObject *parent = nullptr);
+        SettingsManager *settings, WindowPrompts *prompts, Hooks hooks, QObject *parent = nullptr);
 
     OrvixSourceServer *server() const { return m_linkServer; }
     // Starts it when enabled.
@@ -56,7 +56,7 @@ private:
     void onLinkSongTitle(const QString &song);
 
     SettingsManager *m_settings;
-    QWidget *m_dialogParent;
+    WindowPrompts *m_prompts;
     Hooks m_hooks;
     OrvixSourceServer *m_linkServer = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
 #include "foundation/ActionErrorReporter.h"
-#include "foundation/UserMessage.h"
+#include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 #include "streaming/Icecast.h"
 #include "streaming/OrvixSrtStreamer.h"
@@ -15,13 +15,13 @@
 #include <QSslError>
 
 StationClientFactory::StationClientFactory(SettingsManager *settings,
-    ActionErrorReporter *actionErrors, LastError *errors, QWidget *dialogParent, Hooks hooks,
+    ActionErrorReporter *actionErrors, LastError *errors, WindowPrompts *prompts, Hooks hooks,
     QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
     , m_errors(errors)
-    , m_dialogParent(dialogParent)
+    , m_prompts(prompts)
     , m_hooks(std::move(hooks))
 { }
 
@@ -35,7 +35,7 @@ Encoder *StationClientFactory::setupEncoder(const QString &presetName, EncoderBu
     } else {
         m_errors->setLastError(
             ORVIX_METHOD + QStringLiteral("Invalid encoder type"), 11, LOG_CRITICAL);
-        UserMessage::critical(m_dialogParent, tr("Error"),
+        m_prompts->userMessage(WindowPrompts::Icon::Critical, tr("Error"),
             tr("ORVIX went into an unrecoverable state and will shutdown now."));
         m_hooks.exitNow(1);
         return nullptr;

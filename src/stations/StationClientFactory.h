@@ -14,7 +14,7 @@ class Encoder;
 class LastError;
 class SettingsManager;
 class Streamer;
-class QWidget;
+class WindowPrompts;
 
 // Makes a station's or the recording's encoder from its preset and a
 // station's server client from its server record, both set up but not
@@ -36,9 +36,9 @@ public:
         std::function<void(int code)> exitNow;
     };
 
-    // Errors of the window's own go to errors; messages have dialogParent.
+    // Errors of the window's own go to errors; messages go through prompts.
     StationClientFactory(SettingsManager *settings, ActionErrorReporter *actionErrors,
-        LastError *errors, QWidget *dialogParent, Hooks hooks, QObject *parent = nullptr);
+        LastError *errors, WindowPrompts *prompts, Hooks hooks, QObject *parent = nullptr);
 
     // An encoder made from the named preset for one bus, not yet initialised;
     // null (reported) when it cannot be made. The caller owns it.
@@ -55,6 +55,6 @@ private:
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
     LastError *m_errors;
-    QWidget *m_dialogParent;
+    WindowPrompts *m_prompts;
     Hooks m_hooks;
 };

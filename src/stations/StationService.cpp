@@ -61,7 +61,7 @@ bool isConnectedEnabledStation(const Station *s)
 } // namespace
 
 StationService::StationService(SettingsManager *settings, ActionErrorReporter *actionErrors,
-    LastError *errors, QWidget *dialogParent, Hooks hooks, QObject *parent)
+    LastError *errors, WindowPrompts *prompts, Hooks hooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
@@ -69,8 +69,8 @@ StationService::StationService(SettingsManager *settings, ActionErrorReporter *a
     , m_hooks(std::move(hooks))
 {
     m_clients = new StationClientFactory(
-        settings, actionErrors, errors, dialogParent, m_hooks.clients, this);
-    m_link = new LinkServerService(settings, dialogParent, m_hooks.link, this);
+        settings, actionErrors, errors, prompts, m_hooks.clients, this);
+    m_link = new LinkServerService(settings, prompts, m_hooks.link, this);
     m_encodedOutputs = new EncodedOutputQueue(
         [this](const QByteArray &bytes, Encoder *sender) {
             encodedDataForStreamingAvailableSlot(bytes, sender, nullptr);

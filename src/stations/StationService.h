@@ -19,7 +19,7 @@ class Encoder;
 class LastError;
 class SessionJingles;
 class SettingsManager;
-class QWidget;
+class WindowPrompts;
 class Station;
 
 // The stations on air: going live and offline, each station's encoder
@@ -97,9 +97,9 @@ public:
 
     // Errors of the window's own go to errors; actionErrors reports what the
     // user must see. The client factory's and the link server's messages
-    // belong to dialogParent.
+    // go through the window's prompts.
     StationService(SettingsManager *settings, ActionErrorReporter *actionErrors, LastError *errors,
-        QWidget *dialogParent, Hooks hooks, QObject *parent = nullptr);
+        WindowPrompts *prompts, Hooks hooks, QObject *parent = nullptr);
     ~StationService() override;
 
     StationTable *table() const { return m_table; }

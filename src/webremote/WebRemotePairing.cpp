@@ -3,14 +3,11 @@
 #include "WebRemoteRelayClient.h"
 #include "WebRemoteService.h"
 #include "audio/LevelSource.h"
-#include "foundation/UserMessage.h"
-#include "foundation/Util.h"
+#include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 
 #include <QDebug>
 #include <QDesktopServices>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -23,12 +20,12 @@ QString s_relayServerUrl;
 } // namespace
 
 WebRemotePairing::WebRemotePairing(WebRemoteService *service, SettingsManager *settings,
-    QWidget *window, LevelSource *streamMeter, const QString &appVersion, Hooks hooks,
+    WindowPrompts *windowPrompts, LevelSource *streamMeter, const QString &appVersion, Hooks hooks,
     QObject *parent)
     : QObject(parent)
     , m_service(service)
     , m_settings(settings)
-    , m_window(window)
+    , m_windowPrompts(windowPrompts)
     , m_streamMeter(streamMeter)
     , m_hooks(std::move(hooks))
     , m_relayClient(new WebRemoteRelayClient(service->hub(), this))
@@ -230,10 +227,9 @@ void WebRemotePairing::onPairingFailed(const QString &error)
                              << error;
         return;
     }
-    QPointer<QWidget> parent(m_hooks.dialogParent());
-    QTimer::singleShot(0, this, [parent, error] {
-        UserMessage::warning(
-            parent, tr("ORVIX Remote"), tr("ORVIX could not be paired.\n\n%1").arg(error));
+    QTimer::singleShot(0, this, [this, error] {
+        m_hooks.settingsPrompts->userMessage(WindowPrompts::Icon::Warning, tr("ORVIX Remote"),
+            tr("ORVIX could not be paired.\n\n%1").arg(error));
     });
 }
 
@@ -260,11 +256,10 @@ bool WebRemotePairing::saveSettings()
     // the user must know it is not on disk.
     const QString error = m_settings->getLastErrorMessage();
     qWarning().noquote() << "Web Remote: the settings could not be saved:" << error;
-    Util::showNotice(m_window, QMessageBox::Warning, tr("ORVIX Remote"),
+    m_windowPrompts->notice(WindowPrompts::Icon::Warning, tr("ORVIX Remote"),
         tr("The web remote settings could not be saved. The pairing may be lost at the "
            "next start.\n\n%1")
-            .arg(error),
-        QString(), {});
+            .arg(error));
     return false;
 }
 
@@ -274,8 +269,8 @@ void WebRemotePairing::pair(const QString &pairingCode)
 {
     const QString server = relayServerUrl();
     if (!m_relayClient->isValidServerAddress(server)) {
-        QMessageBox::warning(
-            m_hooks.dialogParent(), tr("ORVIX Remote"), m_relayClient->getLastErrorMessage());
+        m_hooks.settingsPrompts->message(
+            WindowPrompts::Icon::Warning, tr("ORVIX Remote"), m_relayClient->getLastErrorMessage());
         return;
     }
     m_configPairing = false;

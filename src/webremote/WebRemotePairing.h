@@ -12,7 +12,7 @@ class LevelSource;
 class SettingsManager;
 class WebRemoteRelayClient;
 class WebRemoteService;
-class QWidget;
+class WindowPrompts;
 
 // The web remote's link to the relay server: owns the relay client, pairs
 // with a code (typed in or from the settings file), signs up through the
@@ -44,13 +44,14 @@ public:
     {
         // Shows the view on the Remote page, if the settings window is there.
         std::function<void(const PageView &)> showView;
-        // The window over which the pairing's warnings open (the settings window).
-        std::function<QWidget *()> dialogParent;
+        // The prompts of the window the pairing's warnings belong to (the
+        // settings window).
+        WindowPrompts *settingsPrompts = nullptr;
     };
 
-    // window: the parent of the notice that the settings could not be saved;
-    // streamMeter: measures loudness while the relay is in use.
-    WebRemotePairing(WebRemoteService *service, SettingsManager *settings, QWidget *window,
+    // windowPrompts: tells that the settings could not be saved; streamMeter:
+    // measures loudness while the relay is in use.
+    WebRemotePairing(WebRemoteService *service, SettingsManager *settings, WindowPrompts *windowPrompts,
         LevelSource *streamMeter, const QString &appVersion, Hooks hooks,
         QObject *parent = nullptr);
     ~WebRemotePairing() override;
@@ -94,7 +95,7 @@ private:
 
     WebRemoteService *m_service = nullptr;
     SettingsManager *m_settings = nullptr;
-    QWidget *m_window = nullptr;
+    WindowPrompts *m_windowPrompts = nullptr;
     LevelSource *m_streamMeter = nullptr;
     Hooks m_hooks;
     WebRemoteRelayClient *m_relayClient = nullptr;

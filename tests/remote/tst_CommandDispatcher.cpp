@@ -26,6 +26,7 @@ struct Rig
 
     Rig()
     {
+        errors.setPrompts(&target.fakePrompts);
         QObject::connect(&dispatcher, &CommandDispatcher::networkCommandResponseSignal,
                          &dispatcher, [this](const QString &reply) { replies.append(reply); });
     }
@@ -167,5 +168,6 @@ void TestCommandDispatcher::publishedStatusFollowsTheState()
     QCOMPARE(published(StatusPublisher::Status), fresh());
 }
 
-ORVIX_TEST_MAIN(TestCommandDispatcher)
+// No widget can exist here.
+ORVIX_TEST_MAIN_APP(TestCommandDispatcher, QCoreApplication)
 #include "tst_CommandDispatcher.moc"

@@ -1,27 +1,36 @@
 #pragma once
 
 #include "FakePlayerCommandTarget.h"
+#include "FakeWindowPrompts.h"
 #include "remote/CommandTarget.h"
 
 #include <QStringList>
 
 #include <functional>
 
-// The program as the remote commands see it, without a window: no stations,
-// no mixer, nothing recording; each action is written to calls, the
-// player's too. GUI thread; owned by the test.
+// The program as the remote commands see it, without a window: the stations
+// the test hands in (none unless set), no mixer, nothing recording; each
+// action is written to calls, the player's too. GUI thread; owned by the test.
 class FakeCommandTarget : public CommandTarget
 {
 public:
     QStringList calls;
+    // Owned by the test.
+    QList<Station *> stationList;
     bool recording = false;
+    RecordingSink *sink = nullptr;
+    QString song;
+    bool schedulerWindowOpen = false;
+    QJsonObject schedules;
+    const LevelSource *stream = nullptr;
     // Runs inside startRecording, e.g. to report an action error.
     std::function<void()> startRecordingAction;
     mutable FakePlayerCommandTarget fakePlayer{&calls};
+    mutable FakeWindowPrompts fakePrompts;
 
-    QWidget *dialogParent() const override { return nullptr; }
+    WindowPrompts &prompts() const override { return fakePrompts; }
     void quitWithoutAsking() override { calls.append(QStringLiteral("quitWithoutAsking")); }
-    const QList<Station *> &stations() const override { return m_stations; }
+    const QList<Station *> &stations() const override { return stationList; }
     void connectAllStations() override { calls.append(QStringLiteral("connectAllStations")); }
     void disconnectAllStations() override { calls.append(QStringLiteral("disconnectAllStations")); }
     bool isRecording() const override { return recording; }
@@ -33,15 +42,15 @@ public:
     }
     void stopRecording() override { calls.append(QStringLiteral("stopRecording")); }
     void splitRecording() override { calls.append(QStringLiteral("splitRecording")); }
-    RecordingSink *recordingSink() const override { return nullptr; }
-    QString currentSong() const override { return {}; }
+    RecordingSink *recordingSink() const override { return sink; }
+    QString currentSong() const override { return song; }
     void setSongTitle(const QString &song) override
     {
         calls.append(QStringLiteral("setSongTitle ") + song);
     }
-    bool isSchedulerWindowOpen() const override { return false; }
+    bool isSchedulerWindowOpen() const override { return schedulerWindowOpen; }
     void reloadSchedules() override { calls.append(QStringLiteral("reloadSchedules")); }
-    QJsonObject schedulersJson() const override { return {}; }
+    QJsonObject schedulersJson() const override { return schedules; }
     void cancelPendingShowStart(const QString &reason) override
     {
         calls.append(QStringLiteral("cancelPendingShowStart ") + reason);
@@ -54,13 +63,10 @@ public:
         return {};
     }
     const LevelSource *meterForChannel(const QString &) const override { return nullptr; }
-    const LevelSource *streamMeter() const override { return nullptr; }
+    const LevelSource *streamMeter() const override { return stream; }
     bool isMixerCrossFaderAvailable() const override { return false; }
     void setMixerCrossFader(float) override { calls.append(QStringLiteral("setMixerCrossFader")); }
 
     QList<MidiBinding> midiBindings() const override { return {}; }
     PlayerCommandTarget &player() const override { return fakePlayer; }
-
-private:
-    QList<Station *> m_stations;
 };

@@ -1,0 +1,1 @@
+orvix_add_test(test_monitor_routing SOURCES tst_MonitorRouting.cpp LIBS orvix_audio orvix_testfakes TIMEOUT 60)
