@@ -1,3 +1,5 @@
+#include "HttpFileServer.h"
+#include "SoundFixtures.h"
 #include "TestGuard.h"
 
 #include "audio/APGainNode.h"
@@ -5,23 +7,47 @@
 #include "player/Soundboard.h"
 #include "sources/APFileSourceNode.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
 
 // A deck and the sound board as commands and status documents see them, with
-// no panel: switches and volume, what the transport allows in each state, the
-// waveform's revision and the requests a panel carries out.
+// no panel and no GUI: switches and volume, what the transport allows in each
+// state, the waveform's revision, and a real file and stream loaded, played,
+// sought, cued and stopped by the deck alone, its source node ticking on its
+// own decode timer.
 class TestDeck : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_tone;
+
 private slots:
+    void initTestCase();
     void switchesSignalOnceAndTheVolumeReachesTheGainNode();
     void transportFollowsTheTrackOnTheDeck_data();
     void transportFollowsTheTrackOnTheDeck();
     void seeksAndCuesNeedAnOpenTrack();
     void waveformRevisionChangesOnlyWithThePeaks();
-    void transportRequestsReachWhoeverCarriesThemOut();
+    void fileLoadsPlaysSeeksFinishesAndStopsWithoutAPanel();
+    void endCueStopsOrRepeatsFromTheStartCue_data();
+    void endCueStopsOrRepeatsFromTheStartCue();
+    void unreadableFileLeavesTheDeckEmpty();
+    void streamOpensWhenPlayedAndStopGoesBackToItsAddress();
     void soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback();
 };
+
+void TestDeck::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
+        QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"), m_tone,
+        QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
+        QStringLiteral("440") }));
+}
 
 void TestDeck::switchesSignalOnceAndTheVolumeReachesTheGainNode()
 {
@@ -134,19 +160,167 @@ void TestDeck::waveformRevisionChangesOnlyWithThePeaks()
     QVERIFY(deck.waveformMinPeaks().isEmpty());
 }
 
-void TestDeck::transportRequestsReachWhoeverCarriesThemOut()
+void TestDeck::fileLoadsPlaysSeeksFinishesAndStopsWithoutAPanel()
+{
+    APFileSourceNode source(48000, 2, 0.05f);
+    source.setDecodeTimerRunning(true);
+    Deck deck;
+    deck.setFileSourceNode(&source);
+    QSignalSpy playState(&deck, &Deck::playStateChanged);
+    QSignalSpy updates(&deck, &Deck::positionUpdate);
+    QSignalSpy moved(&deck, &Deck::positionMoved);
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    QSignalSpy analysed(&deck, &Deck::waveformAnalysisFinished);
+
+    QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+    QCOMPARE(deck.title(), QStringLiteral("tone"));
+    QCOMPARE(deck.trackLocation(), m_tone);
+    QVERIFY(qAbs(deck.durationSeconds() - 2.0) < 0.01);
+    QCOMPARE(deck.deckState(), DeckState::Paused);
+    QVERIFY(deck.canPlayPause());
+    QVERIFY(analysed.wait(20000));
+    QVERIFY(!deck.waveformMinPeaks().isEmpty());
+    QCOMPARE(deck.analysisProgress(), -1.0f);
+
+    deck.play();
+    QVERIFY(deck.isPlaying());
+    QCOMPARE(deck.deckState(), DeckState::Playing);
+    QCOMPARE(playState.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(deck.positionSeconds() > 0.2, 3000);
+    QVERIFY(!updates.isEmpty());
+
+    moved.clear();
+    QVERIFY(deck.seekTo(1.5));
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved.first().first().toDouble(), 1.5);
+    QVERIFY(qAbs(deck.positionSeconds() - 1.5) < 0.1);
+    // From there it plays out to the end of the file.
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!deck.isPlaying());
+    QCOMPARE(deck.deckState(), DeckState::Paused);
+    QCOMPARE(playState.size(), 2);
+
+    // Played again, a finished file starts over.
+    deck.play();
+    QVERIFY(deck.isPlaying());
+    QVERIFY(deck.positionSeconds() < 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(deck.positionSeconds() > 0.1, 3000);
+    deck.pause();
+    QVERIFY(!deck.isPlaying());
+    const double pausedAt = deck.positionSeconds();
+    QTest::qWait(150);
+    QCOMPARE(deck.positionSeconds(), pausedAt);
+    deck.play();
+    QVERIFY(deck.isPlaying());
+    deck.stop();
+    QVERIFY(!deck.isPlaying());
+    QCOMPARE(deck.positionSeconds(), 0.0);
+    QCOMPARE(deck.deckState(), DeckState::Paused);
+
+    QSignalSpy ejected(&deck, &Deck::ejected);
+    deck.eject();
+    QCOMPARE(ejected.size(), 1);
+    QCOMPARE(deck.deckState(), DeckState::Empty);
+    QVERIFY(!source.isFileOpen());
+    QVERIFY(deck.trackLocation().isEmpty());
+    QVERIFY(deck.waveformMinPeaks().isEmpty());
+    source.setDecodeTimerRunning(false);
+}
+
+void TestDeck::endCueStopsOrRepeatsFromTheStartCue_data()
+{
+    QTest::addColumn<bool>("repeat");
+    QTest::newRow("stops") << false;
+    QTest::newRow("repeats") << true;
+}
+
+void TestDeck::endCueStopsOrRepeatsFromTheStartCue()
+{
+    QFETCH(bool, repeat);
+    APFileSourceNode source(48000, 2, 0.05f);
+    source.setDecodeTimerRunning(true);
+    Deck deck;
+    deck.setFileSourceNode(&source);
+    CuePoint start;
+    start.role = CueRole::Start;
+    start.positionSeconds = 0.5;
+    CuePoint end;
+    end.role = CueRole::End;
+    end.positionSeconds = 1.0;
+    QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), { start, end }, true, true, std::nullopt));
+    QVERIFY(qAbs(deck.positionSeconds() - 0.5) < 0.05);
+    QCOMPARE(deck.endPositionSeconds(), 1.0);
+    deck.setRepeat(repeat);
+
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    QSignalSpy moved(&deck, &Deck::positionMoved);
+    deck.play();
+    if (repeat) {
+        // Back at the start cue, still playing, twice over.
+        QTRY_VERIFY_WITH_TIMEOUT(moved.size() >= 2, 4000);
+        QCOMPARE(moved.first().first().toDouble(), 0.5);
+        QVERIFY(deck.isPlaying());
+        QCOMPARE(finished.size(), 0);
+    } else {
+        QVERIFY(finished.wait(3000));
+        QVERIFY(!deck.isPlaying());
+        QVERIFY(qAbs(deck.positionSeconds() - 0.5) < 0.05);
+    }
+    deck.unload();
+    source.setDecodeTimerRunning(false);
+}
+
+void TestDeck::unreadableFileLeavesTheDeckEmpty()
 {
     Deck deck;
-    QStringList asked;
-    connect(&deck, &Deck::playRequested, this, [&] { asked << QStringLiteral("play"); });
-    connect(&deck, &Deck::pauseRequested, this, [&] { asked << QStringLiteral("pause"); });
-    connect(&deck, &Deck::stopRequested, this, [&] { asked << QStringLiteral("stop"); });
-    connect(&deck, &Deck::ejectRequested, this, [&] { asked << QStringLiteral("eject"); });
+    QVERIFY(!deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+
+    const QString broken = m_dir.filePath(QStringLiteral("broken.wav"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("RIFF but no audio at all");
+    file.close();
+    APFileSourceNode source(48000, 2, 0.05f);
+    deck.setFileSourceNode(&source);
+    QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+    QSignalSpy unloaded(&deck, &Deck::unloaded);
+    QVERIFY(!deck.loadTrack(broken, {}, {}, QImage(), {}, false, false, std::nullopt));
+    QCOMPARE(unloaded.size(), 1);
+    QCOMPARE(deck.deckState(), DeckState::Empty);
+    QVERIFY(deck.trackLocation().isEmpty());
+    QVERIFY(!deck.canPlayPause());
+}
+
+void TestDeck::streamOpensWhenPlayedAndStopGoesBackToItsAddress()
+{
+    HttpFileServer files;
+    QVERIFY(files.start(m_dir.path()));
+    APFileSourceNode source(48000, 2, 0.05f);
+    source.setDecodeTimerRunning(true);
+    Deck deck;
+    deck.setFileSourceNode(&source);
+    const QString url = files.url(QStringLiteral("tone.wav"));
+    deck.loadUrl(url);
+    QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+    QCOMPARE(deck.title(), QStringLiteral("127.0.0.1"));
+    QVERIFY(!source.isFileOpen());
+
+    QSignalSpy opened(&deck, &Deck::urlLoadFinished);
+    QSignalSpy failed(&deck, &Deck::urlLoadFailed);
     deck.play();
-    deck.pause();
+    QVERIFY(deck.isConnecting());
+    QVERIFY(opened.wait(10000));
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(deck.isPlaying());
+    QVERIFY(deck.isNetworkStream());
+    QTRY_VERIFY_WITH_TIMEOUT(deck.positionSeconds() > 0.1, 3000);
+
     deck.stop();
-    deck.eject();
-    QCOMPARE(asked, QStringList({ "play", "pause", "stop", "eject" }));
+    QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+    QCOMPARE(deck.trackLocation(), url);
+    QVERIFY(!source.isFileOpen());
+    source.setDecodeTimerRunning(false);
 }
 
 void TestDeck::soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback()
@@ -173,5 +347,5 @@ void TestDeck::soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback()
     QVERIFY(!board.playbackProgress(fraction, remaining));
 }
 
-ORVIX_TEST_MAIN(TestDeck)
+ORVIX_TEST_MAIN_APP(TestDeck, QCoreApplication)
 #include "tst_Deck.moc"
