@@ -12,6 +12,27 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <utility>
+
+namespace {
+
+std::unique_ptr<APFileSourceNode> makeNode()
+{
+    return std::make_unique<APFileSourceNode>(48000, 2, 0.05f);
+}
+
+CuePoint cue(CueRole role, double seconds, CueOrigin origin = CueOrigin::ByHand)
+{
+    CuePoint c;
+    c.role = role;
+    c.positionSeconds = seconds;
+    c.origin = origin;
+    return c;
+}
+
+} // namespace
+
 // A deck and the sound board as commands and status documents see them, with
 // no panel and no GUI: switches and volume, what the transport allows in each
 // state, the waveform's revision, and a real file and stream loaded, played,
@@ -23,6 +44,8 @@ class TestDeck : public QObject
 
     QTemporaryDir m_dir;
     QString m_tone;
+    QString m_file200;
+    QString m_file250;
 
 private slots:
     void initTestCase();
@@ -32,9 +55,12 @@ private slots:
     void seeksAndCuesNeedAnOpenTrack();
     void waveformRevisionChangesOnlyWithThePeaks();
     void fileLoadsPlaysSeeksFinishesAndStopsWithoutAPanel();
-    void endCueStopsOrRepeatsFromTheStartCue_data();
-    void endCueStopsOrRepeatsFromTheStartCue();
-    void unreadableFileLeavesTheDeckEmpty();
+    void endCueStopsOrRepeats_data();
+    void endCueStopsOrRepeats();
+    void detectedEndBehindThePositionKeepsTheOldEnd();
+    void detectedStartMovesAWaitingTrack_data();
+    void detectedStartMovesAWaitingTrack();
+    void unreadableFileUnloadsTheDeck();
     void streamOpensWhenPlayedAndStopGoesBackToItsAddress();
     void soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback();
 };
@@ -47,6 +73,15 @@ void TestDeck::initTestCase()
         QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"), m_tone,
         QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
         QStringLiteral("440") }));
+    // Long files at a low rate: quick to make, room for cues far apart.
+    m_file200 = m_dir.filePath(QStringLiteral("Song.final.wav"));
+    m_file250 = m_dir.filePath(QStringLiteral("long.wav"));
+    const QList<std::pair<QString, QString>> longFiles { { m_file200, QStringLiteral("200") },
+        { m_file250, QStringLiteral("250") } };
+    for (const auto &[path, seconds] : longFiles)
+        QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
+            QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), path,
+            QStringLiteral("synth"), seconds, QStringLiteral("sine"), QStringLiteral("440") }));
 }
 
 void TestDeck::switchesSignalOnceAndTheVolumeReachesTheGainNode()
@@ -228,61 +263,112 @@ void TestDeck::fileLoadsPlaysSeeksFinishesAndStopsWithoutAPanel()
     source.setDecodeTimerRunning(false);
 }
 
-void TestDeck::endCueStopsOrRepeatsFromTheStartCue_data()
+void TestDeck::endCueStopsOrRepeats_data()
 {
     QTest::addColumn<bool>("repeat");
-    QTest::newRow("stops") << false;
-    QTest::newRow("repeats") << true;
+    QTest::newRow("repeat off: stops") << false;
+    QTest::newRow("repeat on: jumps back") << true;
 }
 
-void TestDeck::endCueStopsOrRepeatsFromTheStartCue()
+void TestDeck::endCueStopsOrRepeats()
 {
     QFETCH(bool, repeat);
-    APFileSourceNode source(48000, 2, 0.05f);
-    source.setDecodeTimerRunning(true);
+    auto node = makeNode();
     Deck deck;
-    deck.setFileSourceNode(&source);
-    CuePoint start;
-    start.role = CueRole::Start;
-    start.positionSeconds = 0.5;
-    CuePoint end;
-    end.role = CueRole::End;
-    end.positionSeconds = 1.0;
-    QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), { start, end }, true, true, std::nullopt));
-    QVERIFY(qAbs(deck.positionSeconds() - 0.5) < 0.05);
-    QCOMPARE(deck.endPositionSeconds(), 1.0);
+    deck.setFileSourceNode(node.get());
+    const QList<CuePoint> cues { cue(CueRole::Start, 12.5), cue(CueRole::End, 180.0) };
+    QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, cues, true, true, std::nullopt));
     deck.setRepeat(repeat);
-
-    QSignalSpy finished(&deck, &Deck::trackFinished);
-    QSignalSpy moved(&deck, &Deck::positionMoved);
+    QVERIFY(qAbs(deck.positionSeconds() - 12.5) < 0.05);
     deck.play();
-    if (repeat) {
-        // Back at the start cue, still playing, twice over.
-        QTRY_VERIFY_WITH_TIMEOUT(moved.size() >= 2, 4000);
-        QCOMPARE(moved.first().first().toDouble(), 0.5);
-        QVERIFY(deck.isPlaying());
-        QCOMPARE(finished.size(), 0);
-    } else {
-        QVERIFY(finished.wait(3000));
-        QVERIFY(!deck.isPlaying());
-        QVERIFY(qAbs(deck.positionSeconds() - 0.5) < 0.05);
-    }
-    deck.unload();
-    source.setDecodeTimerRunning(false);
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    QSignalSpy updates(&deck, &Deck::positionUpdate);
+    node->seek(179.9);
+    emit node->positionChanged(179.9);
+    QCOMPARE(updates.count(), 1);
+    node->seek(180.0);
+    emit node->positionChanged(180.0);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(finished.count(), repeat ? 0 : 1);
+    QCOMPARE(deck.isPlaying(), repeat);
+    QVERIFY(qAbs(deck.positionSeconds() - 12.5) < 0.05);
 }
 
-void TestDeck::unreadableFileLeavesTheDeckEmpty()
+void TestDeck::detectedEndBehindThePositionKeepsTheOldEnd()
+{
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    QVERIFY(deck.loadTrack(
+        m_file250, {}, {}, {}, { cue(CueRole::End, 240.0) }, false, true, std::nullopt));
+    node->seek(200.0);
+    deck.play();
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    deck.applyDetectedCuePoints(
+        { cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
+    QCOMPARE(deck.endPositionSeconds(), 240.0);
+    emit node->positionChanged(200.1);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(deck.isPlaying());
+    // Back before the new End cue: it counts again.
+    QVERIFY(deck.seekTo(100.0));
+    emit node->positionChanged(100.0);
+    QCOMPARE(deck.endPositionSeconds(), 190.0);
+    node->seek(190.0);
+    emit node->positionChanged(190.0);
+    QCOMPARE(finished.count(), 1);
+}
+
+// A new Start cue moves a track that waits at its old one; a track that
+// plays, or was moved on by hand, stays where it is.
+void TestDeck::detectedStartMovesAWaitingTrack_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("waiting at the old Start cue") << "at start" << 8.0;
+    QTest::newRow("moved on by hand") << "seek" << 40.0;
+    QTest::newRow("playing") << "play" << 5.0;
+}
+
+void TestDeck::detectedStartMovesAWaitingTrack()
+{
+    QFETCH(QString, before);
+    QFETCH(double, expected);
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    QVERIFY(deck.loadTrack(m_file200, {}, {}, {},
+        { cue(CueRole::Start, 5.0, CueOrigin::Automatic) }, true, false, std::nullopt));
+    QVERIFY(qAbs(deck.positionSeconds() - 5.0) < 0.05);
+    if (before == QLatin1String("seek"))
+        QVERIFY(deck.seekTo(40.0));
+    else if (before == QLatin1String("play"))
+        deck.play();
+    deck.applyDetectedCuePoints(
+        { cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
+    QVERIFY2(qAbs(deck.positionSeconds() - expected) < 0.1,
+        qPrintable(QString::number(deck.positionSeconds())));
+    QCOMPARE(deck.activeCuePoints().size(), 1);
+}
+
+void TestDeck::unreadableFileUnloadsTheDeck()
 {
     Deck deck;
     QVERIFY(!deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
 
+    auto node = makeNode();
+    deck.setFileSourceNode(node.get());
+    QVERIFY(!deck.loadTrack(m_dir.filePath(QStringLiteral("missing.wav")), {}, {}, {}, {},
+        false, false, std::nullopt));
+    QCOMPARE(deck.deckState(), DeckState::Empty);
+    QVERIFY(deck.trackLocation().isEmpty());
+
+    // A file that is no audio takes the track before it off the deck.
     const QString broken = m_dir.filePath(QStringLiteral("broken.wav"));
     QFile file(broken);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("RIFF but no audio at all");
     file.close();
-    APFileSourceNode source(48000, 2, 0.05f);
-    deck.setFileSourceNode(&source);
     QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
     QSignalSpy unloaded(&deck, &Deck::unloaded);
     QVERIFY(!deck.loadTrack(broken, {}, {}, QImage(), {}, false, false, std::nullopt));
@@ -290,6 +376,7 @@ void TestDeck::unreadableFileLeavesTheDeckEmpty()
     QCOMPARE(deck.deckState(), DeckState::Empty);
     QVERIFY(deck.trackLocation().isEmpty());
     QVERIFY(!deck.canPlayPause());
+    QVERIFY(!node->isFileOpen());
 }
 
 void TestDeck::streamOpensWhenPlayedAndStopGoesBackToItsAddress()
