@@ -34,17 +34,13 @@ Deck::Deck(QObject *parent)
     , m_openGeneration(std::make_shared<std::atomic<int>>(0))
     , m_analyzer(new WaveformAnalyzer(this))
 {
-    connect(m_analyzer, &WaveformAnalyzer::analysisComplete, this,
-        [this](const QList<float> &minPeaks, const QList<float> &maxPeaks, double) {
-            analysisComplete(minPeaks, maxPeaks);
-        });
+    connect(m_analyzer, &WaveformAnalyzer::analysisComplete, this, &Deck::waveformAnalysisComplete);
     connect(m_analyzer, &WaveformAnalyzer::analysisProgress, this, [this](float fraction) {
         m_analysisProgress = fraction;
         emit analysisProgressChanged(fraction);
     });
     connect(m_analyzer, &WaveformAnalyzer::analysisFailed, this, &Deck::analysisFailed);
-    connect(
-        m_analyzer, &WaveformAnalyzer::silenceStartDetected, this, &Deck::silenceStartDetected);
+    connect(m_analyzer, &WaveformAnalyzer::silenceStartDetected, this, &Deck::silenceStartDetected);
     connect(m_analyzer, &WaveformAnalyzer::silenceDetected, this, &Deck::silenceDetected);
 
     m_reconnectTimer.setSingleShot(true);
@@ -67,8 +63,7 @@ void Deck::setFileSourceNode(APFileSourceNode *node)
     m_source = node;
     if (m_source) {
         connect(m_source, &APFileSourceNode::positionChanged, this, &Deck::sourcePositionChanged);
-        connect(
-            m_source, &APFileSourceNode::playbackFinished, this, &Deck::sourcePlaybackFinished);
+        connect(m_source, &APFileSourceNode::playbackFinished, this, &Deck::sourcePlaybackFinished);
         connect(m_source, &APFileSourceNode::connectionLost, this, &Deck::sourceConnectionLost,
             Qt::QueuedConnection);
         connect(m_source, &APFileSourceNode::metadataUpdated, this, &Deck::sourceMetadataUpdated,
@@ -730,8 +725,7 @@ void Deck::finishUrlOpen(int generation, int result, const QString &url)
     }
     qWarning().noquote() << QStringLiteral("Deck %1: reconnect to %2 failed, retrying: %3")
                                 .arg(letter(), logUrl(url), message);
-    enterStreamIdle(
-        m_location, m_keptTitle, m_keptArtist, m_keptCover, urlDisplayName(m_location));
+    enterStreamIdle(m_location, m_keptTitle, m_keptArtist, m_keptCover, urlDisplayName(m_location));
     m_reconnectTimer.start(kReconnectDelayMs);
     notifyTransport();
 }
@@ -872,7 +866,8 @@ void Deck::cancelSilenceWait()
     notifyTransport();
 }
 
-void Deck::analysisComplete(const QList<float> &minPeaks, const QList<float> &maxPeaks)
+void Deck::waveformAnalysisComplete(
+    const QList<float> &minPeaks, const QList<float> &maxPeaks, double)
 {
     if (m_source && m_source->isNetworkStream())
         return;

@@ -210,6 +210,10 @@ signals:
     void streamKept();
     void unloaded();
 
+private slots:
+    void waveformAnalysisComplete(
+        const QList<float> &minPeaks, const QList<float> &maxPeaks, double duration);
+
 private:
     bool isPlayable() const;
     bool isStreamish() const;
@@ -242,7 +246,6 @@ private:
     void sourceConnectionLost();
     void sourceMetadataUpdated(const QString &title, const QString &artist);
     void reconnectTimerFired();
-    void analysisComplete(const QList<float> &minPeaks, const QList<float> &maxPeaks);
     void analysisFailed();
     void silenceStartDetected(double startEnd);
     void silenceDetected(double startEnd, double endStart);

@@ -140,8 +140,8 @@ void DeckWidget::connectDeck()
     connect(m_deck, &Deck::cuesChanged, this, &DeckWidget::showCuePoints);
     connect(m_deck, &Deck::waveformChanged, this, [this] {
         for (WaveformWidget *w : { m_ui->overviewWaveform, m_ui->zoomWaveform })
-            w->setWaveform(m_deck->waveformMinPeaks(), m_deck->waveformMaxPeaks(),
-                m_deck->durationSeconds());
+            w->setWaveform(
+                m_deck->waveformMinPeaks(), m_deck->waveformMaxPeaks(), m_deck->durationSeconds());
     });
     connect(m_deck, &Deck::analysisProgressChanged, m_ui->overviewWaveform,
         &WaveformWidget::setAnalysisProgress);
@@ -252,8 +252,8 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
     const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
     std::optional<double> silenceThresholdDb)
 {
-    return m_deck->loadTrack(location, title, artist, cover.toImage(), cues, useStartCue,
-        useEndCue, silenceThresholdDb);
+    return m_deck->loadTrack(
+        location, title, artist, cover.toImage(), cues, useStartCue, useEndCue, silenceThresholdDb);
 }
 
 void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist,

@@ -117,7 +117,8 @@ void PlayerDockLayout::applyDefaultSizes()
         const auto chrome = [](QDockWidget *dock) {
             return dock->widget() ? dock->height() - dock->widget()->height() : 0;
         };
-        int column = m_docks.crossfader->height() + m_docks.showList->height() + m_docks.library->height();
+        int column
+            = m_docks.crossfader->height() + m_docks.showList->height() + m_docks.library->height();
         c = m_docks.crossfader->height();
         if (m != 0) {
             column += m_docks.mixer->isVisible() ? m_docks.mixer->height() : 0;
@@ -134,10 +135,12 @@ void PlayerDockLayout::applyDefaultSizes()
     const int s = r * 45 / 100;
     const int l = r - s;
     if (m != 0)
-        m_window->resizeDocks({ m_docks.crossfader, m_docks.mixer, m_docks.showList, m_docks.library },
+        m_window->resizeDocks(
+            { m_docks.crossfader, m_docks.mixer, m_docks.showList, m_docks.library },
             { c, m, s, l }, Qt::Vertical);
     else
-        m_window->resizeDocks({ m_docks.crossfader, m_docks.showList, m_docks.library }, { c, s, l }, Qt::Vertical);
+        m_window->resizeDocks(
+            { m_docks.crossfader, m_docks.showList, m_docks.library }, { c, s, l }, Qt::Vertical);
 }
 
 void PlayerDockLayout::updateMinimumSize()
@@ -195,7 +198,8 @@ void PlayerDockLayout::restoreSaved()
 
 void PlayerDockLayout::ensureMixerDockPlaced()
 {
-    if (m_window->dockWidgetArea(m_docks.mixer) != Qt::NoDockWidgetArea || m_docks.mixer->isFloating())
+    if (m_window->dockWidgetArea(m_docks.mixer) != Qt::NoDockWidgetArea
+        || m_docks.mixer->isFloating())
         return;
     m_window->addDockWidget(Qt::BottomDockWidgetArea, m_docks.mixer);
     m_window->splitDockWidget(m_docks.crossfader, m_docks.mixer, Qt::Vertical);

@@ -69,10 +69,10 @@ void TestDeck::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
-    QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-        QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"), m_tone,
-        QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
-        QStringLiteral("440") }));
+    QVERIFY(
+        SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+            QStringLiteral("-c"), QStringLiteral("2"), m_tone, QStringLiteral("synth"),
+            QStringLiteral("2"), QStringLiteral("sine"), QStringLiteral("440") }));
     // Long files at a low rate: quick to make, room for cues far apart.
     m_file200 = m_dir.filePath(QStringLiteral("Song.final.wav"));
     m_file250 = m_dir.filePath(QStringLiteral("long.wav"));
@@ -304,8 +304,7 @@ void TestDeck::detectedEndBehindThePositionKeepsTheOldEnd()
     node->seek(200.0);
     deck.play();
     QSignalSpy finished(&deck, &Deck::trackFinished);
-    deck.applyDetectedCuePoints(
-        { cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
+    deck.applyDetectedCuePoints({ cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
     QCOMPARE(deck.endPositionSeconds(), 240.0);
     emit node->positionChanged(200.1);
     QCOMPARE(finished.count(), 0);
@@ -344,8 +343,7 @@ void TestDeck::detectedStartMovesAWaitingTrack()
         QVERIFY(deck.seekTo(40.0));
     else if (before == QLatin1String("play"))
         deck.play();
-    deck.applyDetectedCuePoints(
-        { cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
+    deck.applyDetectedCuePoints({ cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
     QVERIFY2(qAbs(deck.positionSeconds() - expected) < 0.1,
         qPrintable(QString::number(deck.positionSeconds())));
     QCOMPARE(deck.activeCuePoints().size(), 1);
@@ -358,8 +356,8 @@ void TestDeck::unreadableFileUnloadsTheDeck()
 
     auto node = makeNode();
     deck.setFileSourceNode(node.get());
-    QVERIFY(!deck.loadTrack(m_dir.filePath(QStringLiteral("missing.wav")), {}, {}, {}, {},
-        false, false, std::nullopt));
+    QVERIFY(!deck.loadTrack(
+        m_dir.filePath(QStringLiteral("missing.wav")), {}, {}, {}, {}, false, false, std::nullopt));
     QCOMPARE(deck.deckState(), DeckState::Empty);
     QVERIFY(deck.trackLocation().isEmpty());
 
