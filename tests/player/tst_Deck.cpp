@@ -1,3 +1,4 @@
+#include "DeckRig.h"
 #include "HttpFileServer.h"
 #include "SoundFixtures.h"
 #include "TestGuard.h"
@@ -15,23 +16,8 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-std::unique_ptr<APFileSourceNode> makeNode()
-{
-    return std::make_unique<APFileSourceNode>(48000, 2, 0.05f);
-}
-
-CuePoint cue(CueRole role, double seconds, CueOrigin origin = CueOrigin::ByHand)
-{
-    CuePoint c;
-    c.role = role;
-    c.positionSeconds = seconds;
-    c.origin = origin;
-    return c;
-}
-
-} // namespace
+using DeckRig::cue;
+using DeckRig::makeNode;
 
 // A deck and the sound board as commands and status documents see them, with
 // no panel and no GUI: switches and volume, what the transport allows in each

@@ -1,3 +1,4 @@
+#include "DeckRig.h"
 #include "FifoFeeder.h"
 #include "HttpFileServer.h"
 #include "IcecastServer.h"
@@ -44,19 +45,8 @@ Q_DECLARE_METATYPE(DeckState)
 
 namespace {
 
-std::unique_ptr<APFileSourceNode> makeNode()
-{
-    return std::make_unique<APFileSourceNode>(48000, 2, 0.05f);
-}
-
-CuePoint cue(CueRole role, double seconds, CueOrigin origin = CueOrigin::ByHand)
-{
-    CuePoint c;
-    c.role = role;
-    c.positionSeconds = seconds;
-    c.origin = origin;
-    return c;
-}
+using DeckRig::cue;
+using DeckRig::makeNode;
 
 QLabel *label(DeckWidget &deck, const char *name)
 {
