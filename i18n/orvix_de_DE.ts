@@ -813,6 +813,17 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>URL wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>URL konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     <message>
         <source>Open Track Properties</source>
         <translation>Track-Eigenschaften öffnen</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>URL wird geöffnet...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>URL konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

@@ -813,6 +813,17 @@ Show + Manual: crossfade in both of the above situations.</source>
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>Άνοιγμα URL...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του URL.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Show + Manual: crossfade in both of the above situations.</source>
     <message>
         <source>Open Track Properties</source>
         <translation>Άνοιγμα ιδιοτήτων κομματιού</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>Άνοιγμα URL...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα του URL.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

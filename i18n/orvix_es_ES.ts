@@ -813,6 +813,17 @@ Programa + Manual: fundido cruzado en ambas situaciones.</translation>
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>Abriendo URL...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>No se pudo abrir la URL.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Programa + Manual: fundido cruzado en ambas situaciones.</translation>
     <message>
         <source>Open Track Properties</source>
         <translation>Abrir propiedades de la pista</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>Abriendo URL...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>No se pudo abrir la URL.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

@@ -813,6 +813,17 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>Ouverture de l’URL...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>Impossible d’ouvrir l’URL.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
     <message>
         <source>Open Track Properties</source>
         <translation>Ouvrir les propriétés de la piste</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>Ouverture de l’URL...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>Impossible d’ouvrir l’URL.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

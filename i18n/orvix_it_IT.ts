@@ -813,6 +813,17 @@ Show + manuale: dissolvenza incrociata in entrambe le situazioni precedenti.</tr
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>Apertura dell’URL...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>Impossibile aprire l’URL.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Show + manuale: dissolvenza incrociata in entrambe le situazioni precedenti.</tr
     <message>
         <source>Open Track Properties</source>
         <translation>Apri le proprietà del brano</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>Apertura dell’URL...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>Impossibile aprire l’URL.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

@@ -813,6 +813,17 @@ Show + handmatig: crossfaden in beide bovenstaande situaties.</translation>
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>URL openen...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>Kan URL niet openen.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Show + handmatig: crossfaden in beide bovenstaande situaties.</translation>
     <message>
         <source>Open Track Properties</source>
         <translation>Trackeigenschappen openen</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>URL openen...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>Kan URL niet openen.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

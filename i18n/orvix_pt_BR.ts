@@ -813,6 +813,17 @@ Programa + manual: fazer crossfade nas duas situações acima.</translation>
     </message>
 </context>
 <context>
+    <name>Deck</name>
+    <message>
+        <source>Opening URL...</source>
+        <translation>Abrindo URL...</translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation>Não foi possível abrir a URL.</translation>
+    </message>
+</context>
+<context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
@@ -937,14 +948,6 @@ Programa + manual: fazer crossfade nas duas situações acima.</translation>
     <message>
         <source>Open Track Properties</source>
         <translation>Abrir propriedades da faixa</translation>
-    </message>
-    <message>
-        <source>Opening URL...</source>
-        <translation>Abrindo URL...</translation>
-    </message>
-    <message>
-        <source>Could not open URL.</source>
-        <translation>Não foi possível abrir a URL.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>

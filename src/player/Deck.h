@@ -7,11 +7,15 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 class APFileSourceNode;
 class APGainNode;
+class WaveformAnalyzer;
 
 // Derived display state of a deck; computed from the source and the deck's
 // flags every time, never stored.
@@ -38,10 +42,13 @@ struct DeckPlaybackSnapshot
 // One of the two player decks as the program runs it: the track on it (place,
 // title, artist, cover, length), its source node and play state, its cues and
 // waveform, its LIVE, monitor and repeat switches and its volume onto the gain
-// node. Commands, status documents and the web remote read and drive it; a
-// DeckWidget shows it and opens tracks and streams into its source, acting on
-// the transport requests. GUI thread; owned by the player window, which also
-// owns the nodes it hands in.
+// node. It opens tracks and stream URLs into its source, analyses the track's
+// waveform and silences, plays, pauses, stops, seeks, follows the end cue and
+// reconnects a lost stream. Commands, status documents and the web remote read
+// and drive it; a DeckWidget shows it through its signals and hands the user's
+// actions back. Stream URLs are opened on the global thread pool; everything
+// else runs on the GUI thread. Owned by the player window, which also owns the
+// nodes it hands in (the deck never deletes or closes them on destruction).
 class Deck : public QObject
 {
     Q_OBJECT
@@ -57,10 +64,24 @@ public:
     QString letter() const;
 
     // Audio attachments.
-    void setFileSourceNode(APFileSourceNode *node) { m_source = node; }
+    void setFileSourceNode(APFileSourceNode *node);
     APFileSourceNode *fileSourceNode() const { return m_source; }
     void setGainNode(APGainNode *node);
     APGainNode *gainNode() const { return m_gainNode; }
+    void setNormalizationGainNode(APGainNode *node);
+    void setNormalizationGain(double linear);
+
+    // Loading. A network location is kept as a stream address, opened when it plays.
+    bool loadTrack(const QString &location, const QString &title, const QString &artist,
+        const QImage &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
+        std::optional<double> silenceThresholdDb);
+    void loadUrl(const QString &url);
+    // Opens a kept stream address in the background without playing it.
+    void preloadStream();
+    void updateTrackMetadata(const QString &title, const QString &artist, const QImage &cover,
+        const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
+    void unload();
+    void restorePlayback(const DeckPlaybackSnapshot &snapshot);
 
     // The track.
     QString trackLocation() const { return m_location; }
@@ -79,9 +100,17 @@ public:
     bool isReconnecting() const { return m_reconnecting; }
     void setReconnecting(bool reconnecting) { m_reconnecting = reconnecting; }
 
+    // The title and artist handed in with a stream address, and its cover.
+    QString keptTitle() const { return m_keptTitle; }
+    QImage keptCover() const { return m_keptCover; }
+
     DeckCuePoints &cuePoints() { return m_cuePoints; }
     const DeckCuePoints &cuePoints() const { return m_cuePoints; }
     QList<CuePoint> activeCuePoints() const { return m_cuePoints.active(); }
+    void setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
+    // Cues found by a detection run: a track waiting at its old start moves to
+    // the new one, and an end that moved behind the position keeps the old end.
+    void applyDetectedCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
 
     // The waveform; the revision changes whenever the peaks do.
     QList<float> waveformMinPeaks() const { return m_minPeaks; }
@@ -117,6 +146,8 @@ public:
     bool hasIdleStreamUrl() const;
     bool isNetworkStream() const;
     bool isLive() const;
+    // Waiting for the silence detection's start cue before it can play.
+    bool findsStartCue() const;
     double positionSeconds() const;
     double endPositionSeconds() const;
     DeckPlaybackSnapshot playbackSnapshot() const;
@@ -127,11 +158,13 @@ public:
     bool canUseCues() const;
     bool canEject() const;
 
-    // Transport. play, pause, stop and eject are requests the deck's panel carries out.
-    void play() { emit playRequested(); }
-    void pause() { emit pauseRequested(); }
-    void stop() { emit stopRequested(); }
-    void eject() { emit ejectRequested(); }
+    // Transport. Play on a finished file starts it again, on a stream reopens it;
+    // stop puts a file back to its start and a stream back to its address.
+    void play();
+    void pause();
+    void stop();
+    // Unloads and says so.
+    void eject();
     // Seeks the source and tells the panel where it stands now.
     void seek(double seconds);
     bool seekTo(double seconds);
@@ -143,22 +176,87 @@ signals:
     void cueChanged(bool on);
     void repeatChanged(bool on);
     void volumeChanged(float linear);
+
+    // What the deck did, for the player and whoever follows the deck.
+    void playStateChanged(bool playing);
+    void positionUpdate(double positionSeconds, double durationSeconds);
+    void trackFinished();
+    void ejected();
+    void urlLoadFinished(bool ok, const QString &title, const QString &artist);
+    void urlLoadFailed(const QString &error);
+    void trackMetadataChanged(const QString &title, const QString &artist);
+    void waveformAnalysisStarted(const QString &displayTitle);
+    void waveformAnalysisFinished(const QString &displayTitle);
+    void waveformAnalysisFailed(const QString &displayTitle);
+    void startCueDetected(double startEnd);
+    void silenceCuesDetected(double startEnd, double endStart, double thresholdDb);
+
+    // What a panel showing the deck redraws.
+    void transportChanged();
+    // The position to show moved (a seek, a load, an open).
     void positionMoved(double seconds);
-    void playRequested();
-    void pauseRequested();
-    void stopRequested();
-    void ejectRequested();
+    void timesChanged(double positionSeconds);
+    void playbackRunning(bool running);
+    void trackInfoChanged();
+    // A stream's title, artist or address changed: its info and the cover's tool tip.
+    void streamInfoChanged();
+    // A null picture shows the placeholder, a stream's when stream is set.
+    void coverChanged(const QImage &picture, bool stream);
+    void cuesChanged();
+    void waveformChanged();
+    void analysisProgressChanged(float fraction);
+    // A file was loaded, a stream address kept, the deck emptied.
+    void fileLoaded();
+    void streamKept();
+    void unloaded();
+
+private slots:
+    void waveformAnalysisComplete(
+        const QList<float> &minPeaks, const QList<float> &maxPeaks, double duration);
 
 private:
     bool isPlayable() const;
     bool isStreamish() const;
-    bool findsStartCue() const;
     // True when there is a cue to go to.
     bool seekToCue(std::optional<double> target);
+
+    void notifyTransport();
+    void startPlayback();
+    void stopSource();
+    void cancelReconnect();
+    void cancelPendingOpen();
+    void clearStreamInfo();
+    void keepStreamUrl(
+        const QString &location, const QString &title, const QString &artist, const QImage &cover);
+    void enterStreamIdle(const QString &location, const QString &title, const QString &artist,
+        const QImage &cover, const QString &fallbackTitle);
+    void openUrlAsync(const QString &location, const QString &title, const QString &artist,
+        const QImage &cover, bool autoPlay);
+    void beginUrlOpen(const QString &location, const QString &title, const QString &artist,
+        const QImage &cover, bool autoPlay);
+    void finishUrlOpen(int generation, int result, const QString &url);
+    void reconnectNow();
+    QImage reopenCover() const;
+    void setDetectedCuePosition(CueRole role, double seconds);
+    void jumpToStartCueIfAhead();
+    void cancelSilenceWait();
+
+    void sourcePositionChanged(double positionSeconds);
+    void sourcePlaybackFinished();
+    void sourceConnectionLost();
+    void sourceMetadataUpdated(const QString &title, const QString &artist);
+    void reconnectTimerFired();
+    void analysisFailed();
+    void silenceStartDetected(double startEnd);
+    void silenceDetected(double startEnd, double endStart);
+
+    static QString urlDisplayName(const QString &text);
 
     int m_index = 0;
     APFileSourceNode *m_source = nullptr;
     APGainNode *m_gainNode = nullptr;
+    APGainNode *m_normalizationGainNode = nullptr;
+    double m_normalizationGain = 1.0;
     QString m_location;
     QString m_title;
     QString m_artist;
@@ -176,4 +274,16 @@ private:
     bool m_repeat = false;
     float m_volume = 1.0f;
     QString m_crossfadeSource;
+    QString m_keptTitle;
+    QString m_keptArtist;
+    QImage m_keptCover;
+    QString m_streamTitle;
+    QString m_streamArtist;
+    // Shared with the pool task, which the node asks under its open lock: an
+    // open cancelled before it got the lock never touches the node.
+    std::shared_ptr<std::atomic<int>> m_openGeneration;
+    bool m_autoPlayAfterOpen = false;
+    QTimer m_reconnectTimer;
+    WaveformAnalyzer *m_analyzer = nullptr;
+    bool m_lastPlayState = false;
 };

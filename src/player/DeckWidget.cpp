@@ -4,14 +4,11 @@
 
 #include "audio/APGainNode.h"
 #include "audio/APSignalSinkNode.h"
-#include "foundation/PooledTask.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
-#include "library/WaveformAnalyzer.h"
 #include "sources/StreamUrl.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
-#include "widgets/SourceOpenRegistry.h"
 #include "widgets/TrackCellPainter.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/VolumeSliderTooltip.h"
@@ -21,13 +18,9 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QHash>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,8 +28,6 @@
 
 namespace {
 
-constexpr int kSamplesPerPeak = 512;
-constexpr int kReconnectDelayMs = 2000;
 constexpr int kCoverSide = 80;
 constexpr const char *kBaseAccessibleName = "baseAccessibleName";
 
@@ -55,7 +46,6 @@ DeckWidget::DeckWidget(Deck *deck, QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::DeckWidget)
     , m_deck(deck ? deck : new Deck(this))
-    , m_openGeneration(std::make_shared<std::atomic<int>>(0))
 {
     m_ui->setupUi(this);
     Util::convertFontsToPixelSize(this);
@@ -88,20 +78,15 @@ DeckWidget::DeckWidget(Deck *deck, QWidget *parent)
         fader->setFloatValue(linear);
         m_deck->setVolume(fader->floatValue());
     });
-    connect(m_deck, &Deck::positionMoved, this, &DeckWidget::showPosition);
-    connect(m_deck, &Deck::playRequested, this, &DeckWidget::play);
-    connect(m_deck, &Deck::pauseRequested, this, &DeckWidget::pause);
-    connect(m_deck, &Deck::stopRequested, this, &DeckWidget::stop);
-    connect(m_deck, &Deck::ejectRequested, this, &DeckWidget::eject);
     connect(m_ui->ejectButton, &QPushButton::clicked, this, [this] {
-        if (m_source && m_source->isActive()) {
+        if (m_deck->isPlaying()) {
             const auto answer = QMessageBox::question(this, tr("Track is playing"),
                 tr("The track is currently playing. Do you want to unload it?"),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return;
         }
-        eject();
+        m_deck->eject();
     });
 
     setAttribute(Qt::WA_StyledBackground);
@@ -120,25 +105,13 @@ DeckWidget::DeckWidget(Deck *deck, QWidget *parent)
     m_ui->zoomWaveform->setTimeRulerVisible(false);
     for (WaveformWidget *w : { m_ui->overviewWaveform, m_ui->zoomWaveform })
         connect(w, &WaveformWidget::seekRequested, this, &DeckWidget::waveformSeekRequested);
-    connect(m_ui->zoomWaveform, &WaveformWidget::pauseRequested, this, &DeckWidget::pause);
-    connect(m_ui->zoomWaveform, &WaveformWidget::playRequested, this, &DeckWidget::play);
+    connect(m_ui->zoomWaveform, &WaveformWidget::pauseRequested, m_deck, &Deck::pause);
+    connect(m_ui->zoomWaveform, &WaveformWidget::playRequested, m_deck, &Deck::play);
 
     m_remainingTimeColor
         = Util::isLightMode() ? QColor(0x33, 0x33, 0x33) : QColor(0xcc, 0xcc, 0xcc);
 
-    m_analyzer = new WaveformAnalyzer(this);
-    connect(m_analyzer, &WaveformAnalyzer::analysisComplete, this,
-        &DeckWidget::waveformAnalysisComplete);
-    connect(m_analyzer, &WaveformAnalyzer::analysisProgress, this,
-        &DeckWidget::waveformAnalysisProgress);
-    connect(m_analyzer, &WaveformAnalyzer::analysisFailed, this,
-        &DeckWidget::waveformAnalysisFailedSlot);
-    connect(m_analyzer, &WaveformAnalyzer::silenceStartDetected, this,
-        &DeckWidget::silenceStartDetectedSlot);
-    connect(m_analyzer, &WaveformAnalyzer::silenceDetected, this, &DeckWidget::silenceDetectedSlot);
-
-    m_reconnectTimer.setSingleShot(true);
-    connect(&m_reconnectTimer, &QTimer::timeout, this, &DeckWidget::urlReconnectTimerSlot);
+    connectDeck();
 
     setAcceptDrops(true);
     setDropHighlight(false);
@@ -150,41 +123,54 @@ DeckWidget::~DeckWidget()
     delete m_ui;
 }
 
+// What the deck did reaches the panel's display and, as the panel's own
+// signals, the player's parts that follow the deck through its panel.
+void DeckWidget::connectDeck()
+{
+    connect(m_deck, &Deck::transportChanged, this, &DeckWidget::updateTransportState);
+    connect(m_deck, &Deck::positionMoved, this, &DeckWidget::showPosition);
+    connect(m_deck, &Deck::timesChanged, this, &DeckWidget::updateTimeLabels);
+    connect(m_deck, &Deck::playbackRunning, this, &DeckWidget::setWaveformsPlaying);
+    connect(m_deck, &Deck::trackInfoChanged, this, &DeckWidget::updateTrackInfoLabel);
+    connect(m_deck, &Deck::streamInfoChanged, this, [this] {
+        updateTrackInfoLabel();
+        updateCoverToolTip();
+    });
+    connect(m_deck, &Deck::coverChanged, this, &DeckWidget::showDeckCover);
+    connect(m_deck, &Deck::cuesChanged, this, &DeckWidget::showCuePoints);
+    connect(m_deck, &Deck::waveformChanged, this, [this] {
+        for (WaveformWidget *w : { m_ui->overviewWaveform, m_ui->zoomWaveform })
+            w->setWaveform(
+                m_deck->waveformMinPeaks(), m_deck->waveformMaxPeaks(), m_deck->durationSeconds());
+    });
+    connect(m_deck, &Deck::analysisProgressChanged, m_ui->overviewWaveform,
+        &WaveformWidget::setAnalysisProgress);
+    connect(m_deck, &Deck::fileLoaded, this, &DeckWidget::showLoadedFile);
+    connect(m_deck, &Deck::streamKept, this, &DeckWidget::showKeptStream);
+    connect(m_deck, &Deck::unloaded, this, &DeckWidget::showUnloaded);
+    connect(m_deck, &Deck::positionUpdate, this, [this](double position, double duration) {
+        showPosition(position);
+        emit positionUpdate(position, duration);
+    });
+
+    connect(m_deck, &Deck::playStateChanged, this, &DeckWidget::playStateChanged);
+    connect(m_deck, &Deck::trackFinished, this, &DeckWidget::trackFinished);
+    connect(m_deck, &Deck::ejected, this, &DeckWidget::ejectRequested);
+    connect(m_deck, &Deck::urlLoadFinished, this, &DeckWidget::urlLoadFinished);
+    connect(m_deck, &Deck::urlLoadFailed, this, &DeckWidget::urlLoadFailed);
+    connect(m_deck, &Deck::trackMetadataChanged, this, &DeckWidget::trackMetadataChanged);
+    connect(m_deck, &Deck::waveformAnalysisStarted, this, &DeckWidget::waveformAnalysisStarted);
+    connect(m_deck, &Deck::waveformAnalysisFinished, this, &DeckWidget::waveformAnalysisFinished);
+    connect(m_deck, &Deck::waveformAnalysisFailed, this, &DeckWidget::waveformAnalysisFailed);
+    connect(m_deck, &Deck::startCueDetected, this, &DeckWidget::startCueDetected);
+    connect(m_deck, &Deck::silenceCuesDetected, this, &DeckWidget::silenceCuesDetected);
+}
+
 // ---------------------------------------------------------------- attachments
-
-void DeckWidget::setFileSourceNode(APFileSourceNode *node)
-{
-    cancelReconnect();
-    cancelPendingOpen();
-    if (m_source)
-        disconnect(m_source, nullptr, this, nullptr);
-    m_source = node;
-    m_deck->setFileSourceNode(node);
-    if (m_source) {
-        connect(
-            m_source, &APFileSourceNode::positionChanged, this, &DeckWidget::positionChangedSlot);
-        connect(
-            m_source, &APFileSourceNode::playbackFinished, this, &DeckWidget::playbackFinishedSlot);
-        connect(m_source, &APFileSourceNode::connectionLost, this, &DeckWidget::connectionLostSlot,
-            Qt::QueuedConnection);
-        connect(m_source, &APFileSourceNode::metadataUpdated, this,
-            &DeckWidget::sourceMetadataUpdated, Qt::QueuedConnection);
-    }
-    updateTransportState();
-}
-
-void DeckWidget::setNormalizationGainNode(APGainNode *node)
-{
-    m_normalizationGainNode = node;
-    if (m_normalizationGainNode)
-        m_normalizationGainNode->setLinearGain(m_normalizationGain);
-}
 
 void DeckWidget::setNormalizationGain(double linear)
 {
-    m_normalizationGain = linear;
-    if (m_normalizationGainNode)
-        m_normalizationGainNode->setLinearGain(linear);
+    m_deck->setNormalizationGain(linear);
     m_ui->normGainLabel->hide();
 }
 
@@ -212,13 +198,12 @@ void DeckWidget::setSignalSinkNode(APSignalSinkNode *sink)
         m_vuMeter->startFalloff();
     }
 }
-
 // ---------------------------------------------------------------- derived state
 
 void DeckWidget::updateTransportState()
 {
-    const bool active = m_source && m_source->isActive();
-    const bool findingStart = m_source && m_deck->cuePoints().findsStartCue() && !active;
+    const bool active = m_deck->isPlaying();
+    const bool findingStart = m_deck->findsStartCue();
     const QString crossfadeSource = m_deck->crossfadeSource();
 
     QPushButton *play = m_ui->playPauseButton;
@@ -259,134 +244,37 @@ void DeckWidget::updateTransportState()
     m_ui->ejectButton->setEnabled(m_deck->canEject());
     m_ui->prevCueButton->setEnabled(m_deck->canUseCues());
     m_ui->nextCueButton->setEnabled(m_deck->canUseCues());
-
-    if (active != m_lastPlayState) {
-        m_lastPlayState = active;
-        emit playStateChanged(active);
-    }
 }
 
 // ---------------------------------------------------------------- transport
 
-void DeckWidget::play()
+bool DeckWidget::loadTrack(const QString &location, const QString &title, const QString &artist,
+    const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
+    std::optional<double> silenceThresholdDb)
 {
-    if (!m_source)
-        return;
-    if (m_source->isFileOpen()) {
-        if (!m_source->isFinished()) {
-            startPlayback();
-        } else if (!m_source->isNetworkStream()) {
-            seekAndShow(m_deck->cuePoints().startPosition());
-            startPlayback();
-        } else {
-            reconnectNow();
-        }
-        return;
-    }
-    if (m_deck->hasIdleStreamUrl())
-        reconnectNow();
+    return m_deck->loadTrack(
+        location, title, artist, cover.toImage(), cues, useStartCue, useEndCue, silenceThresholdDb);
 }
 
-void DeckWidget::startPlayback()
+void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist,
+    const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
-    if (const std::optional<double> s = m_deck->cuePoints().startCueAhead(m_source->getPosition()))
-        m_source->seek(*s);
-    m_source->play();
-    m_ui->overviewWaveform->setPlaying(true);
-    m_ui->zoomWaveform->setPlaying(true);
-    updateTransportState();
-}
-
-void DeckWidget::pause()
-{
-    if (!m_source)
-        return;
-    m_source->pause();
-    m_ui->overviewWaveform->setPlaying(false);
-    m_ui->zoomWaveform->setPlaying(false);
-    if (m_remainingWarningActive) {
-        m_remainingWarningActive = false;
-        setRemainingTimeColor(m_remainingTimeColor);
-    }
-    updateTransportState();
-}
-
-void DeckWidget::stop()
-{
-    cancelReconnect();
-    const bool networkLocation = APFileSourceNode::isNetworkUrl(m_deck->trackLocation());
-    if (m_deck->isConnecting() && networkLocation) {
-        cancelPendingOpen();
-        enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
-            urlDisplayName(m_deck->trackLocation()));
-        emit trackMetadataChanged(QString(), QString());
-    } else if (m_source && m_source->isFileOpen() && !m_source->isNetworkStream()) {
-        m_source->stop();
-        m_ui->overviewWaveform->setPlaying(false);
-        m_ui->zoomWaveform->setPlaying(false);
-        updateTransportState();
-        m_deck->cuePoints().dropKeptEnd();
-        seekAndShow(m_deck->cuePoints().startPosition());
-    } else if (m_source && m_source->isFileOpen()) {
-        enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
-            urlDisplayName(m_deck->trackLocation()));
-        emit trackMetadataChanged(QString(), QString());
-    } else {
-        updateTransportState();
-    }
-}
-
-void DeckWidget::unload()
-{
-    cancelReconnect();
-    cancelPendingOpen();
-    m_analyzer->cancel();
-    m_deck->cuePoints().endSilenceWait();
-    if (m_source) {
-        if (m_source->isActive())
-            m_source->stop();
-        if (m_source->isFileOpen())
-            m_source->closeFile();
-    }
-    clearStreamInfo();
-    m_deck->setTrackLocation({});
-    m_deck->setTitle({});
-    m_deck->setArtist({});
-    m_deck->setDurationSeconds(0.0);
-    m_deck->setCoverImage(QImage());
-    m_deck->cuePoints().clearCues();
-    m_ui->trackInfoLabel->setText(tr("No track loaded"));
-    showPlaceholderCover();
-    m_ui->coverArtLabel->unsetCursor();
-    m_ui->coverArtLabel->setToolTip(QString());
-    m_ui->dropHintLabel->show();
-    m_ui->overviewWaveform->clear();
-    m_ui->zoomWaveform->clear();
-    m_deck->dropWaveform();
-    m_deck->setAnalysisProgress(-1.0f);
-    updateTimeLabels(0.0);
-    updateTransportState();
-}
-
-void DeckWidget::eject()
-{
-    unload();
-    emit ejectRequested();
+    m_deck->updateTrackMetadata(title, artist, cover.toImage(), cues, useStartCue, useEndCue);
 }
 
 void DeckWidget::on_playPauseButton_toggled(bool)
 {
-    if (m_source && m_source->isActive()) {
-        pause();
+    if (m_deck->isPlaying()) {
+        m_deck->pause();
     } else {
-        play();
+        m_deck->play();
         emit userPlayRequested();
     }
 }
 
 void DeckWidget::on_stopButton_clicked()
 {
-    stop();
+    m_deck->stop();
     emit stopRequested();
 }
 
@@ -395,59 +283,23 @@ void DeckWidget::on_repeatButton_clicked()
 
 void DeckWidget::on_prevCueButton_clicked()
 {
-    previousCue();
+    m_deck->previousCue();
 }
 
 void DeckWidget::on_nextCueButton_clicked()
 {
-    nextCue();
+    m_deck->nextCue();
 }
 
-void DeckWidget::positionChangedSlot(double p)
+void DeckWidget::setWaveformsPlaying(bool playing)
 {
-    m_ui->overviewWaveform->setPosition(p);
-    m_ui->zoomWaveform->setPosition(p);
-    m_deck->cuePoints().dropKeptEndBefore(m_deck->durationSeconds(), p);
-    const double e
-        = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
-    if (p >= e && e > 0.0 && m_deck->cuePoints().usesEndCue()) {
-        if (isRepeat()) {
-            if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
-                seekAndShow(m_deck->cuePoints().startPosition());
-        } else {
-            stop();
-            emit trackFinished();
-        }
-        return;
+    m_ui->overviewWaveform->setPlaying(playing);
+    m_ui->zoomWaveform->setPlaying(playing);
+    // A paused deck counts no time down.
+    if (!playing && m_remainingWarningActive) {
+        m_remainingWarningActive = false;
+        setRemainingTimeColor(m_remainingTimeColor);
     }
-    updateTimeLabels(p);
-    emit positionUpdate(p, m_deck->durationSeconds());
-}
-
-void DeckWidget::playbackFinishedSlot()
-{
-    m_deck->cuePoints().dropKeptEnd();
-    if (!m_source)
-        return;
-    if (m_source->isLive()) {
-        reconnectNow();
-        return;
-    }
-    if (isRepeat()) {
-        if (m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
-            seekAndShow(m_deck->cuePoints().startPosition());
-        play();
-        return;
-    }
-    if (m_source->isNetworkStream()) {
-        stop();
-    } else {
-        m_ui->overviewWaveform->setPlaying(false);
-        m_ui->zoomWaveform->setPlaying(false);
-        updateTimeLabels(m_deck->durationSeconds());
-        updateTransportState();
-    }
-    emit trackFinished();
 }
 
 // ---------------------------------------------------------------- time labels
@@ -460,17 +312,15 @@ QString DeckWidget::formatTime(int seconds)
         return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(two((s / 60) % 60)).arg(two(s % 60));
     return QStringLiteral("%1:%2").arg(two(s / 60)).arg(two(s % 60));
 }
-
 void DeckWidget::setRemainingTimeColor(const QColor &color)
 {
     m_ui->remainingTimeLabel->setStyleSheet(
         QStringLiteral("QLabel { color: %1; }").arg(color.name(QColor::HexRgb)));
 }
-
 void DeckWidget::updateTimeLabels(double p)
 {
     updateNextCueInfo(p);
-    const bool live = m_source && m_source->isFileOpen() && m_source->isLive();
+    const bool live = m_deck->isLoaded() && m_deck->isLive();
     if (live || m_deck->hasIdleStreamUrl()) {
         m_ui->elapsedTimeLabel->setText(formatTime(int(p)));
         m_ui->remainingTimeLabel->setText(QStringLiteral("--:--"));
@@ -484,7 +334,7 @@ void DeckWidget::updateTimeLabels(double p)
         m_ui->remainingTimeLabel->setText(
             QStringLiteral("-") + formatTime(std::max(0, int(limit) - int(p))));
         const double left = limit - p;
-        if (left > 0.0 && left <= 10.0 && m_source && m_source->isActive()) {
+        if (left > 0.0 && left <= 10.0 && m_deck->isPlaying()) {
             if (!m_remainingWarningActive) {
                 m_remainingWarningActive = true;
                 setRemainingTimeColor(QColor(0xff, 0x33, 0x33));
@@ -505,18 +355,12 @@ void DeckWidget::showPosition(double position)
     updateTimeLabels(position);
 }
 
-void DeckWidget::seekAndShow(double position)
-{
-    m_deck->seek(position);
-}
-
 // ---------------------------------------------------------------- volume and switches
 
 void DeckWidget::volumeSlider_valueChanged(float value)
 {
     m_deck->setVolume(value);
 }
-
 void DeckWidget::showSwitches()
 {
     m_ui->onAirButton->setChecked(m_deck->isOnAir());
@@ -524,7 +368,6 @@ void DeckWidget::showSwitches()
     m_ui->repeatButton->setChecked(m_deck->isRepeat());
     m_ui->volumeSlider->setFloatValue(m_deck->volume());
 }
-
 void DeckWidget::setCueAvailable(bool available)
 {
     QPushButton *cue = m_ui->cueButton;
@@ -536,424 +379,100 @@ void DeckWidget::setCueAvailable(bool available)
     cue->setToolTip(
         available ? cue->property("originalToolTip").toString() : tr("No monitor device selected"));
 }
-
 void DeckWidget::setCrossfadeSource(bool show, const QString &deckName)
 {
     if (m_deck->setCrossfadeSource(show ? deckName : QString()))
         updateTransportState();
 }
-
 void DeckWidget::setDropEnabled(bool enabled)
 {
     m_dropEnabled = enabled;
     setAcceptDrops(enabled);
 }
-
 void DeckWidget::setLibraryId(const QString &libraryId)
 {
     m_libraryId = libraryId;
 }
-
 // ---------------------------------------------------------------- queries
 
 bool DeckWidget::isPlayPauseEnabled() const
 {
     return m_ui->playPauseButton->isEnabled();
 }
-
 bool DeckWidget::isStopEnabled() const
 {
     return m_ui->stopButton->isEnabled();
 }
-
 bool DeckWidget::isNextCueEnabled() const
 {
     return m_ui->nextCueButton->isEnabled();
 }
-
 bool DeckWidget::isEjectEnabled() const
 {
     return m_ui->ejectButton->isEnabled();
 }
-
 QPushButton *DeckWidget::playPauseButton() const
 {
     return m_ui->playPauseButton;
 }
-
 QPushButton *DeckWidget::stopButton() const
 {
     return m_ui->stopButton;
 }
-
 QPushButton *DeckWidget::onAirButton() const
 {
     return m_ui->onAirButton;
 }
-
 FloatSlider *DeckWidget::volumeSlider() const
 {
     return m_ui->volumeSlider;
 }
 
-void DeckWidget::restorePlayback(const DeckPlaybackSnapshot &snapshot)
+// ---------------------------------------------------------------- the track
+
+void DeckWidget::showLoadedFile()
 {
-    if (!snapshot.open || snapshot.location.isEmpty() || !m_source)
-        return;
-    // A network open may take seconds: it runs in the background like any
-    // other stream open, so that a chain rebuild never blocks the window.
-    if (APFileSourceNode::isNetworkUrl(snapshot.location)) {
-        m_deck->setTrackLocation(snapshot.location);
-        m_deck->setReconnecting(snapshot.playing);
-        openUrlAsync(snapshot.location, m_keptTitle, m_keptArtist, m_coverPixmap, snapshot.playing);
-        return;
-    }
-    if (m_source->openFile(snapshot.location, false) != APFileSourceNode::NoError)
-        return;
-    m_deck->setTrackLocation(snapshot.location);
-    m_deck->setDurationSeconds(m_source->getDuration());
-    if (snapshot.positionSeconds > 0.0 && m_deck->durationSeconds() > snapshot.positionSeconds)
-        m_source->seek(snapshot.positionSeconds);
-    showPosition(snapshot.positionSeconds);
-    if (snapshot.playing) {
-        m_source->play();
-        m_ui->overviewWaveform->setPlaying(true);
-        m_ui->zoomWaveform->setPlaying(true);
-    }
-    updateTransportState();
-}
-
-// ---------------------------------------------------------------- loading
-
-void DeckWidget::cancelReconnect()
-{
-    m_deck->setReconnecting(false);
-    m_reconnectTimer.stop();
-}
-
-void DeckWidget::cancelPendingOpen()
-{
-    m_openGeneration->fetch_add(1);
-    if (m_deck->isConnecting()) {
-        m_deck->setConnecting(false);
-        if (m_source)
-            m_source->abortIo();
-    }
-}
-
-void DeckWidget::clearStreamInfo()
-{
-    m_keptTitle.clear();
-    m_keptArtist.clear();
-    m_streamTitle.clear();
-    m_streamArtist.clear();
-    m_coverPixmap = QPixmap();
-}
-
-bool DeckWidget::loadTrack(const QString &location, const QString &title, const QString &artist,
-    const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
-    std::optional<double> silenceThresholdDb)
-{
-    m_deck->cuePoints().forgetPreviousTarget();
-    if (!m_source)
-        return false;
-    m_deck->cuePoints().endSilenceWait();
-    if (APFileSourceNode::isNetworkUrl(location)) {
-        keepStreamUrl(location, title, artist, cover);
-        return true;
-    }
-
-    cancelReconnect();
-    cancelPendingOpen();
-    clearStreamInfo();
-    if (m_source->isActive())
-        m_source->stop();
-    if (m_source->isFileOpen())
-        m_source->closeFile();
-    m_deck->setCoverImage(QImage());
-
-    if (m_source->openFile(location, true) != APFileSourceNode::NoError) {
-        unload();
-        return false;
-    }
-    const APFileSourceNode::Metadata metadata = m_source->getMetadata();
-    if (!metadata.coverArt.isEmpty())
-        m_deck->setCoverImage(QImage::fromData(metadata.coverArt));
-    m_deck->setTrackLocation(location);
-    m_deck->setArtist(artist);
-    m_deck->setDurationSeconds(m_source->getDuration());
-    m_deck->cuePoints().set(cues, useStartCue, useEndCue);
-    m_deck->cuePoints().dropKeptEnd();
-    if (const std::optional<double> start = m_deck->cuePoints().startCueAhead(0.0))
-        m_source->seek(*start);
-    m_deck->setTitle(title.isEmpty() ? QFileInfo(location).baseName() : title);
-
     updateTrackInfoLabel();
     m_ui->dropHintLabel->hide();
-    // The library's cover first; without one the file's own picture.
-    if (!cover.isNull())
-        showCover(cover);
-    else if (!m_deck->coverImage().isNull())
-        showCover(QPixmap::fromImage(m_deck->coverImage()));
-    else
-        showPlaceholderCover();
     m_ui->coverArtLabel->setCursor(Qt::PointingHandCursor);
     m_ui->coverArtLabel->setToolTip(tr("Open Track Properties"));
-
     m_ui->overviewWaveform->clear();
     m_ui->zoomWaveform->clear();
-    m_deck->dropWaveform();
-    const QList<CuePoint> active = m_deck->cuePoints().active();
-    m_ui->overviewWaveform->setCuePoints(active);
-    m_ui->zoomWaveform->setCuePoints(active);
-    m_ui->overviewWaveform->setAnalysisProgress(0.0f);
-    m_deck->setAnalysisProgress(0.0f);
-
-    if (silenceThresholdDb && m_deck->durationSeconds() > 0.0) {
-        m_deck->cuePoints().beginSilenceWait(*silenceThresholdDb);
-        m_analyzer->start(
-            location, m_deck->durationSeconds(), *silenceThresholdDb, kSamplesPerPeak);
-    } else {
-        m_analyzer->start(location, kSamplesPerPeak);
-    }
-    emit waveformAnalysisStarted(m_deck->title());
-
-    showPosition(m_deck->cuePoints().startPosition());
-    updateTransportState();
-    return true;
 }
 
-void DeckWidget::loadUrl(const QString &url)
+void DeckWidget::showKeptStream()
 {
-    if (!m_source)
-        return;
-    keepStreamUrl(url, QString(), QString(), QPixmap());
-}
-
-void DeckWidget::keepStreamUrl(
-    const QString &location, const QString &title, const QString &artist, const QPixmap &cover)
-{
-    cancelReconnect();
-    cancelPendingOpen();
-    enterStreamIdle(location, title, artist, cover, urlDisplayName(location));
-}
-
-void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
-    const QString &artist, const QPixmap &cover, const QString &fallbackTitle)
-{
-    m_analyzer->cancel();
-    m_deck->cuePoints().endSilenceWait();
-    if (m_source) {
-        if (m_source->isActive())
-            m_source->stop();
-        if (m_source->isFileOpen())
-            m_source->closeFile();
-    }
-    // Copies first: the arguments may be our own members.
-    const QString newLocation = location;
-    // An older library names a stream by its full address: never show its password.
-    const QString newTitle = StreamUrl::forDisplay(title);
-    const QString newArtist = artist;
-    const QPixmap newCover = cover;
-    m_deck->setTrackLocation(newLocation);
-    m_deck->setTitle(newTitle.isEmpty() ? fallbackTitle : newTitle);
-    m_deck->setArtist(newArtist);
-    m_keptTitle = newTitle;
-    m_keptArtist = newArtist;
-    m_coverPixmap = newCover;
-    m_streamTitle.clear();
-    m_streamArtist.clear();
-    m_deck->setDurationSeconds(0.0);
-    m_deck->cuePoints().clearAll();
-    m_deck->setCoverImage(QImage());
     m_ui->dropHintLabel->hide();
     updateTrackInfoLabel();
-    if (newCover.isNull())
-        showStreamPlaceholderCover();
-    else
-        showCover(newCover);
     m_ui->coverArtLabel->unsetCursor();
     updateCoverToolTip();
     m_ui->overviewWaveform->clear();
     m_ui->zoomWaveform->clear();
-    m_deck->dropWaveform();
-    m_deck->setAnalysisProgress(-1.0f);
     m_ui->overviewWaveform->setCuePoints({});
     m_ui->zoomWaveform->setCuePoints({});
     m_ui->overviewWaveform->setLiveMode(true);
     updateTimeLabels(0.0);
-    updateTransportState();
 }
 
-void DeckWidget::preloadStream()
+void DeckWidget::showUnloaded()
 {
-    if (!m_deck->hasIdleStreamUrl())
-        return;
-    openUrlAsync(
-        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), false);
+    m_ui->trackInfoLabel->setText(tr("No track loaded"));
+    m_ui->coverArtLabel->unsetCursor();
+    m_ui->coverArtLabel->setToolTip(QString());
+    m_ui->dropHintLabel->show();
+    m_ui->overviewWaveform->clear();
+    m_ui->zoomWaveform->clear();
+    updateTimeLabels(0.0);
 }
 
-QPixmap DeckWidget::reopenCoverPixmap() const
+void DeckWidget::showDeckCover(const QImage &picture, bool stream)
 {
-    return m_deck->coverImage().isNull() ? m_coverPixmap : QPixmap::fromImage(m_deck->coverImage());
-}
-
-void DeckWidget::reconnectNow()
-{
-    m_deck->setReconnecting(true);
-    openUrlAsync(
-        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
-}
-
-void DeckWidget::beginUrlOpen(const QString &location, const QString &title, const QString &artist,
-    const QPixmap &cover, bool autoPlay)
-{
-    m_openGeneration->fetch_add(1);
-    m_deck->setConnecting(true);
-    m_autoPlayAfterOpen = autoPlay;
-    m_reconnectTimer.stop();
-    if (m_source)
-        m_source->abortIo();
-    enterStreamIdle(location, title, artist, cover, tr("Opening URL..."));
-}
-
-void DeckWidget::openUrlAsync(const QString &location, const QString &title, const QString &artist,
-    const QPixmap &cover, bool autoPlay)
-{
-    if (!m_source)
-        return;
-    const QString url = location;
-    beginUrlOpen(url, title, artist, cover, autoPlay);
-
-    const int generation = m_openGeneration->load();
-    std::shared_ptr<std::atomic<int>> current = m_openGeneration;
-    QPointer<DeckWidget> self(this);
-    APFileSourceNode *node = m_source;
-    SourceOpenRegistry::registerOpen(node);
-    PooledTask::start(QThreadPool::globalInstance(), [self, current, generation, node, url] {
-        // Asked under the node's open lock: an open cancelled before it got
-        // there leaves the node alone, it may hold the file loaded since.
-        const auto result = node->openFile(
-            url, true, [&current, generation] { return current->load() == generation; });
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, result, url] {
-                if (self)
-                    self->finishUrlOpen(generation, result, url);
-            },
-            Qt::QueuedConnection);
-        SourceOpenRegistry::unregisterOpen(node);
-    });
-}
-
-void DeckWidget::finishUrlOpen(
-    int generation, APFileSourceNode::FileSourceError result, const QString &url)
-{
-    if (generation != m_openGeneration->load())
-        return;
-    m_deck->setConnecting(false);
-    if (result == APFileSourceNode::NoError && m_source && m_source->isFileOpen()) {
-        m_deck->setReconnecting(false);
-        m_reconnectTimer.stop();
-        const APFileSourceNode::Metadata metadata = m_source->getMetadata();
-        if (!metadata.coverArt.isEmpty()) {
-            m_deck->setCoverImage(QImage::fromData(metadata.coverArt));
-            if (!m_deck->coverImage().isNull())
-                showCover(QPixmap::fromImage(m_deck->coverImage()));
-        }
-        m_streamTitle = metadata.title;
-        m_streamArtist = metadata.artist;
-        m_deck->setArtist(metadata.artist.isEmpty() ? m_keptArtist : metadata.artist);
-        m_deck->setTitle(!metadata.title.isEmpty() ? metadata.title
-                : !m_keptTitle.isEmpty()           ? m_keptTitle
-                                                   : urlDisplayName(url));
-        m_deck->setDurationSeconds(m_source->getDuration());
-        updateTrackInfoLabel();
-        updateCoverToolTip();
-        m_ui->overviewWaveform->setPosition(0.0);
-        m_ui->zoomWaveform->setPosition(0.0);
-        updateTimeLabels(0.0);
-        updateTransportState();
-        const bool autoPlay = m_autoPlayAfterOpen;
-        m_autoPlayAfterOpen = false;
-        if (autoPlay)
-            startPlayback();
-        emit urlLoadFinished(true, m_streamTitle, m_streamArtist);
-        return;
-    }
-    m_autoPlayAfterOpen = false;
-    if (result == APFileSourceNode::Aborted) {
-        updateTrackInfoLabel();
-        updateTransportState();
-        return;
-    }
-    QString message = m_source ? m_source->getLastErrorMessage() : QString();
-    if (message.isEmpty())
-        message = tr("Could not open URL.");
-    if (!m_deck->isReconnecting()) {
-        unload();
-        emit urlLoadFailed(message);
-        return;
-    }
-    qWarning().noquote() << QStringLiteral("Deck %1: reconnect to %2 failed, retrying: %3")
-                                .arg(deckName(), logUrl(url), message);
-    enterStreamIdle(m_deck->trackLocation(), m_keptTitle, m_keptArtist, m_coverPixmap,
-        urlDisplayName(m_deck->trackLocation()));
-    m_reconnectTimer.start(kReconnectDelayMs);
-    updateTransportState();
-}
-
-void DeckWidget::connectionLostSlot()
-{
-    if (m_deck->isConnecting() || !APFileSourceNode::isNetworkUrl(m_deck->trackLocation()))
-        return;
-    qInfo().noquote() << QStringLiteral("Deck %1: live stream connection lost, reconnecting %2")
-                             .arg(deckName(), logUrl(m_deck->trackLocation()));
-    reconnectNow();
-}
-
-void DeckWidget::urlReconnectTimerSlot()
-{
-    if (!m_deck->isReconnecting() || m_deck->isConnecting())
-        return;
-    if (!APFileSourceNode::isNetworkUrl(m_deck->trackLocation())) {
-        cancelReconnect();
-        return;
-    }
-    openUrlAsync(
-        m_deck->trackLocation(), m_deck->title(), m_deck->artist(), reopenCoverPixmap(), true);
-}
-
-void DeckWidget::sourceMetadataUpdated(const QString &title, const QString &artist)
-{
-    if (!m_source || !m_source->isNetworkStream())
-        return;
-    m_streamTitle = title;
-    m_streamArtist = artist;
-    m_deck->setTitle(title.isEmpty() ? urlDisplayName(m_deck->trackLocation()) : title);
-    m_deck->setArtist(artist);
-    updateTrackInfoLabel();
-    updateCoverToolTip();
-    emit trackMetadataChanged(m_streamTitle, m_streamArtist);
-}
-
-void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist,
-    const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
-{
-    if (!title.isEmpty())
-        m_deck->setTitle(m_deck->trackLocation().contains(QLatin1String("://"))
-                ? StreamUrl::forDisplay(title)
-                : title);
-    m_deck->setArtist(artist);
-    updateTrackInfoLabel();
-    if (!cover.isNull())
-        showCover(cover);
-    setCuePoints(cues, useStartCue, useEndCue);
-    const double s = m_deck->cuePoints().startCue();
-    if (s > 0.0 && m_deck->cuePoints().usesStartCue() && m_source && m_source->isFileOpen()
-        && !m_source->isActive() && m_source->getPosition() <= 0.0
-        && m_deck->durationSeconds() > 0.0)
-        seekAndShow(s);
+    if (!picture.isNull())
+        showCover(QPixmap::fromImage(picture));
+    else if (stream)
+        showStreamPlaceholderCover();
+    else
+        showPlaceholderCover();
 }
 
 void DeckWidget::updateTrackInfoLabel()
@@ -969,7 +488,6 @@ void DeckWidget::updateTrackInfoLabel()
                        tr("Connecting…"));
     m_ui->trackInfoLabel->setText(text);
 }
-
 void DeckWidget::updateCoverToolTip()
 {
     if (m_deck->trackLocation().isEmpty()) {
@@ -977,18 +495,16 @@ void DeckWidget::updateCoverToolTip()
         return;
     }
     // Titles and paths are text, never markup.
-    m_ui->coverArtLabel->setToolTip(TrackCellPainter::plainToolTip(m_keptTitle.isEmpty()
+    m_ui->coverArtLabel->setToolTip(TrackCellPainter::plainToolTip(m_deck->keptTitle().isEmpty()
             ? Util::toDisplayPath(StreamUrl::forDisplay(m_deck->trackLocation()))
             : QStringLiteral("%1 (%2)").arg(
-                m_keptTitle, StreamUrl::forDisplay(m_deck->trackLocation()))));
+                m_deck->keptTitle(), StreamUrl::forDisplay(m_deck->trackLocation()))));
 }
-
 void DeckWidget::showCover(const QPixmap &cover)
 {
     m_ui->coverArtLabel->setText(QString());
     m_ui->coverArtLabel->setPixmap(scaledCover(cover));
 }
-
 void DeckWidget::showPlaceholderCover()
 {
     QLabel *label = m_ui->coverArtLabel;
@@ -1000,7 +516,6 @@ void DeckWidget::showPlaceholderCover()
             : QStringLiteral("QLabel { background-color: #2a2a2a; border: 1px solid #444444; "
                              "border-radius: 2px; color: #444444; font-size: 28px; }"));
 }
-
 void DeckWidget::showStreamPlaceholderCover()
 {
     const QColor color = Util::isLightMode() ? QColor(0xc8, 0xc8, 0xc8) : QColor(0x44, 0x44, 0x44);
@@ -1008,134 +523,13 @@ void DeckWidget::showStreamPlaceholderCover()
     m_ui->coverArtLabel->setPixmap(Util::globeIcon(40, color));
 }
 
-QString DeckWidget::urlDisplayName(const QString &text)
-{
-    const QString host = QUrl(text).host(QUrl::FullyDecoded);
-    return host.isEmpty() ? text : host;
-}
-
-QString DeckWidget::logUrl(const QString &url)
-{
-    return StreamUrl::forDisplay(url);
-}
-
-QString DeckWidget::deckName() const
-{
-    return m_deck->letter();
-}
-
 // ---------------------------------------------------------------- cues
 
-void DeckWidget::setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
+void DeckWidget::showCuePoints()
 {
-    m_deck->cuePoints().set(cues, useStartCue, useEndCue);
-    const QList<CuePoint> active = m_deck->cuePoints().active();
+    const QList<CuePoint> active = m_deck->activeCuePoints();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
-    updateTimeLabels(m_deck->positionSeconds());
-    if (m_deck->cuePoints().isSilenceWaitPending())
-        m_deck->cuePoints().refreshAwaitingStartCue();
-    updateTransportState();
-}
-
-void DeckWidget::applyDetectedCuePoints(
-    const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
-{
-    const double oldStart = m_deck->cuePoints().startCue();
-    const double oldEnd
-        = m_deck->cuePoints().effectiveEnd(m_deck->durationSeconds(), m_deck->positionSeconds());
-    const double p = m_deck->positionSeconds();
-    const bool atStart
-        = !m_source || (!m_source->isActive() && (p <= 0.0 || std::fabs(p - oldStart) < 0.01));
-    setCuePoints(cues, useStartCue, useEndCue);
-    const double newEnd = m_deck->cuePoints().endCue(m_deck->durationSeconds());
-    if (p >= newEnd && newEnd > 0.0 && m_deck->cuePoints().usesEndCue() && oldEnd > p) {
-        m_deck->cuePoints().keepEnd(oldEnd);
-        updateTimeLabels(p);
-    }
-    if (atStart && m_deck->cuePoints().usesStartCue()) {
-        const double newStart = m_deck->cuePoints().startCue();
-        if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
-            seekAndShow(std::max(newStart, 0.0));
-    }
-}
-
-void DeckWidget::setDetectedCuePosition(CueRole role, double seconds)
-{
-    m_deck->cuePoints().setDetectedPosition(role, seconds);
-    const QList<CuePoint> active = m_deck->cuePoints().active();
-    m_ui->overviewWaveform->setCuePoints(active);
-    m_ui->zoomWaveform->setCuePoints(active);
-}
-
-void DeckWidget::jumpToStartCueIfAhead()
-{
-    const std::optional<double> s = m_deck->cuePoints().startCueAhead(m_deck->positionSeconds());
-    if (s && m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
-        seekAndShow(*s);
-}
-
-void DeckWidget::silenceStartDetectedSlot(double startEnd)
-{
-    if (!m_deck->cuePoints().isSilenceWaitPending() || !m_deck->cuePoints().isAwaitingStartCue())
-        return;
-    m_deck->cuePoints().stopAwaitingStartCue();
-    setDetectedCuePosition(CueRole::Start, startEnd);
-    jumpToStartCueIfAhead();
-    updateTimeLabels(m_deck->positionSeconds());
-    updateTransportState();
-    emit startCueDetected(startEnd);
-}
-
-void DeckWidget::silenceDetectedSlot(double startEnd, double endStart)
-{
-    if (!m_deck->cuePoints().isSilenceWaitPending())
-        return;
-    const bool wasAwaiting = m_deck->cuePoints().isAwaitingStartCue();
-    m_deck->cuePoints().endSilenceWait();
-    if (m_deck->cuePoints().isAutomatic(CueRole::Start))
-        setDetectedCuePosition(CueRole::Start, startEnd);
-    if (m_deck->cuePoints().isAutomatic(CueRole::End))
-        setDetectedCuePosition(CueRole::End, endStart);
-    if (wasAwaiting)
-        jumpToStartCueIfAhead();
-    updateTimeLabels(m_deck->positionSeconds());
-    updateTransportState();
-    emit silenceCuesDetected(startEnd, endStart, m_deck->cuePoints().silenceThresholdDb());
-}
-
-void DeckWidget::cancelSilenceWait()
-{
-    if (!m_deck->cuePoints().isSilenceWaitPending())
-        return;
-    m_deck->cuePoints().endSilenceWait();
-    updateTransportState();
-}
-
-void DeckWidget::waveformAnalysisComplete(
-    const QList<float> &minPeaks, const QList<float> &maxPeaks, double)
-{
-    if (m_source && m_source->isNetworkStream())
-        return;
-    m_ui->overviewWaveform->setWaveform(minPeaks, maxPeaks, m_deck->durationSeconds());
-    m_ui->zoomWaveform->setWaveform(minPeaks, maxPeaks, m_deck->durationSeconds());
-    m_deck->setWaveform(minPeaks, maxPeaks);
-    m_deck->setAnalysisProgress(-1.0f);
-    cancelSilenceWait();
-    emit waveformAnalysisFinished(m_deck->title());
-}
-
-void DeckWidget::waveformAnalysisProgress(float fraction)
-{
-    m_ui->overviewWaveform->setAnalysisProgress(fraction);
-    m_deck->setAnalysisProgress(fraction);
-}
-
-void DeckWidget::waveformAnalysisFailedSlot(const QString &)
-{
-    m_deck->setAnalysisProgress(-1.0f);
-    cancelSilenceWait();
-    emit waveformAnalysisFailed(m_deck->title());
 }
 
 void DeckWidget::updateNextCueInfo(double p)
@@ -1150,11 +544,10 @@ void DeckWidget::updateNextCueInfo(double p)
     m_ui->nextCueInfoLabel->setText(
         tr("Cue: %1 in %2").arg(cuePointDisplayName(*cue), formatTime(left)));
 }
-
 void DeckWidget::waveformSeekRequested(double positionSeconds)
 {
-    if (m_source && m_source->isFileOpen() && m_deck->durationSeconds() > 0.0)
-        seekAndShow(positionSeconds);
+    if (m_deck->isLoaded() && m_deck->durationSeconds() > 0.0)
+        m_deck->seek(positionSeconds);
 }
 
 // ---------------------------------------------------------------- identity
@@ -1342,8 +735,7 @@ bool DeckWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->coverArtLabel && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_source && m_source->isFileOpen()
-            && !m_source->isNetworkStream())
+        if (mouse->button() == Qt::LeftButton && m_deck->isLoaded() && !m_deck->isNetworkStream())
             emit coverArtClicked();
     }
     return QWidget::eventFilter(watched, event);

@@ -12,9 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <atomic>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class APGainNode;
@@ -23,17 +20,17 @@ class FloatSlider;
 class QMimeData;
 class QPushButton;
 class VUMeterWidget;
-class WaveformAnalyzer;
 namespace Ui {
 class DeckWidget;
 }
 
 // The panel of one player deck: shows its Deck (the track, its waveforms,
-// times and cues, the switches and the volume), opens tracks and stream URLs
-// into the deck's source node and carries out the deck's transport requests.
-// Stream URLs are opened on the global thread pool; everything else runs on
-// the GUI thread. Owned by the player window, which also owns the deck and the
-// nodes (the panel never deletes or closes them on destruction); a panel made
+// times and cues, the switches and the volume, the meter of its signal sink)
+// and hands the user's clicks, seeks and drops back; the deck does the
+// loading and the transport. The members below that only name the deck are
+// kept for the player's parts that reach the deck through its panel. GUI
+// thread. Owned by the player window, which also owns the deck and the nodes
+// (the panel never deletes or closes them on destruction); a panel made
 // without a deck makes its own.
 class DeckWidget : public QWidget
 {
@@ -45,11 +42,11 @@ public:
     ~DeckWidget() override;
 
     // Audio attachments.
-    void setFileSourceNode(APFileSourceNode *node);
-    APFileSourceNode *fileSourceNode() const { return m_source; }
+    void setFileSourceNode(APFileSourceNode *node) { m_deck->setFileSourceNode(node); }
+    APFileSourceNode *fileSourceNode() const { return m_deck->fileSourceNode(); }
     void setGainNode(APGainNode *node) { m_deck->setGainNode(node); }
     APGainNode *gainNode() const { return m_deck->gainNode(); }
-    void setNormalizationGainNode(APGainNode *node);
+    void setNormalizationGainNode(APGainNode *node) { m_deck->setNormalizationGainNode(node); }
     void setNormalizationGain(double linear);
     void setNormalizationEnabled(bool enabled);
     void setSignalSinkNode(APSignalSinkNode *sink);
@@ -58,23 +55,29 @@ public:
     bool loadTrack(const QString &location, const QString &title, const QString &artist,
         const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
         std::optional<double> silenceThresholdDb);
-    void loadUrl(const QString &url);
-    void preloadStream();
+    void loadUrl(const QString &url) { m_deck->loadUrl(url); }
+    void preloadStream() { m_deck->preloadStream(); }
     void updateTrackMetadata(const QString &title, const QString &artist, const QPixmap &cover,
         const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
 
     // Transport.
     Deck *deck() const { return m_deck; }
 
-    void play();
-    void pause();
-    void stop();
-    void unload();
-    void eject();
+    void play() { m_deck->play(); }
+    void pause() { m_deck->pause(); }
+    void stop() { m_deck->stop(); }
+    void unload() { m_deck->unload(); }
+    void eject() { m_deck->eject(); }
 
     // Cues and seeking.
-    void setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
-    void applyDetectedCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
+    void setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
+    {
+        m_deck->setCuePoints(cues, useStartCue, useEndCue);
+    }
+    void applyDetectedCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
+    {
+        m_deck->applyDetectedCuePoints(cues, useStartCue, useEndCue);
+    }
     QList<CuePoint> activeCuePoints() const { return m_deck->activeCuePoints(); }
     bool previousCue() { return m_deck->previousCue(); }
     bool nextCue() { return m_deck->nextCue(); }
@@ -128,7 +131,10 @@ public:
     VUMeterWidget *vuMeter() const { return m_vuMeter; }
 
     DeckPlaybackSnapshot playbackSnapshot() const { return m_deck->playbackSnapshot(); }
-    void restorePlayback(const DeckPlaybackSnapshot &snapshot);
+    void restorePlayback(const DeckPlaybackSnapshot &snapshot)
+    {
+        m_deck->restorePlayback(snapshot);
+    }
 
     static QString formatTime(int seconds);
     static QColor deckColor(int index);
@@ -175,78 +181,36 @@ private slots:
     void on_prevCueButton_clicked();
     void on_nextCueButton_clicked();
     void volumeSlider_valueChanged(float value);
-    void positionChangedSlot(double positionSeconds);
-    void playbackFinishedSlot();
-    void connectionLostSlot();
-    void urlReconnectTimerSlot();
     void waveformSeekRequested(double positionSeconds);
-    void waveformAnalysisComplete(
-        const QList<float> &minPeaks, const QList<float> &maxPeaks, double duration);
-    void waveformAnalysisProgress(float fraction);
-    void waveformAnalysisFailedSlot(const QString &error);
-    void silenceStartDetectedSlot(double startEnd);
-    void silenceDetectedSlot(double startEnd, double endStart);
-    void sourceMetadataUpdated(const QString &title, const QString &artist);
 
 private:
-    void finishUrlOpen(
-        int generation, APFileSourceNode::FileSourceError result, const QString &location);
-    void startPlayback();
+    void connectDeck();
     void updateTransportState();
     void updateTimeLabels(double position);
+    void updateNextCueInfo(double position);
     void setRemainingTimeColor(const QColor &color);
-    void cancelReconnect();
-    void cancelPendingOpen();
-    void keepStreamUrl(
-        const QString &location, const QString &title, const QString &artist, const QPixmap &cover);
-    void enterStreamIdle(const QString &location, const QString &title, const QString &artist,
-        const QPixmap &cover, const QString &fallbackTitle);
-    void openUrlAsync(const QString &location, const QString &title, const QString &artist,
-        const QPixmap &cover, bool autoPlay);
-    void beginUrlOpen(const QString &location, const QString &title, const QString &artist,
-        const QPixmap &cover, bool autoPlay);
-    void reconnectNow();
-    void clearStreamInfo();
+    void setWaveformsPlaying(bool playing);
     void updateTrackInfoLabel();
     void updateCoverToolTip();
+    void showDeckCover(const QImage &picture, bool stream);
     void showCover(const QPixmap &cover);
     void showPlaceholderCover();
     void showStreamPlaceholderCover();
-    QPixmap reopenCoverPixmap() const;
+    void showCuePoints();
+    void showLoadedFile();
+    void showKeptStream();
+    void showUnloaded();
     void showPosition(double position);
-    void seekAndShow(double position);
-    void setDetectedCuePosition(CueRole role, double seconds);
-    void jumpToStartCueIfAhead();
-    void updateNextCueInfo(double position);
     void setDropHighlight(bool on);
-    void cancelSilenceWait();
     void showSwitches();
     void showMultipleTracksWarning();
     bool acceptsDrop(const QMimeData *data) const;
-    QString deckName() const;
-    static QString urlDisplayName(const QString &text);
-    static QString logUrl(const QString &url);
 
     Ui::DeckWidget *m_ui = nullptr;
     Deck *m_deck = nullptr;
-    APFileSourceNode *m_source = nullptr;
-    APGainNode *m_normalizationGainNode = nullptr;
-    double m_normalizationGain = 1.0;
     bool m_normalizationEnabled = false;
-    QPixmap m_coverPixmap;
-    // Shared with the pool task, which the node asks under its open lock: an
-    // open cancelled before it got the lock never touches the node.
-    std::shared_ptr<std::atomic<int>> m_openGeneration;
-    bool m_autoPlayAfterOpen = false;
-    QTimer m_reconnectTimer;
-    QString m_keptTitle;
-    QString m_keptArtist;
-    QString m_streamTitle;
-    QString m_streamArtist;
     VUMeterWidget *m_vuMeter = nullptr;
     APSignalSinkNode *m_signalSink = nullptr;
-    WaveformAnalyzer *m_analyzer = nullptr;
-    bool m_lastPlayState = false;
     bool m_dropEnabled = true;
     QString m_libraryId;
     bool m_remainingWarningActive = false;

@@ -26,6 +26,7 @@
 #include "player/LibraryTrackLoader.h"
 #include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
+#include "player/PlayerDockLayout.h"
 #include "player/PlayerDragPayload.h"
 #include "player/PlayerLibraryPart.h"
 #include "player/PlayerRemoteBackend.h"
@@ -130,17 +131,6 @@ void setActionCheckedQuietly(QAction *action, bool checked)
 {
     const QSignalBlocker blocker(action);
     action->setChecked(checked);
-}
-
-const char *kLockedStyle = "QMainWindow::separator {  width: 0px;  height: 0px;  padding: 2px;  "
-                           "background: transparent;}QDockWidget { margin: 2px; }";
-const char *kUnlockedStyle
-    = "QMainWindow::separator {  width: 4px;  height: 4px;  background: transparent;}";
-
-// Larger of the widget's minimum size hint and its minimum size, per dimension.
-QSize minimumOf(const QWidget *widget)
-{
-    return widget->minimumSizeHint().expandedTo(widget->minimumSize());
 }
 
 } // namespace
@@ -293,6 +283,10 @@ void PlayerWindow::createDocks()
     m_stationStatusDock = addDock(
         QStringLiteral("stationStatusDock"), tr("Main Control"), QString(), m_stationStatus);
     m_mixerDock = addDock(QStringLiteral("mixerDock"), tr("Mixer"), QString(), nullptr);
+    m_dockLayout = new PlayerDockLayout(this,
+        { m_stationStatusDock, m_deckADock, m_deckBDock, m_crossfaderDock, m_mixerDock,
+            m_showListDock, m_soundboardDock, m_libraryDock },
+        m_settings);
 
     connect(m_stationStatus, &StationStatusWidget::connectAllRequested, this,
         &PlayerWindow::connectAllRequested);
@@ -450,140 +444,18 @@ void PlayerWindow::setupLibrarySorting()
 
 QList<QDockWidget *> PlayerWindow::docks() const
 {
-    return { m_deckADock, m_deckBDock, m_crossfaderDock, m_libraryDock, m_showListDock,
-        m_soundboardDock, m_stationStatusDock, m_mixerDock };
+    return m_dockLayout->docks();
 }
 
 // ---- layout ------------------------------------------------------------------
 
-void PlayerWindow::setLayoutLocked(bool locked)
-{
-    const QDockWidget::DockWidgetFeatures features = locked
-        ? QDockWidget::NoDockWidgetFeatures
-        : (QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    for (QDockWidget *dock : docks())
-        dock->setFeatures(features);
-    setStyleSheet(QString::fromLatin1(locked ? kLockedStyle : kUnlockedStyle));
-}
-
-void PlayerWindow::resetLayout()
-{
-    for (QDockWidget *dock : docks()) {
-        if (dock->isFloating())
-            dock->setFloating(false);
-        removeDockWidget(dock);
-    }
-    addDockWidget(Qt::TopDockWidgetArea, m_stationStatusDock);
-    addDockWidget(Qt::TopDockWidgetArea, m_deckADock);
-    splitDockWidget(m_stationStatusDock, m_deckADock, Qt::Vertical);
-    addDockWidget(Qt::TopDockWidgetArea, m_deckBDock);
-    splitDockWidget(m_deckADock, m_deckBDock, Qt::Horizontal);
-
-    addDockWidget(Qt::BottomDockWidgetArea, m_crossfaderDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_mixerDock);
-    splitDockWidget(m_crossfaderDock, m_mixerDock, Qt::Vertical);
-    addDockWidget(Qt::BottomDockWidgetArea, m_showListDock);
-    splitDockWidget(m_mixerDock, m_showListDock, Qt::Vertical);
-    // The sound board stands beside the Show List and the library together: in
-    // the Show List's row alone its height would squeeze the library (or, on a
-    // short screen, overlap it).
-    addDockWidget(Qt::BottomDockWidgetArea, m_soundboardDock);
-    splitDockWidget(m_showListDock, m_soundboardDock, Qt::Horizontal);
-    addDockWidget(Qt::BottomDockWidgetArea, m_libraryDock);
-    splitDockWidget(m_showListDock, m_libraryDock, Qt::Vertical);
-
-    for (QDockWidget *dock : docks())
-        dock->show();
-    if (!m_mixerDock->widget())
-        m_mixerDock->hide();
-    QTimer::singleShot(0, this, &PlayerWindow::applyDefaultDockSizes);
-    m_layoutReady = true;
-}
-
-void PlayerWindow::applyDefaultDockSizes()
-{
-    const int w = width();
-    const int h = height();
-    if (w < 200 || h < 200)
-        return;
-    resizeDocks({ m_deckADock, m_deckBDock }, { w / 2, w / 2 }, Qt::Horizontal);
-    resizeDocks(
-        { m_showListDock, m_soundboardDock }, { w * 70 / 100, w * 30 / 100 }, Qt::Horizontal);
-
-    int c = m_crossfader->sizeHint().height();
-    if (c <= 0)
-        c = h * 6 / 100;
-    c = std::clamp(c, h / 20, h / 10);
-    int m = 0;
-    if (QWidget *mixer = m_mixerDock->widget()) {
-        m = mixer->sizeHint().height();
-        if (m <= 0)
-            m = h * 15 / 100;
-    }
-    int d = m_deckA->sizeHint().height();
-    if (d <= 0)
-        d = h * 22 / 100;
-    int r = h - (c + m + d);
-    if (isVisible() && m_showListDock->isVisible() && m_libraryDock->isVisible()) {
-        // Once laid out, the column of the crossfader, mixer, Show List and library
-        // is measured: the Main Control panel, the dock title bars and the separators
-        // take their height too, and a sum of hints alone left the library
-        // squeezed to what the sound board's height let it have.
-        const auto chrome = [](QDockWidget *dock) {
-            return dock->widget() ? dock->height() - dock->widget()->height() : 0;
-        };
-        int column = m_crossfaderDock->height() + m_showListDock->height() + m_libraryDock->height();
-        c = m_crossfaderDock->height();
-        if (m != 0) {
-            column += m_mixerDock->isVisible() ? m_mixerDock->height() : 0;
-            // The docked mixer takes what its faders need, the library the rest of its share.
-            const int least = m_mixerDock->widget()->minimumSizeHint().height();
-            if (least > 0)
-                m = std::min(m, least);
-            m += chrome(m_mixerDock);
-        }
-        r = column - c - m;
-    }
-    if (r < 101)
-        r = 100;
-    const int s = r * 45 / 100;
-    const int l = r - s;
-    if (m != 0)
-        resizeDocks({ m_crossfaderDock, m_mixerDock, m_showListDock, m_libraryDock },
-            { c, m, s, l }, Qt::Vertical);
-    else
-        resizeDocks({ m_crossfaderDock, m_showListDock, m_libraryDock }, { c, s, l }, Qt::Vertical);
-}
-
-void PlayerWindow::updateMinimumSize()
-{
-    // Width and height contribution of a dock, or the fallbacks when it has no widget.
-    auto part = [](QDockWidget *dock, int extraW, int extraH, int missingW, int missingH) {
-        QWidget *widget = dock ? dock->widget() : nullptr;
-        if (!widget)
-            return QSize(missingW, missingH);
-        const QSize s = minimumOf(widget);
-        return QSize(s.width() + extraW, s.height() + extraH);
-    };
-    const QSize station = part(m_stationStatusDock, 4, 54, 0, 30);
-    const QSize mixer = part(m_mixerDock, 4, 24, 0, 0);
-    const QSize deckA = part(m_deckADock, 10, 24, 6, 0);
-    const QSize deckB = part(m_deckBDock, 4, 24, 0, 0);
-    const QSize fader = part(m_crossfaderDock, 4, 24, 0, 0);
-    const QSize show = part(m_showListDock, 10, 24, 6, 0);
-    const QSize board = part(m_soundboardDock, 4, 24, 0, 0);
-    const QSize library = part(m_libraryDock, 10, 24, 6, 0);
-
-    const int width = 4
-        + std::max({ station.width(), mixer.width(), deckA.width() + deckB.width(), fader.width(),
-            std::max(show.width(), library.width()) + board.width() });
-    int height = 4 + station.height() + mixer.height() + fader.height()
-        + std::max(deckA.height(), deckB.height())
-        + std::max(show.height() + library.height(), board.height());
-    if (menuBar()->isVisibleTo(this))
-        height += menuBar()->sizeHint().height();
-    setMinimumSize(width, height);
-}
+void PlayerWindow::resetLayout() { m_dockLayout->reset(); }
+void PlayerWindow::setLayoutLocked(bool locked) { m_dockLayout->setLocked(locked); }
+bool PlayerWindow::isLayoutReady() const { return m_dockLayout->isReady(); }
+void PlayerWindow::fitToScreen() { m_dockLayout->fitToScreen(); }
+void PlayerWindow::applyDefaultDockSizes() { m_dockLayout->applyDefaultSizes(); }
+void PlayerWindow::updateMinimumSize() { m_dockLayout->updateMinimumSize(); }
+void PlayerWindow::ensureMixerDockPlaced() { m_dockLayout->ensureMixerDockPlaced(); }
 
 void PlayerWindow::showEvent(QShowEvent *event)
 {
@@ -593,62 +465,7 @@ void PlayerWindow::showEvent(QShowEvent *event)
     if (m_firstShowDone)
         return;
     m_firstShowDone = true;
-    QTimer::singleShot(0, this, &PlayerWindow::restoreSavedLayout);
-}
-
-void PlayerWindow::restoreSavedLayout()
-{
-    const auto &p = m_settings->playerSettings;
-    if (p.dockState.isEmpty() || p.windowGeometry.isEmpty()) {
-        fitToScreen();
-        return;
-    }
-    const bool geometryRestored = restoreGeometry(p.windowGeometry);
-    if (geometryRestored && restoreState(p.dockState, 0)) {
-        m_layoutReady = true;
-        ensureMixerDockPlaced();
-        // A size saved below what the docks need lays controls over each other.
-        const QSize least = minimumSize().expandedTo(minimumSizeHint());
-        if (width() < least.width() || height() < least.height())
-            resize(size().expandedTo(least));
-        return;
-    }
-    qWarning() << "Stale or corrupted saved dock state detected. Falling back to default layout.";
-    resetLayout();
-    if (!geometryRestored)
-        fitToScreen();
-}
-
-void PlayerWindow::ensureMixerDockPlaced()
-{
-    if (dockWidgetArea(m_mixerDock) != Qt::NoDockWidgetArea || m_mixerDock->isFloating())
-        return;
-    addDockWidget(Qt::BottomDockWidgetArea, m_mixerDock);
-    splitDockWidget(m_crossfaderDock, m_mixerDock, Qt::Vertical);
-    m_mixerDock->setVisible(m_mixerDock->widget() != nullptr);
-}
-
-void PlayerWindow::fitToScreen()
-{
-    QScreen *screen = this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize hint = minimumSizeHint();
-    int w = std::min(area.width() * 90 / 100, 1400);
-    int h = std::min(area.height() * 90 / 100, 1050);
-    w = std::min(std::max(w, hint.width()), area.width());
-    h = std::min(std::max(h, hint.height()), area.height());
-    const int frameExtra = frameGeometry().height() - height();
-    if (frameExtra > 0 && h + frameExtra > area.height())
-        h = area.height() - frameExtra;
-    resize(w, h);
-    const QRect frame = frameGeometry();
-    move(area.left() + (area.width() - frame.width()) / 2,
-        area.top() + (area.height() - frame.height()) / 2);
-    QTimer::singleShot(0, this, &PlayerWindow::applyDefaultDockSizes);
+    QTimer::singleShot(0, m_dockLayout, &PlayerDockLayout::restoreSaved);
 }
 
 // ---- mixer dock and station panel ---------------------------------------------
@@ -850,7 +667,7 @@ void PlayerWindow::storeDockState()
     auto &p = m_settings->playerSettings;
     // A window never shown has neither a place nor laid-out docks: saving them
     // would bring it back at its form's size in the corner on the next start.
-    if (m_layoutReady && m_firstShowDone) {
+    if (m_dockLayout->isReady() && m_firstShowDone) {
         p.dockState = saveState(0);
         p.windowGeometry = saveGeometry();
     }

@@ -60,6 +60,7 @@ class QPoint;
 class QPushButton;
 class QShortcut;
 class QThread;
+class PlayerDockLayout;
 class PlayerRemoteBackend;
 class SettingsManager;
 class ShowFiles;
@@ -153,7 +154,7 @@ public:
     // Layout.
     void resetLayout();
     void setLayoutLocked(bool locked);
-    bool isLayoutReady() const { return m_layoutReady; }
+    bool isLayoutReady() const;
     void fitToScreen();
     void applyDefaultDockSizes();
     void updateMinimumSize();
@@ -225,7 +226,6 @@ private:
     void connectLibrary();
     void connectShowList();
     void setupLibrarySorting();
-    void restoreSavedLayout();
 
     // Decks and crossfader gains.
 
@@ -253,6 +253,7 @@ private:
     QDockWidget *m_soundboardDock = nullptr;
     QDockWidget *m_stationStatusDock = nullptr;
     QDockWidget *m_mixerDock = nullptr;
+    PlayerDockLayout *m_dockLayout = nullptr;
     QShortcut *m_closeShortcut = nullptr;
     WidgetTimer *m_crossfadeTimer = nullptr;
     CueScanQueue *m_cueScanner = nullptr;
@@ -266,7 +267,6 @@ private:
     QPointer<APGainNode> m_soundboardOnAirGain;
 
     bool m_firstShowDone = false;
-    bool m_layoutReady = false;
 
     // The show on the decks.
     std::unique_ptr<ShowPlayback> m_show;

@@ -625,8 +625,8 @@ void TestMainWindowShowCommands::waveformRepliesReachTheRemote()
         mins << -float(i % 100) / 80.0f;
         maxs << float(i % 70) / 60.0f;
     }
-    QVERIFY(QMetaObject::invokeMethod(deck, "waveformAnalysisComplete", Q_ARG(QList<float>, mins),
-        Q_ARG(QList<float>, maxs), Q_ARG(double, 3.0)));
+    QVERIFY(QMetaObject::invokeMethod(deck->deck(), "waveformAnalysisComplete",
+        Q_ARG(QList<float>, mins), Q_ARG(QList<float>, maxs), Q_ARG(double, 3.0)));
     const int id = deck->waveformRevision();
 
     const QString detail = enqueue("GET DECK WAVEFORM", " b 100 10 ");

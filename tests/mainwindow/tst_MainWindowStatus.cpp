@@ -672,8 +672,8 @@ void TestMainWindowStatus::snapshotDecks()
     QVERIFY(deck->loadTrack(
         file, "Cue", "Sox", QPixmap(), { intro, custom }, false, false, std::nullopt));
     QList<float> peaks(100000, 0.5f);
-    QVERIFY(QMetaObject::invokeMethod(deck, "waveformAnalysisComplete", Q_ARG(QList<float>, peaks),
-        Q_ARG(QList<float>, peaks), Q_ARG(double, 4.0)));
+    QVERIFY(QMetaObject::invokeMethod(deck->deck(), "waveformAnalysisComplete",
+        Q_ARG(QList<float>, peaks), Q_ARG(QList<float>, peaks), Q_ARG(double, 4.0)));
     const QJsonObject loaded
         = valueAt(window->webRemote()->stateSnapshot(), "audioPlayer.decks.B").toObject();
     QCOMPARE(loaded.value("hasTrack").toBool(), true);

@@ -1,3 +1,6 @@
+#include "DeckRig.h"
+#include "HttpFileServer.h"
+#include "SoundFixtures.h"
 #include "TestGuard.h"
 
 #include "audio/APGainNode.h"
@@ -5,23 +8,67 @@
 #include "player/Soundboard.h"
 #include "sources/APFileSourceNode.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+using DeckRig::cue;
+using DeckRig::makeNode;
 
 // A deck and the sound board as commands and status documents see them, with
-// no panel: switches and volume, what the transport allows in each state, the
-// waveform's revision and the requests a panel carries out.
+// no panel and no GUI: switches and volume, what the transport allows in each
+// state, the waveform's revision, and a real file and stream loaded, played,
+// sought, cued and stopped by the deck alone, its source node ticking on its
+// own decode timer.
 class TestDeck : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_tone;
+    QString m_file200;
+    QString m_file250;
+
 private slots:
+    void initTestCase();
     void switchesSignalOnceAndTheVolumeReachesTheGainNode();
     void transportFollowsTheTrackOnTheDeck_data();
     void transportFollowsTheTrackOnTheDeck();
     void seeksAndCuesNeedAnOpenTrack();
     void waveformRevisionChangesOnlyWithThePeaks();
-    void transportRequestsReachWhoeverCarriesThemOut();
+    void fileLoadsPlaysSeeksFinishesAndStopsWithoutAPanel();
+    void endCueStopsOrRepeats_data();
+    void endCueStopsOrRepeats();
+    void detectedEndBehindThePositionKeepsTheOldEnd();
+    void detectedStartMovesAWaitingTrack_data();
+    void detectedStartMovesAWaitingTrack();
+    void unreadableFileUnloadsTheDeck();
+    void streamOpensWhenPlayedAndStopGoesBackToItsAddress();
     void soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback();
 };
+
+void TestDeck::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(
+        SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+            QStringLiteral("-c"), QStringLiteral("2"), m_tone, QStringLiteral("synth"),
+            QStringLiteral("2"), QStringLiteral("sine"), QStringLiteral("440") }));
+    // Long files at a low rate: quick to make, room for cues far apart.
+    m_file200 = m_dir.filePath(QStringLiteral("Song.final.wav"));
+    m_file250 = m_dir.filePath(QStringLiteral("long.wav"));
+    const QList<std::pair<QString, QString>> longFiles { { m_file200, QStringLiteral("200") },
+        { m_file250, QStringLiteral("250") } };
+    for (const auto &[path, seconds] : longFiles)
+        QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
+            QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), path,
+            QStringLiteral("synth"), seconds, QStringLiteral("sine"), QStringLiteral("440") }));
+}
 
 void TestDeck::switchesSignalOnceAndTheVolumeReachesTheGainNode()
 {
@@ -134,19 +181,217 @@ void TestDeck::waveformRevisionChangesOnlyWithThePeaks()
     QVERIFY(deck.waveformMinPeaks().isEmpty());
 }
 
-void TestDeck::transportRequestsReachWhoeverCarriesThemOut()
+void TestDeck::fileLoadsPlaysSeeksFinishesAndStopsWithoutAPanel()
+{
+    APFileSourceNode source(48000, 2, 0.05f);
+    source.setDecodeTimerRunning(true);
+    Deck deck;
+    deck.setFileSourceNode(&source);
+    QSignalSpy playState(&deck, &Deck::playStateChanged);
+    QSignalSpy updates(&deck, &Deck::positionUpdate);
+    QSignalSpy moved(&deck, &Deck::positionMoved);
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    QSignalSpy analysed(&deck, &Deck::waveformAnalysisFinished);
+
+    QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+    QCOMPARE(deck.title(), QStringLiteral("tone"));
+    QCOMPARE(deck.trackLocation(), m_tone);
+    QVERIFY(qAbs(deck.durationSeconds() - 2.0) < 0.01);
+    QCOMPARE(deck.deckState(), DeckState::Paused);
+    QVERIFY(deck.canPlayPause());
+    QVERIFY(analysed.wait(20000));
+    QVERIFY(!deck.waveformMinPeaks().isEmpty());
+    QCOMPARE(deck.analysisProgress(), -1.0f);
+
+    deck.play();
+    QVERIFY(deck.isPlaying());
+    QCOMPARE(deck.deckState(), DeckState::Playing);
+    QCOMPARE(playState.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(deck.positionSeconds() > 0.2, 3000);
+    QVERIFY(!updates.isEmpty());
+
+    moved.clear();
+    QVERIFY(deck.seekTo(1.5));
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved.first().first().toDouble(), 1.5);
+    QVERIFY(qAbs(deck.positionSeconds() - 1.5) < 0.1);
+    // From there it plays out to the end of the file.
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!deck.isPlaying());
+    QCOMPARE(deck.deckState(), DeckState::Paused);
+    QCOMPARE(playState.size(), 2);
+
+    // Played again, a finished file starts over.
+    deck.play();
+    QVERIFY(deck.isPlaying());
+    QVERIFY(deck.positionSeconds() < 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(deck.positionSeconds() > 0.1, 3000);
+    deck.pause();
+    QVERIFY(!deck.isPlaying());
+    const double pausedAt = deck.positionSeconds();
+    QTest::qWait(150);
+    QCOMPARE(deck.positionSeconds(), pausedAt);
+    deck.play();
+    QVERIFY(deck.isPlaying());
+    deck.stop();
+    QVERIFY(!deck.isPlaying());
+    QCOMPARE(deck.positionSeconds(), 0.0);
+    QCOMPARE(deck.deckState(), DeckState::Paused);
+
+    QSignalSpy ejected(&deck, &Deck::ejected);
+    deck.eject();
+    QCOMPARE(ejected.size(), 1);
+    QCOMPARE(deck.deckState(), DeckState::Empty);
+    QVERIFY(!source.isFileOpen());
+    QVERIFY(deck.trackLocation().isEmpty());
+    QVERIFY(deck.waveformMinPeaks().isEmpty());
+    source.setDecodeTimerRunning(false);
+}
+
+void TestDeck::endCueStopsOrRepeats_data()
+{
+    QTest::addColumn<bool>("repeat");
+    QTest::newRow("repeat off: stops") << false;
+    QTest::newRow("repeat on: jumps back") << true;
+}
+
+void TestDeck::endCueStopsOrRepeats()
+{
+    QFETCH(bool, repeat);
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    const QList<CuePoint> cues { cue(CueRole::Start, 12.5), cue(CueRole::End, 180.0) };
+    QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, cues, true, true, std::nullopt));
+    deck.setRepeat(repeat);
+    QVERIFY(qAbs(deck.positionSeconds() - 12.5) < 0.05);
+    deck.play();
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    QSignalSpy updates(&deck, &Deck::positionUpdate);
+    node->seek(179.9);
+    emit node->positionChanged(179.9);
+    QCOMPARE(updates.count(), 1);
+    node->seek(180.0);
+    emit node->positionChanged(180.0);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(finished.count(), repeat ? 0 : 1);
+    QCOMPARE(deck.isPlaying(), repeat);
+    QVERIFY(qAbs(deck.positionSeconds() - 12.5) < 0.05);
+}
+
+void TestDeck::detectedEndBehindThePositionKeepsTheOldEnd()
+{
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    QVERIFY(deck.loadTrack(
+        m_file250, {}, {}, {}, { cue(CueRole::End, 240.0) }, false, true, std::nullopt));
+    node->seek(200.0);
+    deck.play();
+    QSignalSpy finished(&deck, &Deck::trackFinished);
+    deck.applyDetectedCuePoints({ cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
+    QCOMPARE(deck.endPositionSeconds(), 240.0);
+    emit node->positionChanged(200.1);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(deck.isPlaying());
+    // Back before the new End cue: it counts again.
+    QVERIFY(deck.seekTo(100.0));
+    emit node->positionChanged(100.0);
+    QCOMPARE(deck.endPositionSeconds(), 190.0);
+    node->seek(190.0);
+    emit node->positionChanged(190.0);
+    QCOMPARE(finished.count(), 1);
+}
+
+// A new Start cue moves a track that waits at its old one; a track that
+// plays, or was moved on by hand, stays where it is.
+void TestDeck::detectedStartMovesAWaitingTrack_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("waiting at the old Start cue") << "at start" << 8.0;
+    QTest::newRow("moved on by hand") << "seek" << 40.0;
+    QTest::newRow("playing") << "play" << 5.0;
+}
+
+void TestDeck::detectedStartMovesAWaitingTrack()
+{
+    QFETCH(QString, before);
+    QFETCH(double, expected);
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    QVERIFY(deck.loadTrack(m_file200, {}, {}, {},
+        { cue(CueRole::Start, 5.0, CueOrigin::Automatic) }, true, false, std::nullopt));
+    QVERIFY(qAbs(deck.positionSeconds() - 5.0) < 0.05);
+    if (before == QLatin1String("seek"))
+        QVERIFY(deck.seekTo(40.0));
+    else if (before == QLatin1String("play"))
+        deck.play();
+    deck.applyDetectedCuePoints({ cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
+    QVERIFY2(qAbs(deck.positionSeconds() - expected) < 0.1,
+        qPrintable(QString::number(deck.positionSeconds())));
+    QCOMPARE(deck.activeCuePoints().size(), 1);
+}
+
+void TestDeck::unreadableFileUnloadsTheDeck()
 {
     Deck deck;
-    QStringList asked;
-    connect(&deck, &Deck::playRequested, this, [&] { asked << QStringLiteral("play"); });
-    connect(&deck, &Deck::pauseRequested, this, [&] { asked << QStringLiteral("pause"); });
-    connect(&deck, &Deck::stopRequested, this, [&] { asked << QStringLiteral("stop"); });
-    connect(&deck, &Deck::ejectRequested, this, [&] { asked << QStringLiteral("eject"); });
+    QVERIFY(!deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+
+    auto node = makeNode();
+    deck.setFileSourceNode(node.get());
+    QVERIFY(!deck.loadTrack(
+        m_dir.filePath(QStringLiteral("missing.wav")), {}, {}, {}, {}, false, false, std::nullopt));
+    QCOMPARE(deck.deckState(), DeckState::Empty);
+    QVERIFY(deck.trackLocation().isEmpty());
+
+    // A file that is no audio takes the track before it off the deck.
+    const QString broken = m_dir.filePath(QStringLiteral("broken.wav"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("RIFF but no audio at all");
+    file.close();
+    QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+    QSignalSpy unloaded(&deck, &Deck::unloaded);
+    QVERIFY(!deck.loadTrack(broken, {}, {}, QImage(), {}, false, false, std::nullopt));
+    QCOMPARE(unloaded.size(), 1);
+    QCOMPARE(deck.deckState(), DeckState::Empty);
+    QVERIFY(deck.trackLocation().isEmpty());
+    QVERIFY(!deck.canPlayPause());
+    QVERIFY(!node->isFileOpen());
+}
+
+void TestDeck::streamOpensWhenPlayedAndStopGoesBackToItsAddress()
+{
+    HttpFileServer files;
+    QVERIFY(files.start(m_dir.path()));
+    APFileSourceNode source(48000, 2, 0.05f);
+    source.setDecodeTimerRunning(true);
+    Deck deck;
+    deck.setFileSourceNode(&source);
+    const QString url = files.url(QStringLiteral("tone.wav"));
+    deck.loadUrl(url);
+    QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+    QCOMPARE(deck.title(), QStringLiteral("127.0.0.1"));
+    QVERIFY(!source.isFileOpen());
+
+    QSignalSpy opened(&deck, &Deck::urlLoadFinished);
+    QSignalSpy failed(&deck, &Deck::urlLoadFailed);
     deck.play();
-    deck.pause();
+    QVERIFY(deck.isConnecting());
+    QVERIFY(opened.wait(10000));
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(deck.isPlaying());
+    QVERIFY(deck.isNetworkStream());
+    QTRY_VERIFY_WITH_TIMEOUT(deck.positionSeconds() > 0.1, 3000);
+
     deck.stop();
-    deck.eject();
-    QCOMPARE(asked, QStringList({ "play", "pause", "stop", "eject" }));
+    QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+    QCOMPARE(deck.trackLocation(), url);
+    QVERIFY(!source.isFileOpen());
+    source.setDecodeTimerRunning(false);
 }
 
 void TestDeck::soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback()
@@ -173,5 +418,5 @@ void TestDeck::soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback()
     QVERIFY(!board.playbackProgress(fraction, remaining));
 }
 
-ORVIX_TEST_MAIN(TestDeck)
+ORVIX_TEST_MAIN_APP(TestDeck, QCoreApplication)
 #include "tst_Deck.moc"

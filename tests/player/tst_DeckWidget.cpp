@@ -1,3 +1,4 @@
+#include "DeckRig.h"
 #include "FifoFeeder.h"
 #include "HttpFileServer.h"
 #include "IcecastServer.h"
@@ -44,19 +45,8 @@ Q_DECLARE_METATYPE(DeckState)
 
 namespace {
 
-std::unique_ptr<APFileSourceNode> makeNode()
-{
-    return std::make_unique<APFileSourceNode>(48000, 2, 0.05f);
-}
-
-CuePoint cue(CueRole role, double seconds, CueOrigin origin = CueOrigin::ByHand)
-{
-    CuePoint c;
-    c.role = role;
-    c.positionSeconds = seconds;
-    c.origin = origin;
-    return c;
-}
+using DeckRig::cue;
+using DeckRig::makeNode;
 
 QLabel *label(DeckWidget &deck, const char *name)
 {
@@ -385,17 +375,6 @@ private slots:
         QVERIFY(qAbs(deck.positionSeconds() - 200.0) < 0.05);
     }
 
-    void unreadableFileUnloadsTheDeck()
-    {
-        auto node = makeNode();
-        DeckWidget deck;
-        deck.setFileSourceNode(node.get());
-        QVERIFY(!deck.loadTrack(m_dir.filePath(QStringLiteral("missing.wav")), {}, {}, {}, {},
-            false, false, std::nullopt));
-        QCOMPARE(deck.deckState(), DeckState::Empty);
-        QVERIFY(deck.trackLocation().isEmpty());
-    }
-
     void remainingTimeWarnsInTheLastTenSeconds()
     {
         auto node = makeNode();
@@ -410,92 +389,6 @@ private slots:
         QVERIFY(remaining->styleSheet().contains(QLatin1String("#ff3333")));
         deck.pause();
         QVERIFY(!remaining->styleSheet().contains(QLatin1String("#ff3333")));
-    }
-
-    void endCueStopsOrRepeats_data()
-    {
-        QTest::addColumn<bool>("repeat");
-        QTest::newRow("repeat off: stops") << false;
-        QTest::newRow("repeat on: jumps back") << true;
-    }
-    void endCueStopsOrRepeats()
-    {
-        QFETCH(bool, repeat);
-        auto node = makeNode();
-        DeckWidget deck;
-        deck.setFileSourceNode(node.get());
-        const QList<CuePoint> cues { cue(CueRole::Start, 12.5), cue(CueRole::End, 180.0) };
-        QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, cues, true, true, std::nullopt));
-        deck.setRepeat(repeat);
-        QVERIFY(qAbs(deck.positionSeconds() - 12.5) < 0.05);
-        deck.play();
-        QSignalSpy finished(&deck, &DeckWidget::trackFinished);
-        QSignalSpy updates(&deck, &DeckWidget::positionUpdate);
-        node->seek(179.9);
-        emit node->positionChanged(179.9);
-        QCOMPARE(updates.count(), 1);
-        node->seek(180.0);
-        emit node->positionChanged(180.0);
-        QCOMPARE(updates.count(), 1);
-        QCOMPARE(finished.count(), repeat ? 0 : 1);
-        QCOMPARE(deck.isPlaying(), repeat);
-        QVERIFY(qAbs(deck.positionSeconds() - 12.5) < 0.05);
-    }
-
-    void detectedEndBehindThePositionKeepsTheOldEnd()
-    {
-        auto node = makeNode();
-        DeckWidget deck;
-        deck.setFileSourceNode(node.get());
-        QVERIFY(deck.loadTrack(
-            m_file250, {}, {}, {}, { cue(CueRole::End, 240.0) }, false, true, std::nullopt));
-        node->seek(200.0);
-        deck.play();
-        QSignalSpy finished(&deck, &DeckWidget::trackFinished);
-        deck.applyDetectedCuePoints(
-            { cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
-        QCOMPARE(deck.endPositionSeconds(), 240.0);
-        emit node->positionChanged(200.1);
-        QCOMPARE(finished.count(), 0);
-        QVERIFY(deck.isPlaying());
-        // Back before the new End cue: it counts again.
-        QVERIFY(deck.seekTo(100.0));
-        emit node->positionChanged(100.0);
-        QCOMPARE(deck.endPositionSeconds(), 190.0);
-        node->seek(190.0);
-        emit node->positionChanged(190.0);
-        QCOMPARE(finished.count(), 1);
-    }
-
-    // A new Start cue moves a track that waits at its old one; a track that
-    // plays, or was moved on by hand, stays where it is.
-    void detectedStartMovesAWaitingTrack_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("waiting at the old Start cue") << "at start" << 8.0;
-        QTest::newRow("moved on by hand") << "seek" << 40.0;
-        QTest::newRow("playing") << "play" << 5.0;
-    }
-    void detectedStartMovesAWaitingTrack()
-    {
-        QFETCH(QString, before);
-        QFETCH(double, expected);
-        auto node = makeNode();
-        DeckWidget deck;
-        deck.setFileSourceNode(node.get());
-        QVERIFY(deck.loadTrack(m_file200, {}, {}, {},
-            { cue(CueRole::Start, 5.0, CueOrigin::Automatic) }, true, false, std::nullopt));
-        QVERIFY(qAbs(deck.positionSeconds() - 5.0) < 0.05);
-        if (before == QLatin1String("seek"))
-            QVERIFY(deck.seekTo(40.0));
-        else if (before == QLatin1String("play"))
-            deck.play();
-        deck.applyDetectedCuePoints(
-            { cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
-        QVERIFY2(qAbs(deck.positionSeconds() - expected) < 0.1,
-            qPrintable(QString::number(deck.positionSeconds())));
-        QCOMPARE(deck.activeCuePoints().size(), 1);
     }
 
     void volumeAndMonitorSwitch()
