@@ -99,7 +99,7 @@ int MainWindowCommandTarget::linkRefusedLogins() const
 
 QString MainWindowCommandTarget::currentSong() const
 {
-    return m_window->songTitles()->currentSong();
+    return m_window->form()->currentSongLineEdit->text();
 }
 
 void MainWindowCommandTarget::setSongTitle(const QString &song)
