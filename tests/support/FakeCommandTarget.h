@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FakePlayerCommandTarget.h"
+#include "audio/MeterAnalysis.h"
+#include "audio/MeterPoints.h"
 #include "remote/CommandTarget.h"
 
 #include <QStringList>
@@ -53,8 +55,18 @@ public:
     {
         return {};
     }
-    const LevelSource *meterForChannel(const QString &) const override { return nullptr; }
-    const LevelSource *streamMeter() const override { return nullptr; }
+    // The levels of these meter points, as the main window's target answers;
+    // none without them.
+    const MeterPoints *meters = nullptr;
+    const LevelSource *meterForChannel(const QString &channel) const override
+    {
+        const MeterAnalysis *analysis = meters ? meters->channel(channel) : nullptr;
+        return analysis ? analysis->levels() : nullptr;
+    }
+    const LevelSource *streamMeter() const override
+    {
+        return meters ? meters->stream()->levels() : nullptr;
+    }
     bool isMixerCrossFaderAvailable() const override { return false; }
     void setMixerCrossFader(float) override { calls.append(QStringLiteral("setMixerCrossFader")); }
 
