@@ -3,6 +3,9 @@
 #include "audio/APGainNode.h"
 #include "audio/APMixerNode.h"
 #include "audio/APSignalSinkNode.h"
+#include "audio/LevelSource.h"
+#include "audio/MeterAnalysis.h"
+#include "audio/MeterPoints.h"
 #include "broadcast/AudioChainService.h"
 #include "audio/MonitorRouting.h"
 #include "effects/APCompressorNode.h"
@@ -13,19 +16,18 @@
 #include "settings/SettingsManager.h"
 #include "vst3/Vst3RackService.h"
 #include "widgets/CompMeterWidget.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 AudioChainWindowBinder::AudioChainWindowBinder(AudioChainService *chain, SettingsManager *settings,
-    EffectsWindow *effectsWindow, MixerWindow *mixerWindow, VUMeterWidget *mainMeter,
+    EffectsWindow *effectsWindow, MixerWindow *mixerWindow, MeterPoints *meters,
     QLabel *mainLufsLabel, Hooks hooks)
     : m_chain(chain)
     , m_settings(settings)
     , m_effectsWindow(effectsWindow)
     , m_mixerWindow(mixerWindow)
-    , m_mainMeter(mainMeter)
+    , m_meters(meters)
     , m_mainLufsLabel(mainLufsLabel)
     , m_hooks(std::move(hooks))
 {
@@ -35,10 +37,11 @@ void AudioChainWindowBinder::connectWindows(int sampleRate)
 {
     const AudioChainNodes &c = m_chain->nodes();
     const bool showLufs = m_settings->miscSettings.showShortTermLUFS;
-    QObject::connect(c.streamingSignalSink, &APSignalSinkNode::meterBlockSignal,
-        m_mainMeter, &VUMeterWidget::meterBlockSlot);
-    m_mainMeter->setLoudnessSampleRate(sampleRate);
-    m_mainMeter->setLufsEnabled(showLufs || m_hooks.relayActive());
+    MeterAnalysis *stream = m_meters->stream();
+    QObject::connect(c.streamingSignalSink, &APSignalSinkNode::meterBlockSignal, stream,
+        &MeterAnalysis::meterBlockSlot);
+    stream->setLoudnessSampleRate(sampleRate);
+    stream->levels()->setLufsEnabled(showLufs || m_hooks.relayActive());
     m_mainLufsLabel->setVisible(showLufs);
     if (m_mixerWindow) {
         m_mixerWindow->setMeterSampleRate(sampleRate);
@@ -128,15 +131,30 @@ void AudioChainWindowBinder::connectMixerStrips()
     MixerWindow *mw = m_mixerWindow;
     const AudioChainNodes &c = m_chain->nodes();
     const bool monitorFound = c.monitor != nullptr;
-    // Level sink to meter, gain and mute signals to the strip's gain node.
+    // Each channel's level sink to its meter point, shown by the strip's
+    // meter or not; the monitor's only when there is a monitor.
+    const auto meter = [this](APSignalSinkNode *sink, APGainNode *gain, const char *word) {
+        if (!sink || !gain)
+            return;
+        QObject::connect(sink, &APSignalSinkNode::meterBlockSignal,
+            m_meters->channel(QLatin1String(word)), &MeterAnalysis::meterBlockSlot);
+    };
+    meter(c.input1SignalSink, c.input1Gain, "INPUT1");
+    meter(c.input2SignalSink, c.input2Gain, "INPUT2");
+    meter(c.playerSignalSink, c.playerGain, "PLAYER");
+    meter(c.linkSignalSink, c.linkGain, "ORVIX-LINK");
+    if (monitorFound)
+        QObject::connect(c.monitorSignalSink, &APSignalSinkNode::meterBlockSignal,
+            m_meters->channel(QStringLiteral("MONITOR")), &MeterAnalysis::meterBlockSlot);
+    meter(c.streamingSignalSink, c.streamingGain, "STREAM");
+    meter(c.recordingSignalSink, c.recordingGain, "RECORDING");
+    // Gain and mute signals to the strip's gain node.
     MonitorRouting *routing = m_chain->monitorRouting();
-    const auto strip = [routing](APSignalSinkNode *sink, VUMeterWidget *meter, APGainNode *gain,
-                           MixerWindow *window, void (MixerWindow::*gainSignal)(double),
+    const auto strip = [routing](APSignalSinkNode *sink, APGainNode *gain, MixerWindow *window,
+                           void (MixerWindow::*gainSignal)(double),
                            void (MixerWindow::*muteSignal)(bool)) {
         if (!sink || !gain)
             return;
-        QObject::connect(sink, &APSignalSinkNode::meterBlockSignal, meter,
-            &VUMeterWidget::meterBlockSlot);
         QObject::connect(window, gainSignal, gain, &APGainNode::setLogGain);
         // Direct: the mute is one atomic store, and a queued call could land
         // after the jingle has already set or restored the same node.
@@ -152,15 +170,15 @@ void AudioChainWindowBinder::connectMixerStrips()
             Qt::DirectConnection);
     };
     if (mw) {
-        strip(c.input1SignalSink, mw->getInput1VUMeter(), c.input1Gain, mw,
+        strip(c.input1SignalSink, c.input1Gain, mw,
             &MixerWindow::input1GainChanged, &MixerWindow::input1MuteClicked);
         mw->setInput1ChannelVisible(c.input1 != nullptr);
-        strip(c.input2SignalSink, mw->getInput2VUMeter(), c.input2Gain, mw,
+        strip(c.input2SignalSink, c.input2Gain, mw,
             &MixerWindow::input2GainChanged, &MixerWindow::input2MuteClicked);
         mw->setInput2ChannelVisible(c.input2 != nullptr);
-        strip(c.playerSignalSink, mw->getPlayerVUMeter(), c.playerGain, mw,
+        strip(c.playerSignalSink, c.playerGain, mw,
             &MixerWindow::playerGainChanged, &MixerWindow::playerMuteClicked);
-        strip(c.linkSignalSink, mw->getOrvixLinkVUMeter(), c.linkGain, mw,
+        strip(c.linkSignalSink, c.linkGain, mw,
             &MixerWindow::orvixLinkGainChanged, &MixerWindow::orvixLinkMuteClicked);
         mw->setOrvixLinkChannelVisible(m_settings->orvixLinkSettings.serverEnabled);
 
@@ -172,8 +190,6 @@ void AudioChainWindowBinder::connectMixerStrips()
             mw->setCrossFaderEnabled(false);
         }
         if (monitorFound) {
-            QObject::connect(c.monitorSignalSink, &APSignalSinkNode::meterBlockSignal,
-                mw->getMonitorVUMeter(), &VUMeterWidget::meterBlockSlot);
             QObject::connect(mw, &MixerWindow::monitorGainChanged, c.monitorGain, &APGainNode::setLogGain);
             QObject::connect(mw, &MixerWindow::monitorMuteClicked, c.monitorGain, &APGainNode::setMuteState);
         }
@@ -187,9 +203,9 @@ void AudioChainWindowBinder::connectMixerStrips()
     }
     m_hooks.monitorDeviceAvailable(monitorFound);
     if (mw) {
-        strip(c.streamingSignalSink, mw->getStreamingVUMeter(), c.streamingGain, mw,
+        strip(c.streamingSignalSink, c.streamingGain, mw,
             &MixerWindow::streamingGainChanged, &MixerWindow::streamingMuteClicked);
-        strip(c.recordingSignalSink, mw->getRecordingVUMeter(), c.recordingGain, mw,
+        strip(c.recordingSignalSink, c.recordingGain, mw,
             &MixerWindow::recordingGainChanged, &MixerWindow::recordingMuteClicked);
         APMixerNode *mixer = c.mixer;
         QObject::connect(mw, &MixerWindow::masterGainChanged, mixer, &APMixerNode::setLogMasterGain);

@@ -10,14 +10,15 @@
 class APVst3FxNode;
 class AudioChainService;
 class EffectsWindow;
+class MeterPoints;
 class MixerWindow;
 class QLabel;
 class SettingsManager;
-class VUMeterWidget;
 
-// What joins the audio chain to the effects and mixer windows and the main
-// meter: the effect controls and meters to each new graph's effect nodes, the
-// mixer strips to its gains and level sinks, the rack view to the VST3 rack,
+// What joins the audio chain to the effects and mixer windows and the meter
+// points: the effect controls and meters to each new graph's effect nodes, the
+// mixer strips to its gains, the meter points' analyses (which the mixer's and
+// the main window's meters show) to its level sinks, the rack view to the VST3 rack,
 // and the mixer's monitor choice for the monitor routing. GUI thread;
 // owned by the main window, which owns the windows too (the mixer window may
 // go first: it is held weakly).
@@ -34,9 +35,9 @@ public:
 
     AudioChainWindowBinder(AudioChainService *chain, SettingsManager *settings,
                            EffectsWindow *effectsWindow, MixerWindow *mixerWindow,
-                           VUMeterWidget *mainMeter, QLabel *mainLufsLabel, Hooks hooks);
+                           MeterPoints *meters, QLabel *mainLufsLabel, Hooks hooks);
 
-    // The effect controls, the meters and the main meter to the graph just built.
+    // The effect controls, the meters and the stream meter to the graph just built.
     void connectWindows(int sampleRate);
     void connectMixerStrips();
     // The effects window's rack requests to the VST3 rack; once.
@@ -60,7 +61,7 @@ private:
     SettingsManager *m_settings;
     QPointer<EffectsWindow> m_effectsWindow;
     QPointer<MixerWindow> m_mixerWindow;
-    VUMeterWidget *m_mainMeter;
+    MeterPoints *m_meters;
     QLabel *m_mainLufsLabel;
     Hooks m_hooks;
 };

@@ -1,5 +1,6 @@
 #include "effectswindow/MixerWindow.h"
 
+#include "audio/MeterPoints.h"
 #include "audio/MixerControls.h"
 #include "audio/SwitchValue.h"
 #include "foundation/Util.h"
@@ -23,11 +24,11 @@
 #include <cmath>
 
 MixerWindow::MixerWindow(QWidget *parent)
-    : MixerWindow(nullptr, parent)
+    : MixerWindow(nullptr, nullptr, parent)
 {
 }
 
-MixerWindow::MixerWindow(MixerControls *controls, QWidget *parent)
+MixerWindow::MixerWindow(MixerControls *controls, MeterPoints *meters, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::MixerWindow>())
     , m_settings(SettingsManager::instance())
@@ -39,6 +40,7 @@ MixerWindow::MixerWindow(MixerControls *controls, QWidget *parent)
     buildStripTable();
     bindSliders();
     bindSwitches();
+    bindMeters(meters);
     for (const Strip &strip : std::as_const(m_strips))
         strip.lufsLabel->setAutoFillBackground(true);
 
@@ -135,6 +137,19 @@ void MixerWindow::bindSwitches()
         };
         strip.mute = bind(strip.muteButton, m_controls->mute(word));
         strip.monitor = bind(strip.monitorButton, m_controls->monitor(word));
+    }
+}
+
+void MixerWindow::bindMeters(MeterPoints *meters)
+{
+    if (!meters)
+        return;
+    // Before any setting reaches a meter: each one passes its settings on to
+    // the analysis it shows.
+    const QStringList &words = MixerControls::channelWords();
+    for (qsizetype i = 0; i < m_strips.size(); ++i) {
+        if (MeterAnalysis *analysis = meters->channel(words[i]))
+            m_strips[i].meter->setAnalysis(analysis);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class FloatSlider;
+class MeterPoints;
 class MixerControls;
 class QBoxLayout;
 class QGraphicsOpacityEffect;
@@ -30,7 +31,8 @@ class MixerWindow;
 // The audio mixer: one strip per channel of the audio chain (inputs, player,
 // link, streaming and recording buses, monitor, master) with meter, gain,
 // mute and monitor choice, and the input crossfader. Its sliders and buttons
-// show the values of a MixerControls (its own when given none). It stores
+// show the values of a MixerControls (its own when given none), its meters
+// the analyses of a MeterPoints (their own when given none). It stores
 // every change in the Mixer settings record at once (the file is written by
 // whoever saves the settings next) and announces it by a signal that the main
 // window applies to the chain's nodes; it holds no audio logic itself. GUI
@@ -43,8 +45,9 @@ class MixerWindow : public QDialog, public LastError
 
 public:
     explicit MixerWindow(QWidget *parent = nullptr);
-    // Shows the given controls, which outlive the window.
-    explicit MixerWindow(MixerControls *controls, QWidget *parent = nullptr);
+    // Shows the given controls and meter points, which outlive the window.
+    explicit MixerWindow(
+        MixerControls *controls, MeterPoints *meters = nullptr, QWidget *parent = nullptr);
     ~MixerWindow() override;
 
     MixerControls *controls() const { return m_controls; }
@@ -214,6 +217,8 @@ private:
     // After buttons were set with their signals blocked.
     void syncSwitches();
     void bindSwitches();
+    // The channel meters show the meter points' analyses.
+    void bindMeters(MeterPoints *meters);
     void fitWidth();
     void widen(int budget);
     int widthForEveryStrip() const;

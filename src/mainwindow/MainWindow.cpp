@@ -15,6 +15,8 @@
 #include "streaming/UpdateManager.h"
 #include "audio/APGainNode.h"
 #include "audio/APMixerNode.h"
+#include "audio/MeterAnalysis.h"
+#include "audio/MeterPoints.h"
 #include "audio/MixerControls.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/DeviceSetup.h"
@@ -240,7 +242,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 
     setupShortcuts();
     updateSecuritySettings();
-    m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_ui->mainVUMeter->levels(), m_stations,
+    m_signalDetection = new SignalDetectionActions(m_settings, &m_actionErrors, m_meterPoints->stream()->levels(), m_stations,
         m_recording.get(), m_notifications.get(), [this] { return m_isConnectingOrConnected; }, this);
     connect(m_signalDetection, &SignalDetectionActions::silenceAnnouncement, this,
         [this](const QString &text) { announceForAccessibility(this, text, Announcer::Assertive); });
@@ -977,14 +979,16 @@ void MainWindow::createAudioChain()
             m_playerWindow->setMonitorDeviceAvailable(available);
     };
     m_chainWindows = std::make_unique<AudioChainWindowBinder>(m_audioChain.get(), m_settings,
-        m_effectsWindow, m_mixerWindow, m_ui->mainVUMeter, m_ui->mainLUFSLabel, std::move(windows));
+        m_effectsWindow, m_mixerWindow, m_meterPoints, m_ui->mainLUFSLabel, std::move(windows));
 }
 
 void MainWindow::createEffectsAndMixerWindows()
 {
     m_effectsWindow = new EffectsWindow(this);
     m_mixerControls = std::make_unique<MixerControls>(m_settings);
-    m_mixerWindow = new MixerWindow(m_mixerControls.get());
+    m_meterPoints = new MeterPoints(this);
+    m_ui->mainVUMeter->setAnalysis(m_meterPoints->stream());
+    m_mixerWindow = new MixerWindow(m_mixerControls.get(), m_meterPoints);
     m_mixerDocking = new MixerDocking(m_settings, m_mixerWindow, m_playerWindow, m_toolWindows.get(), this);
     m_mixerDocking->restoreDocking();
 }
@@ -1456,7 +1460,7 @@ void MainWindow::setupWebRemoteHub()
     };
     hooks.waveformColumns = [](const Deck *deck) { return deckWaveformColumnCount(deck); };
     hooks.schedulerRevision = [this] { return m_scheduler->schedulerRevision(); };
-    m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_ui->mainVUMeter->levels(),
+    m_webRemote = new WebRemoteService(m_network->router(), m_settings, m_meterPoints->stream()->levels(),
                                        QLatin1String(kVersion), std::move(hooks), this);
     m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
 }
@@ -1469,7 +1473,7 @@ void MainWindow::setupRelayClient()
             m_toolWindows->settingsWindow()->setWebRemoteViewSlot(view);
     };
     hooks.settingsPrompts = m_settingsWindowPrompts.get();
-    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, m_prompts.get(), m_ui->mainVUMeter->levels(),
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, m_prompts.get(), m_meterPoints->stream()->levels(),
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();
 }

@@ -44,6 +44,7 @@ class AudioChainWindowBinder;
 class DeviceSetup;
 class EffectsWindow;
 class EncoderBusListeners;
+class MeterPoints;
 class MixerControls;
 class MixerWindow;
 class MixerDocking;
@@ -276,6 +277,7 @@ public:
     AudioProcessor *audioProcessor() const { return m_audioHost.processor(); }
     EffectsWindow *effectsWindow() const { return m_effectsWindow; }
     MixerControls *mixerControls() const { return m_mixerControls.get(); }
+    MeterPoints *meterPoints() const { return m_meterPoints; }
     MixerWindow *mixerWindow() const { return m_mixerWindow; }
     MixerDocking *mixerDocking() const { return m_mixerDocking; }
     AudioChainService *audioChain() const { return m_audioChain.get(); }
@@ -293,6 +295,9 @@ private:
     EffectsWindow *m_effectsWindow = nullptr;
     // The mixer's values; outlive the mixer window, which shows them.
     std::unique_ptr<MixerControls> m_mixerControls;
+    // The analyses the mixer's and the main meter show; a child made after
+    // the form, so it goes after the main meter.
+    MeterPoints *m_meterPoints = nullptr;
     MixerWindow *m_mixerWindow = nullptr;
     MixerDocking *m_mixerDocking = nullptr;
     QPointer<OrvixSourceServer> m_orvixSourceServer;

@@ -5,6 +5,8 @@
 #include "broadcast/AudioChainService.h"
 #include "audio/AudioDeviceRecovery.h"
 #include "audio/ControlValue.h"
+#include "audio/MeterAnalysis.h"
+#include "audio/MeterPoints.h"
 #include "audio/MixerControls.h"
 #include "audio/MonitorRouting.h"
 #include "effectswindow/MixerWindow.h"
@@ -16,7 +18,6 @@
 #include "player/DeckWidget.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
-#include "widgets/VUMeterWidget.h"
 
 #include <QPushButton>
 #include "ui_MainWindow.h"
@@ -150,30 +151,17 @@ QPair<APGainNode *, SwitchValue *> MainWindowCommandTarget::muteTargetForChannel
     return m_window->audioChain()->monitorRouting()->muteTargetForChannel(channel);
 }
 
+// The meter points' levels are the core's too: status and the detection
+// read them whether a meter shows them or not.
 const LevelSource *MainWindowCommandTarget::meterForChannel(const QString &channel) const
 {
-    if (!mixer())
-        return nullptr;
-    if (channel == QLatin1String("INPUT1"))
-        return mixer()->getInput1VUMeter()->levels();
-    if (channel == QLatin1String("INPUT2"))
-        return mixer()->getInput2VUMeter()->levels();
-    if (channel == QLatin1String("PLAYER"))
-        return mixer()->getPlayerVUMeter()->levels();
-    if (channel == QLatin1String("ORVIX-LINK"))
-        return mixer()->getOrvixLinkVUMeter()->levels();
-    if (channel == QLatin1String("STREAM"))
-        return mixer()->getStreamingVUMeter()->levels();
-    if (channel == QLatin1String("RECORDING"))
-        return mixer()->getRecordingVUMeter()->levels();
-    if (channel == QLatin1String("MONITOR"))
-        return mixer()->getMonitorVUMeter()->levels();
-    return nullptr;
+    const MeterAnalysis *analysis = m_window->meterPoints()->channel(channel);
+    return analysis ? analysis->levels() : nullptr;
 }
 
 const LevelSource *MainWindowCommandTarget::streamMeter() const
 {
-    return m_window->form()->mainVUMeter->levels();
+    return m_window->meterPoints()->stream()->levels();
 }
 
 bool MainWindowCommandTarget::isMixerCrossFaderAvailable() const

@@ -10,7 +10,7 @@ class PlayerWindowCommandTarget;
 
 // The remote side's way into the windows: carries out what the commands, the
 // status documents and the MIDI set-up ask by calling the main window, the
-// mixer's controls and the mixer; the player's part through the player adapter
+// mixer's controls, the meter points and the mixer; the player's part through the player adapter
 // it owns. Holds no state
 // of its own. GUI thread; owned by the main window.
 class MainWindowCommandTarget : public CommandTarget

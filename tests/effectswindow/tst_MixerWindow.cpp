@@ -1,6 +1,9 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
 #include "audio/ControlValue.h"
+#include "audio/LevelSource.h"
+#include "audio/MeterAnalysis.h"
+#include "audio/MeterPoints.h"
 #include "audio/MixerControls.h"
 #include "audio/SwitchValue.h"
 #include "effectswindow/MixerWindow.h"
@@ -209,6 +212,37 @@ private slots:
         QVERIFY(controls.monitor("INPUT1")->isChecked());
         controls.mute("RECORDING")->toggle();
         QVERIFY(controls.mute("RECORDING")->isChecked());
+    }
+
+    // Given the program's meter points, each channel's meter shows its point
+    // (the never fed master keeps its own) and passes the window's settings on
+    // to it; the points outlive the window.
+    void showsTheMeterPointsItIsGiven()
+    {
+        MixerControls controls(store());
+        MeterPoints points;
+        {
+            MixerWindow mixer(&controls, &points);
+            const std::pair<VUMeterWidget *, const char *> meters[] = {
+                {mixer.getInput1VUMeter(), "INPUT1"}, {mixer.getInput2VUMeter(), "INPUT2"},
+                {mixer.getPlayerVUMeter(), "PLAYER"}, {mixer.getOrvixLinkVUMeter(), "ORVIX-LINK"},
+                {mixer.getStreamingVUMeter(), "STREAM"},
+                {mixer.getRecordingVUMeter(), "RECORDING"}, {mixer.getMonitorVUMeter(), "MONITOR"}};
+            for (const auto &[meter, word] : meters) {
+                QCOMPARE(meter->analysis(), points.channel(word));
+                QCOMPARE(meter->levels(), points.channel(word)->levels());
+            }
+            QCOMPARE(mixer.getMasterVUMeter()->analysis()->parent(), mixer.getMasterVUMeter());
+            MeterAnalysis *input1 = points.channel("INPUT1");
+            QVERIFY(!input1->isMono());
+            mixer.setCompactMode(true);
+            QVERIFY(input1->isMono());
+            mixer.setCompactMode(false);
+            QVERIFY(!input1->isMono());
+            mixer.setShowShortTermLUFS(true);
+            QVERIFY(input1->levels()->isLufsEnabled());
+        }
+        QVERIFY(points.channel("INPUT1")->levels()->isLufsEnabled());
     }
 
     void monitorButtonsAreExclusiveAndSaved()

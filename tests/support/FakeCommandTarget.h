@@ -2,6 +2,8 @@
 
 #include "FakePlayerCommandTarget.h"
 #include "FakeWindowPrompts.h"
+#include "audio/MeterAnalysis.h"
+#include "audio/MeterPoints.h"
 #include "remote/CommandTarget.h"
 
 #include <QStringList>
@@ -62,8 +64,20 @@ public:
     {
         return {};
     }
-    const LevelSource *meterForChannel(const QString &) const override { return nullptr; }
-    const LevelSource *streamMeter() const override { return stream; }
+    // The levels of these meter points, as the main window's target answers;
+    // none without them. A stream meter of its own comes first.
+    const MeterPoints *meters = nullptr;
+    const LevelSource *meterForChannel(const QString &channel) const override
+    {
+        const MeterAnalysis *analysis = meters ? meters->channel(channel) : nullptr;
+        return analysis ? analysis->levels() : nullptr;
+    }
+    const LevelSource *streamMeter() const override
+    {
+        if (stream)
+            return stream;
+        return meters ? meters->stream()->levels() : nullptr;
+    }
     bool isMixerCrossFaderAvailable() const override { return false; }
     void setMixerCrossFader(float) override { calls.append(QStringLiteral("setMixerCrossFader")); }
 
