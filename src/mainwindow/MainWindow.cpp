@@ -1473,7 +1473,8 @@ void MainWindow::setupRelayClient()
             m_toolWindows->settingsWindow()->setWebRemoteViewSlot(view);
     };
     hooks.settingsPrompts = m_settingsWindowPrompts.get();
-    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, m_prompts.get(), m_meterPoints->stream()->levels(),
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, m_prompts.get(),
+                                              m_meterPoints->stream()->levels(),
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();
 }
