@@ -18,6 +18,7 @@
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/VUMeterWidget.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include "ui_MainWindow.h"
 
@@ -189,6 +190,19 @@ void MainWindowCommandTarget::setMixerCrossFader(float value)
 
 // ---- MIDI ----
 
+// A MIDI button presses the window's button as a click; none for a slider.
+static MidiPress buttonPress(QWidget *widget)
+{
+    QPointer<QAbstractButton> button = qobject_cast<QAbstractButton *>(widget);
+    if (!button)
+        return {};
+    return {[button] {
+                if (button)
+                    button->click();
+            },
+        [button] { return button && button->isEnabled(); }, button.data()};
+}
+
 QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
 {
     using namespace MIDICommandNames;
@@ -265,7 +279,7 @@ QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
             else if (auto *slider = qobject_cast<FloatSlider *>(widget))
                 control = slider->control();
         }
-        result.append({QLatin1String(word), widget, control});
+        result.append({QLatin1String(word), buttonPress(widget), control});
     }
     return result;
 }
