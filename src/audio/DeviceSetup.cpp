@@ -2,8 +2,8 @@
 
 #include "audio/PortAudioWrapper.h"
 #include "audio/PortMIDIWrapper.h"
-#include "foundation/DeferredWarning.h"
 #include "foundation/MicrophonePermission.h"
+#include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 
 #include <QDebug>
@@ -16,8 +16,8 @@ std::function<int()> s_microphoneStatusProbe;
 
 } // namespace
 
-DeviceSetup::DeviceSetup(QWidget *dialogParent, SettingsManager *settings)
-    : m_dialogParent(dialogParent)
+DeviceSetup::DeviceSetup(WindowPrompts *prompts, SettingsManager *settings)
+    : m_prompts(prompts)
     , m_settings(settings)
 { }
 
@@ -53,7 +53,7 @@ void DeviceSetup::checkMicrophonePermission()
     if (status == 0) {
         requestMicrophonePermission();
     } else if (status == 2) {
-        DeferredWarning::show(m_dialogParent, tr("Microphone Permission Required"),
+        m_prompts->deferredWarning(tr("Microphone Permission Required"),
             tr("ORVIX needs microphone permission to use audio devices.\n\nPlease grant "
                "microphone permission in the system settings to use the application."));
     }
@@ -86,7 +86,7 @@ void DeviceSetup::openAudioDevices()
     for (const auto &check : checks) {
         if (check.name->isEmpty() || m_audioWrapper->getDevice(*check.name, check.kind))
             continue;
-        DeferredWarning::show(m_dialogParent, tr("Warning"), tr(check.text).arg(*check.name));
+        m_prompts->deferredWarning(tr("Warning"), tr(check.text).arg(*check.name));
         // In memory only, like the MIDI device.
         m_devicesMissingAtStart.append({ check.name, *check.name, QString() });
         check.name->clear();
@@ -99,7 +99,7 @@ void DeviceSetup::openMidiDevice()
     // The wrapper logs the loss and the return; the user hears of the loss.
     QObject::connect(m_midiWrapper, &PortMIDIWrapper::deviceLostSignal, m_midiWrapper,
         [this](const QString &lost) {
-            DeferredWarning::show(m_dialogParent, tr("Warning"),
+            m_prompts->deferredWarning(tr("Warning"),
                 tr("MIDI device %1 stopped answering. It is opened again as soon as it is back.")
                     .arg(lost));
         });
@@ -108,8 +108,8 @@ void DeviceSetup::openMidiDevice()
     if (name == QLatin1String("None"))
         return;
     if (m_midiWrapper->getDeviceId(name) == -1) {
-        DeferredWarning::show(
-            m_dialogParent, tr("Warning"), tr("MIDI device %1 could not be found.").arg(name));
+        m_prompts->deferredWarning(
+            tr("Warning"), tr("MIDI device %1 could not be found.").arg(name));
         // In memory only: the file keeps the name for when the device is back.
         m_devicesMissingAtStart.append({ &name, name, QStringLiteral("None") });
         name = QStringLiteral("None");

@@ -10,8 +10,8 @@ class AudioStreamBackend;
 class MidiInputBackend;
 class PortAudioWrapper;
 class PortMIDIWrapper;
-class QWidget;
 class SettingsManager;
+class WindowPrompts;
 
 // The audio and MIDI libraries' wrappers, opened at start with the configured
 // devices after the microphone permission is checked. A configured device that is missing is
@@ -23,7 +23,8 @@ class DeviceSetup
     Q_DECLARE_TR_FUNCTIONS(DeviceSetup)
 
 public:
-    DeviceSetup(QWidget *dialogParent, SettingsManager *settings);
+    // prompts tell the user of missing devices and permissions.
+    DeviceSetup(WindowPrompts *prompts, SettingsManager *settings);
     ~DeviceSetup();
     DeviceSetup(const DeviceSetup &) = delete;
     DeviceSetup &operator=(const DeviceSetup &) = delete;
@@ -59,7 +60,7 @@ private:
         QString clearedTo;
     };
 
-    QWidget *m_dialogParent;
+    WindowPrompts *m_prompts;
     SettingsManager *m_settings;
     PortAudioWrapper *m_audioWrapper = nullptr;
     PortMIDIWrapper *m_midiWrapper = nullptr;

@@ -22,7 +22,7 @@
 #include "effects/APEqualizerNode.h"
 #include "effects/APLimiterNode.h"
 #include "foundation/QueuedHandOver.h"
-#include "foundation/UserMessage.h"
+#include "foundation/WindowPrompts.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/APSrtSourceNode.h"
 #include "vst3/APVst3FxNode.h"
@@ -79,7 +79,7 @@ int channelsOfMode(int mode)
 
 AudioChainService::AudioChainService(SettingsManager *settings,
     AudioProcessor *const &audioProcessor, PortAudioWrapper *const &audioWrapper,
-    ActionErrorReporter *actionErrors, QWidget *dialogParent, WindowPrompts *prompts, Hooks hooks,
+    ActionErrorReporter *actionErrors, WindowPrompts *prompts, Hooks hooks,
     MonitorRouting::Hooks monitorHooks, Vst3RackService::Hooks rackHooks, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
@@ -90,7 +90,7 @@ AudioChainService::AudioChainService(SettingsManager *settings,
     m_monitor = std::make_unique<MonitorRouting>(
         m_chain, settings, actionErrors, prompts, std::move(monitorHooks));
     rackHooks.rackNode = [this] { return m_chain.vst3Rack; };
-    m_rack = std::make_unique<Vst3RackService>(settings, dialogParent, std::move(rackHooks));
+    m_rack = std::make_unique<Vst3RackService>(settings, prompts, std::move(rackHooks));
     AudioDeviceRecovery::Hooks recovery;
     recovery.showNotice = [this](const QString &title, const QString &text) {
         if (m_hooks.showDeviceNotice)
@@ -198,7 +198,7 @@ void AudioChainService::tearDown()
 }
 
 void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
-    std::function<void(bool)> callback, QWidget *boxParent)
+    std::function<void(bool)> callback, WindowPrompts *boxPrompts)
 {
     if (!m_audioProcessor || !m_audioWrapper) {
         if (callback)
@@ -275,7 +275,7 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
         if (callback)
             callback(false);
         else
-            UserMessage::warning(boxParent, failureTitle, message);
+            boxPrompts->userMessage(WindowPrompts::Icon::Warning, failureTitle, message);
         return;
     }
 

@@ -20,7 +20,6 @@ class AudioDevice;
 class AudioDeviceRecovery;
 class AudioProcessor;
 class PortAudioWrapper;
-class QWidget;
 class WindowPrompts;
 
 // The audio chain: builds the graph of nodes from the audio settings, wires it
@@ -79,11 +78,11 @@ public:
 
     // The processor and device wrapper are the window's, made later in its
     // start-up: held by reference, read at each build. The rack's node hook
-    // is the service's own. The rack's notices open over dialogParent; the
-    // monitor routing asks through prompts.
+    // is the service's own. The rack's notices and the monitor routing's
+    // questions go through prompts.
     AudioChainService(SettingsManager *settings, AudioProcessor *const &audioProcessor,
                       PortAudioWrapper *const &audioWrapper, ActionErrorReporter *actionErrors,
-                      QWidget *dialogParent, WindowPrompts *prompts, Hooks hooks,
+                      WindowPrompts *prompts, Hooks hooks,
                       MonitorRouting::Hooks monitorHooks,
                       Vst3RackService::Hooks rackHooks, QObject *parent = nullptr);
     ~AudioChainService() override;
@@ -92,10 +91,10 @@ public:
     // callback threads without a lock.
     static std::atomic<bool> &audioChainRebuilding();
 
-    // Builds the graph anew; boxParent carries a failure's message box when
-    // there is no callback.
+    // Builds the graph anew; boxPrompts tell of a failure when there is no
+    // callback.
     void build(SettingsManager::AudioSettings audioSettings, std::function<void(bool)> callback,
-               QWidget *boxParent);
+               WindowPrompts *boxPrompts);
     const AudioChainNodes &nodes() const { return m_chain; }
     MonitorRouting *monitorRouting() const { return m_monitor.get(); }
     Vst3RackService *vst3Rack() const { return m_rack.get(); }

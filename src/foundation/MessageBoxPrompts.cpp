@@ -1,5 +1,6 @@
 #include "foundation/MessageBoxPrompts.h"
 
+#include "foundation/DeferredWarning.h"
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 
@@ -79,4 +80,19 @@ bool MessageBoxPrompts::askYesNo(const QString &title, const QString &text)
     return QMessageBox::question(window(), title, text, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::Yes)
         == QMessageBox::Yes;
+}
+
+void MessageBoxPrompts::deferredWarning(const QString &title, const QString &text)
+{
+    DeferredWarning::show(window(), title, text);
+}
+
+void MessageBoxPrompts::namedNotice(
+    const QString &name, Icon icon, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(boxIcon(icon), title, text, QMessageBox::Ok, window());
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }

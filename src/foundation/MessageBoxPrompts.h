@@ -25,6 +25,9 @@ public:
     void notice(Icon icon, const QString &title, const QString &text, const QString &actionText = {},
         const std::function<void()> &action = {}) override;
     bool askYesNo(const QString &title, const QString &text) override;
+    void deferredWarning(const QString &title, const QString &text) override;
+    void namedNotice(
+        const QString &name, Icon icon, const QString &title, const QString &text) override;
 
 private:
     QWidget *window() const;

@@ -27,4 +27,11 @@ public:
         const QString &actionText = {}, const std::function<void()> &action = {}) = 0;
     // A modal question with Yes and No, Yes the default; true for Yes.
     virtual bool askYesNo(const QString &title, const QString &text) = 0;
+    // A warning found while the program starts, shown once the event loop
+    // runs so that the start goes on (see DeferredWarning).
+    virtual void deferredWarning(const QString &title, const QString &text) = 0;
+    // A box with OK that does not wait, found by its name (tests and the
+    // window look for it); it goes away when closed.
+    virtual void namedNotice(
+        const QString &name, Icon icon, const QString &title, const QString &text) = 0;
 };

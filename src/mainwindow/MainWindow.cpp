@@ -177,7 +177,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     Vst3CrashGuard::setCrashLogPath(m_startup->logFilePath());
     m_startup->logStartLines();
     m_startup->warnAboutCleanedPaths();
-    m_devices = std::make_unique<DeviceSetup>(this, m_settings);
+    m_devices = std::make_unique<DeviceSetup>(m_prompts.get(), m_settings);
     // Once per process, before any mail; never cleaned up here, since a send
     // may still run on its worker when the window goes.
     if (!SendMail::globalInit())
@@ -217,7 +217,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     m_songTitles->applySongProtocolSettings();
     setupMidiCommands();
 
-    m_network = std::make_unique<NetworkControl>(this, m_settings, m_commandDispatcher.get(), [this] {
+    m_network = std::make_unique<NetworkControl>(this, m_prompts.get(), m_settings, m_commandDispatcher.get(), [this] {
         if (m_toolWindows->settingsWindow())
             m_toolWindows->settingsWindow()->refreshRemoteAccessPortSlot();
     });
@@ -968,7 +968,7 @@ void MainWindow::createAudioChain()
     rack.refreshRack = [this] { m_chainWindows->refreshRack(); };
 
     m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioHost.processor(), m_devices->audioWrapper(),
-        &m_actionErrors, this, m_prompts.get(), std::move(hooks), std::move(monitor), std::move(rack));
+        &m_actionErrors, m_prompts.get(), std::move(hooks), std::move(monitor), std::move(rack));
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
     m_busListeners->setChangedCallback([this] { m_audioChain->updateInputPacing(); });
     AudioChainWindowBinder::Hooks windows;
@@ -1016,8 +1016,10 @@ void MainWindow::connectAudioChainHandlers()
 void MainWindow::setupAudioProcessingChainSlot(
     SettingsManager::AudioSettings audioSettings, std::function<void(bool)> callback)
 {
+    // A failure's box opens over the window that asked.
     auto *senderWidget = qobject_cast<QWidget *>(sender());
-    m_audioChain->build(std::move(audioSettings), std::move(callback), senderWidget ? senderWidget : this);
+    MessageBoxPrompts senderPrompts(senderWidget ? senderWidget : this);
+    m_audioChain->build(std::move(audioSettings), std::move(callback), &senderPrompts);
 }
 
 void MainWindow::on_openRecordingSettingsButton_clicked()
@@ -1099,15 +1101,13 @@ void MainWindow::exportLogFile()
 
 void MainWindow::createBroadcastServices()
 {
-    SongTitleService::Widgets songWidgets;
-    songWidgets.dialogParent = this;
     SongTitleService::Hooks songHooks;
     songHooks.deliverToStations = [this] {
         for (Station *station : std::as_const(m_stations->stations()))
             m_stations->sendSongToStation(station);
     };
     songHooks.totalListeners = [this] { return m_stations->totalListeners(); };
-    m_songTitles = std::make_unique<SongTitleService>(m_settings, songWidgets, std::move(songHooks));
+    m_songTitles = std::make_unique<SongTitleService>(m_settings, m_prompts.get(), std::move(songHooks));
     connect(m_songTitles.get(), &SongTitleService::currentSongChanged, m_ui->currentSongLineEdit,
         &QLineEdit::setText);
 

@@ -19,6 +19,7 @@
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include "ui_MainWindow.h"
 
@@ -177,6 +178,19 @@ void MainWindowCommandTarget::setMixerCrossFader(float value)
 
 // ---- MIDI ----
 
+// A MIDI button presses the window's button as a click; none for a slider.
+static MidiPress buttonPress(QWidget *widget)
+{
+    QPointer<QAbstractButton> button = qobject_cast<QAbstractButton *>(widget);
+    if (!button)
+        return {};
+    return {[button] {
+                if (button)
+                    button->click();
+            },
+        [button] { return button && button->isEnabled(); }, button.data()};
+}
+
 QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
 {
     using namespace MIDICommandNames;
@@ -253,7 +267,7 @@ QList<MidiBinding> MainWindowCommandTarget::midiBindings() const
             else if (auto *slider = qobject_cast<FloatSlider *>(widget))
                 control = slider->control();
         }
-        result.append({QLatin1String(word), widget, control});
+        result.append({QLatin1String(word), buttonPress(widget), control});
     }
     return result;
 }

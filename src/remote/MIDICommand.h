@@ -2,12 +2,12 @@
 
 #include "remote/CommandMode.h"
 #include "remote/MIDIWidgetType.h"
+#include "remote/MidiPress.h"
 
 #include <QString>
 #include <cstdint>
 
 class ControlValue;
-class QWidget;
 
 // One MIDI command: what it is called, which control it drives and which
 // learned message triggers it. A copyable value; the settings store keeps a
@@ -18,8 +18,8 @@ struct MIDICommand
     QString displayName; // translated, never stored
     CommandMode mode = CommandMode::Absolute;
     MIDIWidgetType widgetType = MIDIWidgetType::Button;
-    QWidget *widget = nullptr; // a button's; bound at run time by the main window
-    ControlValue *control = nullptr; // a slider's value; bound with the widget
+    MidiPress press; // a button's; bound at run time by the main window
+    ControlValue *control = nullptr; // a slider's value; bound with the press
     bool isEnabled = false;
     bool softTakeover = false;
     bool noteOnSupported = false;

@@ -2,9 +2,7 @@
 
 #include "audio/ControlValue.h"
 
-#include <QAbstractButton>
 #include <QDebug>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +187,7 @@ void MIDICommandHandler::commandHandlerSlot(
     if (!command || !command->isEnabled)
         return;
     if (command->control ? !command->control->isEnabled()
-                         : command->widget && !command->widget->isEnabled())
+                         : command->press && !command->press.isEnabled())
         return;
     if (messageType == kNoteOn && !command->noteOnSupported) {
         qInfo().noquote() << QStringLiteral(
@@ -232,12 +230,12 @@ void MIDICommandHandler::applyMessage(const MIDICommand &command, std::uint8_t v
 {
     switch (command.widgetType) {
     case MIDIWidgetType::Button:
-        if (auto *button = qobject_cast<QAbstractButton *>(command.widget)) {
+        if (command.press) {
             // A controller's button sends 127 on press and 0 on release: only
             // the press acts, or a toggle would flip back at once.
             if (value < 64)
                 return;
-            button->click();
+            command.press.press();
         } else {
             setLastError(ORVIX_METHOD + QStringLiteral("Invalid widget type selected"),
                 InvalidWidgetType, LOG_CRITICAL);

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 // Turns incoming MIDI messages into actions on the program's own controls: a
-// learned fader sets a slider's ControlValue, a learned button clicks a
-// button, exactly as the user would, and the widgets' own signals carry the
-// change on. Also runs
+// learned fader sets a slider's ControlValue, a learned button runs the press
+// the window bound for it, exactly as the user's click, and the widgets' own
+// signals carry the change on. Also runs
 // MIDI learn for the settings window. GUI thread (messages arrive queued from
 // the MIDI wrapper's poll); created without parent and owned by the main
 // window.

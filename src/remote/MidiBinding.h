@@ -1,15 +1,16 @@
 #pragma once
 
+#include "remote/MidiPress.h"
+
 #include <QString>
 
 class ControlValue;
-class QWidget;
 
-// What one MIDI command word drives: a button, or a slider's value (with the
-// slider itself); both null where the window has none. A plain value.
+// What one MIDI command word drives: a button's press, or a slider's value;
+// both empty where the window has none. A plain value.
 struct MidiBinding
 {
     QString word;
-    QWidget *widget = nullptr;
+    MidiPress press;
     ControlValue *control = nullptr;
 };

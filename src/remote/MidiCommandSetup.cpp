@@ -20,7 +20,7 @@ void MidiCommandSetup::registerCommands(MIDICommandHandler &handler,
             continue;
         }
         MIDICommand command = *it;
-        command.widget = binding.widget;
+        command.press = binding.press;
         command.control = binding.control;
         handler.registerCommand(command);
     }

@@ -1,22 +1,21 @@
 #include "remote/NetworkControl.h"
 
-#include "foundation/DeferredWarning.h"
+#include "foundation/WindowPrompts.h"
 #include "remote/CommandDispatcher.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
 #include "settings/PortFallback.h"
 #include "settings/SettingsManager.h"
 
-#include <QMessageBox>
-#include <QWidget>
+#include <QObject>
 
-NetworkControl::NetworkControl(QWidget *dialogParent, SettingsManager *settings,
-    CommandDispatcher *dispatcher, std::function<void()> refreshPort)
-    : m_dialogParent(dialogParent)
+NetworkControl::NetworkControl(QObject *routerOwner, WindowPrompts *prompts,
+    SettingsManager *settings, CommandDispatcher *dispatcher, std::function<void()> refreshPort)
+    : m_prompts(prompts)
     , m_settings(settings)
     , m_refreshPort(std::move(refreshPort))
 {
-    m_router = new CommandRouter(dialogParent);
+    m_router = new CommandRouter(routerOwner);
     QObject::connect(m_router, &CommandRouter::executeCommandSignal, dispatcher,
         &CommandDispatcher::networkCommandReceivedSlot, Qt::DirectConnection);
     QObject::connect(dispatcher, &CommandDispatcher::networkCommandResponseSignal, m_router,
@@ -35,9 +34,10 @@ void NetworkControl::start()
         return;
     auto &network = m_settings->networkControlSettings;
     const int configured = network.port;
-    PortFallback::applyPortFallback(m_dialogParent, m_settings, m_server->boundPort(), network.port,
-        tr("Network Command Server"),
-        tr("Network command server bound to port %1 because the port %2 was busy."));
+    const QString notice = PortFallback::adoptBoundPort(m_settings, m_server->boundPort(),
+        network.port, tr("Network command server bound to port %1 because the port %2 was busy."));
+    if (!notice.isEmpty())
+        m_prompts->deferredWarning(tr("Network Command Server"), notice);
     if (network.port != configured && m_refreshPort)
         m_refreshPort();
 }
@@ -56,7 +56,7 @@ void NetworkControl::restart()
         return;
     if (m_refreshPort)
         m_refreshPort();
-    QMessageBox::information(m_dialogParent, tr("Network Command Server"), notice);
+    m_prompts->message(WindowPrompts::Icon::Information, tr("Network Command Server"), notice);
 }
 
 bool NetworkControl::listen(bool deferred)
@@ -87,7 +87,7 @@ void NetworkControl::reportFailure(bool deferred, const QString &reason)
         = reason.isEmpty() ? stored.mid(stored.indexOf(QLatin1String(": ")) + 2) : reason;
     const QString text = tr("The network command server could not be started.\n\n%1").arg(why);
     if (deferred)
-        DeferredWarning::show(m_dialogParent, title, text);
+        m_prompts->deferredWarning(title, text);
     else
-        QMessageBox::warning(m_dialogParent, title, text);
+        m_prompts->message(WindowPrompts::Icon::Warning, title, text);
 }

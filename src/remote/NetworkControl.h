@@ -10,8 +10,8 @@ class CommandDispatcher;
 class CommandRouter;
 class NetworkCommandServer;
 class QObject;
-class QWidget;
 class SettingsManager;
+class WindowPrompts;
 
 // The UDP command server and its router, started from the Network control
 // settings and started again when they change; a server that cannot listen
@@ -22,9 +22,10 @@ class NetworkControl
     Q_DECLARE_TR_FUNCTIONS(NetworkControl)
 
 public:
-    // refreshPort: the settings page shows the port the server really took.
-    NetworkControl(QWidget *dialogParent, SettingsManager *settings, CommandDispatcher *dispatcher,
-        std::function<void()> refreshPort);
+    // routerOwner: the router's parent (the main window); prompts tell the
+    // user; refreshPort: the settings page shows the port the server really took.
+    NetworkControl(QObject *routerOwner, WindowPrompts *prompts, SettingsManager *settings,
+        CommandDispatcher *dispatcher, std::function<void()> refreshPort);
     ~NetworkControl();
     NetworkControl(const NetworkControl &) = delete;
     NetworkControl &operator=(const NetworkControl &) = delete;
@@ -43,10 +44,10 @@ private:
     bool listen(bool deferred);
     void reportFailure(bool deferred, const QString &reason = {});
 
-    QWidget *m_dialogParent;
+    WindowPrompts *m_prompts;
     SettingsManager *m_settings;
     std::function<void()> m_refreshPort;
-    // A child of the dialog parent: the web remote holds it as long.
+    // A child of the router owner: the web remote holds it as long.
     CommandRouter *m_router = nullptr;
     std::unique_ptr<NetworkCommandServer> m_server;
 };

@@ -539,7 +539,6 @@ void SettingsManager::setDefaultMidiCommands()
         c.displayName = QCoreApplication::translate("SettingsManager", d.displayName);
         c.mode = CommandMode::Absolute;
         c.widgetType = d.kind;
-        c.widget = nullptr;
         c.isEnabled = false;
         const bool button = d.kind == K::Button;
         c.softTakeover = !button;

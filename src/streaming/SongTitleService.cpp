@@ -1,6 +1,6 @@
 #include "SongTitleService.h"
 
-#include "foundation/UserMessage.h"
+#include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 #include "streaming/SongFromApp.h"
 #include "streaming/SongFromFile.h"
@@ -10,8 +10,6 @@
 #include "streaming/SongProtocolWriter.h"
 
 #include <QDebug>
-#include <QMessageBox>
-#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -32,11 +30,11 @@ QString formatPlayerSong(const QString &format, const QString &title, const QStr
     return text;
 }
 
-SongTitleService::SongTitleService(SettingsManager *settings, Widgets widgets, Hooks hooks,
+SongTitleService::SongTitleService(SettingsManager *settings, WindowPrompts *prompts, Hooks hooks,
                                    QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_widgets(widgets)
+    , m_prompts(prompts)
     , m_hooks(std::move(hooks))
 {
     // None of them starts here: the first station on air or a settings
@@ -135,13 +133,13 @@ void SongTitleService::updateSongUpdateSettings()
     if (song.updateFromNetwork) {
         qDebug().noquote() << "Updating song from network";
         if (m_songFromNetwork->setPort(song.port) != SongFromNetwork::NoError)
-            UserMessage::critical(m_widgets.dialogParent, tr("Error"),
-                                  tr("Failed to set port for song from network:\n\n%1")
-                                      .arg(m_songFromNetwork->getLastErrorMessage()));
+            m_prompts->userMessage(WindowPrompts::Icon::Critical, tr("Error"),
+                tr("Failed to set port for song from network:\n\n%1")
+                    .arg(m_songFromNetwork->getLastErrorMessage()));
         if (m_songFromNetwork->setProtocol(song.protocol) != SongFromNetwork::NoError)
-            UserMessage::critical(m_widgets.dialogParent, tr("Error"),
-                                  tr("Failed to set protocol for song from network:\n\n%1")
-                                      .arg(m_songFromNetwork->getLastErrorMessage()));
+            m_prompts->userMessage(WindowPrompts::Icon::Critical, tr("Error"),
+                tr("Failed to set protocol for song from network:\n\n%1")
+                    .arg(m_songFromNetwork->getLastErrorMessage()));
         m_songFromNetwork->setInputFormat(song.networkInputFormat);
         m_songFromNetwork->setOutputFormat(song.networkOutputFormat);
     }
@@ -201,9 +199,9 @@ void SongTitleService::onSongNetworkSettingsChanged()
     }
     updateSongUpdateSettings();
     if (m_songFromNetwork->start() != SongFromNetwork::NoError)
-        QMessageBox::critical(m_widgets.dialogParent, tr("Error"),
-                              tr("Failed to start song update from network:\n\n%1")
-                                  .arg(m_songFromNetwork->getLastErrorMessage()));
+        m_prompts->message(WindowPrompts::Icon::Critical, tr("Error"),
+            tr("Failed to start song update from network:\n\n%1")
+                .arg(m_songFromNetwork->getLastErrorMessage()));
 }
 
 void SongTitleService::onSongWindowTitleSettingsChanged()

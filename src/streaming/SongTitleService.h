@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
 class SettingsManager;
 class SongFromApp;
 class SongFromFile;
@@ -14,6 +13,7 @@ class SongFromNetwork;
 class SongFromURL;
 class SongFromWindowTitle;
 class SongProtocolWriter;
+class WindowPrompts;
 
 // The player's song template filled with a track's title and artist; a
 // lone "-" left by an empty artist and title counts as empty.
@@ -29,10 +29,6 @@ class SongTitleService : public QObject
     Q_OBJECT
 
 public:
-    struct Widgets
-    {
-        QWidget *dialogParent = nullptr;
-    };
     struct Hooks
     {
         // Sends the current song to every station on air.
@@ -40,7 +36,9 @@ public:
         std::function<int()> totalListeners;
     };
 
-    SongTitleService(SettingsManager *settings, Widgets widgets, Hooks hooks, QObject *parent = nullptr);
+    // prompts tell the user when song from network cannot start.
+    SongTitleService(SettingsManager *settings, WindowPrompts *prompts, Hooks hooks,
+        QObject *parent = nullptr);
     ~SongTitleService() override;
 
     SongFromFile *songFromFile() const { return m_songFromFile.get(); }
@@ -76,7 +74,7 @@ private:
     void runSongSources(bool start);
 
     SettingsManager *m_settings;
-    Widgets m_widgets;
+    WindowPrompts *m_prompts;
     Hooks m_hooks;
     QString m_plainSong;
     QString m_currentSong;

@@ -1,5 +1,6 @@
 #include "vst3/Vst3RackService.h"
 
+#include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3CrashGuard.h"
@@ -7,14 +8,13 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 
-Vst3RackService::Vst3RackService(SettingsManager *settings, QWidget *dialogParent, Hooks hooks,
+Vst3RackService::Vst3RackService(SettingsManager *settings, WindowPrompts *prompts, Hooks hooks,
                                  QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_dialogParent(dialogParent)
+    , m_prompts(prompts)
     , m_hooks(std::move(hooks))
 {
 }
@@ -57,12 +57,8 @@ void Vst3RackService::markPluginThatCrashedWhileLoading()
                        .arg(file);
         }
         QTimer::singleShot(0, this, [this, text] {
-            auto *box = new QMessageBox(QMessageBox::Warning, tr("VST3 plugin not loaded"), text,
-                QMessageBox::Ok, m_dialogParent);
-            box->setObjectName(QStringLiteral("vst3CrashNotice"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setModal(false);
-            box->show();
+            m_prompts->namedNotice(QStringLiteral("vst3CrashNotice"), WindowPrompts::Icon::Warning,
+                tr("VST3 plugin not loaded"), text);
         });
         return;
     }

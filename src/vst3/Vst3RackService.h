@@ -6,7 +6,7 @@
 #include <functional>
 
 class APVst3FxNode;
-class QWidget;
+class WindowPrompts;
 class SettingsManager;
 
 // The VST3 rack of the audio chain as the settings keep it: loads the stored
@@ -31,7 +31,8 @@ public:
         std::function<void()> refreshRack;
     };
 
-    Vst3RackService(SettingsManager *settings, QWidget *dialogParent, Hooks hooks,
+    // prompts tell of a plug-in that is no longer loaded.
+    Vst3RackService(SettingsManager *settings, WindowPrompts *prompts, Hooks hooks,
                     QObject *parent = nullptr);
 
     // The stored plug-ins into the newly built rack node.
@@ -53,6 +54,6 @@ private:
     void applySlotEnableStates();
 
     SettingsManager *m_settings;
-    QWidget *m_dialogParent;
+    WindowPrompts *m_prompts;
     Hooks m_hooks;
 };

@@ -128,7 +128,7 @@ private slots:
         for (int i = 0; i < 32; ++i) {
             const MIDICommand &c = handler->commands().at(i);
             QCOMPARE(c.name, defaults.at(i).name);
-            QVERIFY2(c.widget, qPrintable(c.name));
+            QVERIFY2(c.press || c.control, qPrintable(c.name));
             QVERIFY(!c.isEnabled);
             QCOMPARE(c.messageType, std::uint8_t(0));
             QCOMPARE(c.channel, std::uint8_t(0));
@@ -136,21 +136,21 @@ private slots:
             QCOMPARE(c.noteOnSupported, c.widgetType == MIDIWidgetType::Button);
         }
         MixerWindow *mixer = window->mixerWindow();
-        QCOMPARE(handler->findCommand(MIDICommandNames::PlayerGain)->widget,
-                 mixer->getPlayerGainSlider());
+        QCOMPARE(handler->findCommand(MIDICommandNames::PlayerGain)->control,
+                 mixer->getPlayerGainSlider()->control());
         QCOMPARE(handler->findCommand(MIDICommandNames::PlayerGain)->messageNumber, std::uint8_t(18));
-        QCOMPARE(handler->findCommand(MIDICommandNames::Crossfader)->widget, mixer->getCrossFaderSlider());
         // A slider's command drives the value the slider shows; a button's none.
         QCOMPARE(handler->findCommand(MIDICommandNames::Crossfader)->control,
             mixer->getCrossFaderSlider()->control());
         QCOMPARE(handler->findCommand(MIDICommandNames::MuteMonitor)->control, nullptr);
-        QCOMPARE(handler->findCommand(MIDICommandNames::MuteMonitor)->widget, mixer->getMonitorMuteButton());
-        QCOMPARE(handler->findCommand(MIDICommandNames::DeckBVolume)->widget,
-                 window->playerWindow()->deckB()->volumeSlider());
-        QCOMPARE(handler->findCommand(MIDICommandNames::ToggleShow)->widget,
-                 window->playerWindow()->showPlayStopButton());
-        QCOMPARE(handler->findCommand(MIDICommandNames::PlayerCrossfader)->widget,
-                 window->playerWindow()->crossfaderSlider());
+        QCOMPARE(handler->findCommand(MIDICommandNames::MuteMonitor)->press.key,
+                 static_cast<const void *>(mixer->getMonitorMuteButton()));
+        QCOMPARE(handler->findCommand(MIDICommandNames::DeckBVolume)->control,
+                 window->playerWindow()->deckB()->volumeSlider()->control());
+        QCOMPARE(handler->findCommand(MIDICommandNames::ToggleShow)->press.key,
+                 static_cast<const void *>(window->playerWindow()->showPlayStopButton()));
+        QCOMPARE(handler->findCommand(MIDICommandNames::PlayerCrossfader)->control,
+                 window->playerWindow()->crossfaderSlider()->control());
 
         // Unlearned: no control reaches any command.
         const double gain = mixer->getInput1GainSlider()->value();
@@ -224,7 +224,18 @@ private slots:
         QFETCH(double, expected); // the end of the range for sliders other than 15
         const QByteArray name = word.toLatin1();
         MainWindow *window = makeWindow({{name.constData(), 50}});
-        QWidget *widget = window->midiCommandHandler()->findCommand(word)->widget;
+        // The slider that shows the command's control.
+        PlayerWindow *player = window->playerWindow();
+        MixerWindow *mixer = window->mixerWindow();
+        const QHash<QString, QWidget *> sliders = {
+            {MIDICommandNames::Crossfader, mixer->getCrossFaderSlider()},
+            {MIDICommandNames::Input1Gain, mixer->getInput1GainSlider()},
+            {MIDICommandNames::MasterGain, mixer->getMasterGainSlider()},
+            {MIDICommandNames::DeckAVolume, player->deckA()->volumeSlider()},
+            {MIDICommandNames::PlayerCrossfader, player->crossfaderSlider()},
+        };
+        QWidget *widget = sliders.value(word);
+        QVERIFY(widget);
         double lo = 0;
         double hi = 0;
         auto current = [widget] {

@@ -318,10 +318,10 @@ private slots:
         MIDICommand *command
             = window->midiCommandHandler()->findCommand(MIDICommandNames::ToggleConnectAll);
         QVERIFY(command);
-        QCOMPARE(command->widget, window->connectAllMidiTarget());
+        QCOMPARE(command->press.key, static_cast<const void *>(window->connectAllMidiTarget()));
         QCOMPARE(
-            window->midiCommandHandler()->findCommand(MIDICommandNames::ToggleRecording)->widget,
-            window->recordingMidiTarget());
+            window->midiCommandHandler()->findCommand(MIDICommandNames::ToggleRecording)->press.key,
+            static_cast<const void *>(window->recordingMidiTarget()));
         QSignalSpy connectPresses(window->connectAllMidiTarget(), &QPushButton::clicked);
         QSignalSpy recordPresses(window->recordingMidiTarget(), &QPushButton::clicked);
         MessageCapture log;

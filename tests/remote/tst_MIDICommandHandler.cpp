@@ -5,7 +5,6 @@
 #include "audio/PortMIDIWrapper.h"
 #include "remote/MIDICommandHandler.h"
 
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,10 +17,28 @@ constexpr double kGainLo = -63.0;
 constexpr double kGainHi = 63.0;
 constexpr double kFaderLo = -100.0;
 constexpr double kFaderHi = 100.0;
+
+// A button as the window binds it for MIDI: counts its presses, flips when
+// it is a toggle, and says whether it takes input.
+struct PressedButton
+{
+    int presses = 0;
+    bool checked = false;
+    bool enabled = true;
+
+    MidiPress press()
+    {
+        return {[this] {
+                    ++presses;
+                    checked = !checked;
+                },
+            [this] { return enabled; }, this};
+    }
+};
 } // namespace
 
 // MIDI messages from the fake PortMidi backend, through the wrapper's 25 ms
-// poll and the queued connection, into the handler and onto real widgets.
+// poll and the queued connection, into the handler and onto its controls.
 class TestMIDICommandHandler : public QObject
 {
     Q_OBJECT
@@ -59,13 +76,13 @@ private:
         }
     };
 
-    static MIDICommand command(const QString &name, MIDIWidgetType type, QWidget *widget,
+    static MIDICommand command(const QString &name, MIDIWidgetType type, const MidiPress &press,
         std::uint8_t channel, std::uint8_t messageType, std::uint8_t number)
     {
         MIDICommand c;
         c.name = name;
         c.widgetType = type;
-        c.widget = widget;
+        c.press = press;
         c.control = nullptr;
         c.isEnabled = true;
         c.softTakeover = type != MIDIWidgetType::Button;
@@ -79,7 +96,7 @@ private:
     static MIDICommand sliderCommand(const QString &name, MIDIWidgetType type,
         ControlValue *control, std::uint8_t channel, std::uint8_t messageType, std::uint8_t number)
     {
-        MIDICommand c = command(name, type, nullptr, channel, messageType, number);
+        MIDICommand c = command(name, type, {}, channel, messageType, number);
         c.control = control;
         return c;
     }
@@ -88,9 +105,9 @@ private slots:
     void aNameIsRegisteredOnce()
     {
         MIDICommandHandler handler;
-        QCOMPARE(handler.registerCommand(command("Go", MIDIWidgetType::Button, nullptr, 0, 0xB0, 1)),
+        QCOMPARE(handler.registerCommand(command("Go", MIDIWidgetType::Button, {}, 0, 0xB0, 1)),
             MIDICommandHandler::NoError);
-        QCOMPARE(handler.registerCommand(command("Go", MIDIWidgetType::Button, nullptr, 0, 0xB0, 2)),
+        QCOMPARE(handler.registerCommand(command("Go", MIDIWidgetType::Button, {}, 0, 0xB0, 2)),
             MIDICommandHandler::CommandAlreadyRegistered);
         QCOMPARE(handler.commandCount(), 1);
         QCOMPARE(handler.getLastErrorMessage().section(": ", 1),
@@ -221,12 +238,11 @@ private slots:
         QFETCH(int, messageChannel);
         QFETCH(int, clicks);
         Rig rig;
-        QPushButton button;
+        PressedButton button;
         rig.handler.registerCommand(command(
-            "Go", MIDIWidgetType::Button, &button, std::uint8_t(commandChannel), 0xB0, 20));
-        QSignalSpy clicked(&button, &QPushButton::clicked);
+            "Go", MIDIWidgetType::Button, button.press(), std::uint8_t(commandChannel), 0xB0, 20));
         QVERIFY(rig.send(0xB0 | (messageChannel - 1), 20, 127));
-        QCOMPARE(clicked.size(), clicks);
+        QCOMPARE(button.presses, clicks);
     }
 
     void unusedMessagesAndBlockedCommandsChangeNothing_data()
@@ -267,20 +283,19 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(QString, logLine);
         Rig rig;
-        QPushButton button;
-        button.setEnabled(widgetEnabled);
+        PressedButton button;
+        button.enabled = widgetEnabled;
         const std::uint8_t type = (status & 0xF0) == 0x90 ? 0x90 : 0xB0;
-        MIDICommand c = command("Go", MIDIWidgetType::Button, &button, 0, type, 20);
+        MIDICommand c = command("Go", MIDIWidgetType::Button, button.press(), 0, type, 20);
         c.isEnabled = commandEnabled;
         c.noteOnSupported = noteOnSupported;
         // The note-off and pitch-bend rows would match a command of their type.
         if (status == 0x80 || status == 0xE0)
             c.messageType = std::uint8_t(status);
         rig.handler.registerCommand(c);
-        QSignalSpy clicked(&button, &QPushButton::clicked);
         MessageCapture log;
         QVERIFY(rig.send(status, 20, value));
-        QCOMPARE(clicked.size(), clicks);
+        QCOMPARE(button.presses, clicks);
         if (!logLine.isEmpty())
             QCOMPARE(log.count(QtInfoMsg, logLine), 1);
         if (logLine.startsWith("Ignoring message type"))
@@ -303,16 +318,14 @@ private slots:
         QFETCH(int, releaseValue);
         Rig rig;
         // A toggle such as Mute or Connect all: a double click would undo itself.
-        QPushButton mute;
-        mute.setCheckable(true);
-        rig.handler.registerCommand(
-            command("Mute", MIDIWidgetType::Button, &mute, 0, std::uint8_t(pressStatus), 30));
-        QSignalSpy clicked(&mute, &QPushButton::clicked);
+        PressedButton mute;
+        rig.handler.registerCommand(command(
+            "Mute", MIDIWidgetType::Button, mute.press(), 0, std::uint8_t(pressStatus), 30));
         for (int press = 1; press <= 3; ++press) {
             QVERIFY(rig.send(pressStatus, 30, 127));
             QVERIFY(rig.send(releaseStatus, 30, releaseValue));
-            QCOMPARE(clicked.size(), press);
-            QCOMPARE(mute.isChecked(), press % 2 == 1);
+            QCOMPARE(mute.presses, press);
+            QCOMPARE(mute.checked, press % 2 == 1);
         }
     }
 
@@ -320,14 +333,13 @@ private slots:
     {
         Rig rig;
         rig.wrapper->setReopenInterval(50);
-        QPushButton go;
-        rig.handler.registerCommand(command("Go", MIDIWidgetType::Button, &go, 0, 0xB0, 20));
+        PressedButton go;
+        rig.handler.registerCommand(command("Go", MIDIWidgetType::Button, go.press(), 0, 0xB0, 20));
         ControlValue fader;
         fader.setRange(kFaderLo, kFaderHi);
         MIDICommand f = sliderCommand("Fader", MIDIWidgetType::Slider, &fader, 0, 0xB0, 7);
         f.softTakeover = false;
         rig.handler.registerCommand(f);
-        QSignalSpy clicked(&go, &QPushButton::clicked);
         QSignalSpy reopened(rig.wrapper.get(), &PortMIDIWrapper::deviceReopenedSignal);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stopped answering"));
@@ -337,7 +349,7 @@ private slots:
         QTRY_COMPARE(reopened.size(), 1);
 
         QVERIFY(rig.send(0xB0, 20, 127));
-        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(go.presses, 1);
         QVERIFY(rig.send(0xB0, 7, 127));
         QCOMPARE(fader.value(), kFaderHi);
     }
@@ -410,17 +422,16 @@ private slots:
     void learningAssignsTheFirstFreeControlAndEnds()
     {
         Rig rig;
-        QPushButton used;
-        QPushButton target;
+        PressedButton used;
+        PressedButton target;
         rig.handler.setAlreadyUsedLatchInterval(150);
-        rig.handler.registerCommand(command("Used", MIDIWidgetType::Button, &used, 0, 0xB0, 10));
-        MIDICommand t = command("Target", MIDIWidgetType::Button, &target, 0, 0, 0);
+        rig.handler.registerCommand(command("Used", MIDIWidgetType::Button, used.press(), 0, 0xB0, 10));
+        MIDICommand t = command("Target", MIDIWidgetType::Button, target.press(), 0, 0, 0);
         t.isEnabled = false;
         t.mode = CommandMode::RelativeBinaryOffset;
         rig.handler.registerCommand(t);
         QSignalSpy alreadyUsed(&rig.handler, &MIDICommandHandler::controlAlreadyUsedSignal);
         QSignalSpy learned(&rig.handler, &MIDICommandHandler::commandLearnedSignal);
-        QSignalSpy usedClicks(&used, &QPushButton::clicked);
         QCOMPARE(rig.handler.startLearning(rig.handler.findCommand("Target")),
             MIDICommandHandler::NoError);
 
@@ -430,7 +441,7 @@ private slots:
         QCOMPARE(alreadyUsed.size(), 1);
         QCOMPARE(alreadyUsed.at(0).at(0).value<MIDICommand *>()->name, QString("Used"));
         QVERIFY(rig.handler.isLearning());
-        QCOMPARE(usedClicks.size(), 0);
+        QCOMPARE(used.presses, 0);
         QTRY_VERIFY(!rig.handler.isAlreadyUsedLatchSet());
         QVERIFY(rig.send(0xB0, 10, 50));
         QCOMPARE(alreadyUsed.size(), 2);

@@ -40,7 +40,6 @@ private:
                 SettingsManager::instance()->midiControlSettings.MIDICommands) {
                 MIDICommand copy = command;
                 if (copy.name == QLatin1String(MIDICommandNames::PlayerGain)) {
-                    copy.widget = &slider;
                     copy.control = slider.control();
                 }
                 handler.registerCommand(copy);
@@ -400,7 +399,6 @@ private slots:
         QVERIFY(!live->isEnabled);
         QCOMPARE(int(live->messageType), 0);
         QCOMPARE(live->mode, CommandMode::Absolute);
-        QCOMPARE(live->widget, &rig.slider);
         QCOMPARE(live->control, rig.slider.control());
         // The control bound before the reset no longer acts.
         send(0xB0, 7, 1);

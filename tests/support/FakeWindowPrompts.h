@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The window's prompts without a window: each is written to shown as
-// "KIND ICON title: text" (KIND message, userMessage, notice or question);
+// "KIND ICON title: text" (KIND message, userMessage, notice, deferredWarning,
+// namedNotice (with ICON as "ICON/name") or question);
 // a question gets answer. GUI thread; owned by the test.
 class FakeWindowPrompts : public WindowPrompts
 {
@@ -32,11 +33,24 @@ public:
         return answer;
     }
 
+    void deferredWarning(const QString &title, const QString &text) override
+    {
+        note(QStringLiteral("deferredWarning"), Icon::Warning, title, text);
+    }
+    void namedNotice(
+        const QString &name, Icon icon, const QString &title, const QString &text) override
+    {
+        note(QStringLiteral("namedNotice"), icon, title, text, name);
+    }
+
 private:
-    void note(const QString &kind, Icon icon, const QString &title, const QString &text)
+    void note(const QString &kind, Icon icon, const QString &title, const QString &text,
+        const QString &name = {})
     {
         static const char *const words[] = { "information", "warning", "critical" };
-        shown.append(QStringLiteral("%1 %2 %3: %4")
-                         .arg(kind, QLatin1String(words[int(icon)]), title, text));
+        QString word = QLatin1String(words[int(icon)]);
+        if (!name.isEmpty())
+            word += QLatin1Char('/') + name;
+        shown.append(QStringLiteral("%1 %2 %3: %4").arg(kind, word, title, text));
     }
 };

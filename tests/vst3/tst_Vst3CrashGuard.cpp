@@ -4,6 +4,7 @@
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
+#include "foundation/MessageBoxPrompts.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3RackService.h"
@@ -110,11 +111,13 @@ QStringList runCrashChild(QProcess &child, const QString &variable, const QStrin
 struct RackStart
 {
     explicit RackStart(SettingsManager *settings)
-        : service(settings, nullptr,
+        : service(settings, &prompts,
               Vst3RackService::Hooks { [this] { return &node; }, [](APVst3FxNode *) {}, [] {},
                   [] {} })
     { }
     APVst3FxNode node;
+    // The notices as top-level boxes, as over no window.
+    MessageBoxPrompts prompts;
     Vst3RackService service;
 };
 } // namespace
