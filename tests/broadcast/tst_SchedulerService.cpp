@@ -1,4 +1,5 @@
 #include "MessageCapture.h"
+#include "SchedulerTickCases.h"
 #include "TestGuard.h"
 
 #include "broadcast/RecordingService.h"
@@ -15,7 +16,10 @@
 
 #include <memory>
 
-using Scheduler = SettingsManager::SchedulerSettings;
+using SchedulerTickCases::local;
+using SchedulerTickCases::schedule;
+using SchedulerTickCases::Scheduler;
+using SchedulerTickCases::scheduledFor;
 
 // The schedules with no window: plain stations, a recording service whose
 // chain is never ready, and hooks that write down what a tick asks of the
@@ -48,14 +52,6 @@ private:
     void makeService(int stations = 2);
     void setSchedulers(const QList<Scheduler> &schedulers);
     void tickAt(const QString &localIso);
-    static QDateTime local(const QString &iso)
-    {
-        // With an offset it names one of the two showings of an autumn hour.
-        return QDateTime::fromString(iso, Qt::ISODateWithMs).toLocalTime();
-    }
-    static Scheduler schedule(
-        const QString &name, int action, int interval, QTime time, QTime stopTime = QTime(1, 0));
-    static QString scheduledFor(const QString &localIso);
     Station *station(int i) const { return m_stations.at(i); }
 
     QTemporaryDir m_dir;
@@ -163,104 +159,11 @@ void TestSchedulerService::tickAt(const QString &localIso)
     m_scheduler->schedulerTick();
 }
 
-Scheduler TestSchedulerService::schedule(
-    const QString &name, int action, int interval, QTime time, QTime stopTime)
-{
-    Scheduler s;
-    s.name = name;
-    s.schedulerAction = action;
-    s.schedulerInterval = interval;
-    s.time = time;
-    s.stopTime = stopTime;
-    s.isEnabled = true;
-    s.allStreamers = true;
-    s.withStreaming = false;
-    s.withStreamingStart = false;
-    s.withStreamingStop = false;
-    return s;
-}
-
-QString TestSchedulerService::scheduledFor(const QString &localIso)
-{
-    const QLocale locale = QLocale::system();
-    return QStringLiteral("Scheduled for: ")
-        + locale.toString(local(localIso),
-            locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm:ss"));
-}
-
 // ---- the tick -------------------------------------------------------------------
 
 void TestSchedulerService::tickActsOnItsSecond_data()
 {
-    QTest::addColumn<int>("action");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<QTime>("time");
-    QTest::addColumn<QTime>("stopTime");
-    QTest::addColumn<int>("dayOfWeek");
-    QTest::addColumn<int>("dayOfMonth");
-    QTest::addColumn<QDate>("date");
-    // Each tick: local time, then what it does: "-", "start" or "stop".
-    QTest::addColumn<QStringList>("ticks");
-
-    const QTime none(1, 0);
-    const QDate noDate(2000, 1, 1);
-    QTest::newRow("go live daily: once in its second, again the next day")
-        << 0 << 0 << QTime(8, 0) << none << 0 << 1 << noDate
-        << QStringList { "2025-06-10T07:59:59.500 -", "2025-06-10T08:00:00.000 start",
-               "2025-06-10T08:00:00.500 -", "2025-06-10T08:00:01.000 -",
-               "2025-06-11T08:00:00.200 start" };
-    QTest::newRow("go live daily in the repeated autumn hour: once")
-        << 0 << 0 << QTime(2, 30) << none << 0 << 1 << noDate
-        << QStringList { "2025-10-26T02:30:00+02:00 start", "2025-10-26T02:30:00+01:00 -",
-               "2025-10-27T02:30:00+01:00 start" };
-    QTest::newRow("go offline daily")
-        << 1 << 0 << QTime(9, 0) << none << 0 << 1 << noDate
-        << QStringList { "2025-06-10T09:00:00.000 stop", "2025-06-10T09:00:00.500 -",
-               "2025-06-11T09:00:00.000 stop" };
-    QTest::newRow("go live weekly on Sunday")
-        << 0 << 1 << QTime(10, 0) << none << 6 << 1 << noDate
-        << QStringList { "2025-06-14T10:00:00 -", "2025-06-15T10:00:00 start",
-               "2025-06-16T10:00:00 -" };
-    QTest::newRow("go live monthly on the 31st skips June")
-        << 0 << 2 << QTime(10, 0) << none << 0 << 31 << noDate
-        << QStringList { "2025-05-31T10:00:00 start", "2025-06-30T10:00:00 -",
-               "2025-07-31T10:00:00 start" };
-    QTest::newRow("go live once")
-        << 0 << 3 << QTime(12, 0) << none << 0 << 1 << QDate(2025, 6, 20)
-        << QStringList { "2025-06-19T12:00:00 -", "2025-06-20T12:00:00 start",
-               "2025-06-21T12:00:00 -" };
-    QTest::newRow("live and offline daily across midnight")
-        << 6 << 0 << QTime(22, 0) << QTime(2, 0) << 0 << 1 << noDate
-        << QStringList { "2025-06-10T22:00:00 start", "2025-06-10T22:00:00.500 -",
-               "2025-06-11T02:00:00 stop", "2025-06-11T02:00:00.500 -" };
-    QTest::newRow("live and offline weekly Friday 22:00 goes offline Saturday")
-        << 6 << 1 << QTime(22, 0) << QTime(2, 0) << 4 << 1 << noDate
-        << QStringList { "2025-06-13T02:00:00 -", "2025-06-13T22:00:00 start",
-               "2025-06-14T02:00:00 stop", "2025-06-15T02:00:00 -" };
-    QTest::newRow("live and offline daily with equal times runs on")
-        << 6 << 0 << QTime(12, 0) << QTime(12, 0) << 0 << 1 << noDate
-        << QStringList { "2025-06-13T12:00:00 start", "2025-06-14T12:00:00 start" };
-    QTest::newRow("record daily")
-        << 2 << 0 << QTime(8, 0) << none << 0 << 1 << noDate
-        << QStringList { "2025-06-10T08:00:00 start", "2025-06-10T08:00:01 -" };
-    QTest::newRow("stop recording weekly on Tuesday")
-        << 3 << 1 << QTime(9, 0) << none << 1 << 1 << noDate
-        << QStringList { "2025-06-10T09:00:00 stop", "2025-06-11T09:00:00 -" };
-    QTest::newRow("record monthly 31st 23:00 until the 1st")
-        << 7 << 2 << QTime(23, 0) << QTime(1, 0) << 0 << 31 << noDate
-        << QStringList { "2025-05-31T23:00:00 start", "2025-06-01T01:00:00 stop",
-               "2025-07-01T01:00:00 -" };
-    QTest::newRow("show daily")
-        << 4 << 0 << QTime(8, 0) << none << 0 << 1 << noDate
-        << QStringList { "2025-06-10T08:00:00 start", "2025-06-10T08:00:00.500 -",
-               "2025-06-11T08:00:00 start" };
-    QTest::newRow("stop show daily")
-        << 5 << 0 << QTime(9, 0) << none << 0 << 1 << noDate
-        << QStringList { "2025-06-10T09:00:00 stop", "2025-06-10T09:00:00.500 -" };
-    QTest::newRow("show weekly Friday 22:00 until Saturday")
-        << 8 << 1 << QTime(22, 0) << QTime(2, 0) << 4 << 1 << noDate
-        << QStringList { "2025-06-13T22:00:00 start", "2025-06-14T02:00:00 stop",
-               "2025-06-14T22:00:00 -" };
+    SchedulerTickCases::addTickCases();
 }
 
 void TestSchedulerService::tickActsOnItsSecond()
@@ -528,32 +431,7 @@ void TestSchedulerService::readyShowAlreadyPlayingIsNotRestarted()
 
 void TestSchedulerService::documentEntryFollowsActionAndInterval_data()
 {
-    QTest::addColumn<int>("action");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<bool>("allStations");
-    QTest::addColumn<QString>("actionWord");
-    QTest::addColumn<QStringList>("keys");
-
-    const QStringList base { "action", "connects", "disconnects", "enabled", "index", "interval",
-        "name", "next", "time" };
-    auto with = [&base](QStringList more) {
-        more += base;
-        more.sort();
-        return more;
-    };
-    QTest::newRow("go live daily, some stations")
-        << 0 << 0 << false << "startStreaming" << with({ "allStations", "stations" });
-    QTest::newRow("go offline weekly, all stations")
-        << 1 << 1 << true << "stopStreaming" << with({ "allStations", "dayOfWeek" });
-    QTest::newRow("record monthly") << 2 << 2 << false << "startRecording" << with({ "dayOfMonth" });
-    QTest::newRow("stop recording once") << 3 << 3 << false << "stopRecording" << with({ "date" });
-    QTest::newRow("show with streaming and a file")
-        << 4 << 0 << false << "startShow" << with({ "allStations", "stations", "show" });
-    QTest::newRow("live and offline once")
-        << 6 << 3 << false << "startAndStopStreaming"
-        << with({ "allStations", "date", "stations", "stopTime" });
-    QTest::newRow("record weekly with a stop")
-        << 7 << 1 << false << "startAndStopRecording" << with({ "dayOfWeek", "stopTime" });
+    SchedulerTickCases::addDocumentKeyCases();
 }
 
 void TestSchedulerService::documentEntryFollowsActionAndInterval()
@@ -565,17 +443,7 @@ void TestSchedulerService::documentEntryFollowsActionAndInterval()
     QFETCH(QStringList, keys);
 
     makeService();
-    Scheduler s = schedule(QStringLiteral("Keys"), action, interval, QTime(8, 0), QTime(9, 0));
-    s.allStreamers = allStations;
-    s.streamerList = { "A", "B" };
-    s.withStreaming = s.withStreamingStart = true;
-    s.useSpecificShowFile = true;
-    s.showFilePath = QStringLiteral("shows/Morning.show.orvixshow");
-    s.dayOfWeek = 4;
-    s.dayOfMonth = 12;
-    s.date = QDate(2025, 7, 1);
-    s.isEnabled = false;
-    setSchedulers({ s });
+    setSchedulers({ SchedulerTickCases::documentKeySchedule(action, interval, allStations) });
     const QJsonObject entry
         = m_scheduler->schedulersJson().value("schedulers").toArray().at(0).toObject();
     QCOMPARE(entry.keys(), keys);

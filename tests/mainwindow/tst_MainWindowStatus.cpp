@@ -9,6 +9,7 @@
 #include "IcecastServer.h"
 #include "RemoteJsonCheck.h"
 #include "SilentTcpPeer.h"
+#include "StatusDocumentCases.h"
 #include "TestGuard.h"
 #include "UdpCommandSender.h"
 
@@ -74,26 +75,8 @@ int freeUdpPort()
     return probe.localPort();
 }
 
-QJsonValue valueAt(const QJsonValue &root, const QString &path)
-{
-    QJsonValue value = root;
-    for (const QString &part : path.split(QLatin1Char('.'))) {
-        bool index = false;
-        const int i = part.toInt(&index);
-        value = index ? value.toArray().at(i) : value.toObject().value(part);
-    }
-    return value;
-}
-
-QString text(const QJsonValue &value)
-{
-    if (value.isObject())
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    if (value.isUndefined())
-        return QStringLiteral("<absent>");
-    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
-}
+using StatusDocumentCases::text;
+using StatusDocumentCases::valueAt;
 
 } // namespace
 
@@ -234,29 +217,19 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
     };
     QTest::newRow("not recording, nothing playing")
         << Setup([](MainWindow *, const QString &) {})
-        << QStringList {
-               R"(recording={"active":false,"kBytes":0,"path":"","seconds":0})",
-               "statusVersion=2",
-               R"(stations.0={"enabled":true,"encoderName":"","listeners":0,"serverName":"",)"
-               R"("state":"offline","stationName":"Station #1","streamKBytes":0,"streamSeconds":0})",
+        << StatusDocumentCases::idleLines() + QStringList {
                R"(audioPlayer.show={"currentIndex":-1,"pauseAfterTrackArmed":false,)"
                R"("pausedAfterTrack":false,"playing":false})",
-               R"(audioPlayer.decks.A.state="empty")",
                R"(audioPlayer.decks.B.filePath="")",
                R"(audioPlayer.soundboard.playingPadUid=0)",
-               R"(mixer.monitor.monitorEnabled=<absent>)",
-               R"(mixer.stream.monitorEnabled=true)",
-               R"(linkServer={"refusedLogins":0})",
            };
     QTest::newRow("recording scheduled")
         << Setup([](MainWindow *w, const QString &) { w->recording()->setRecordingStatus(2); })
         << QStringList { R"(recording={"active":false,"kBytes":0,"path":"","seconds":0})" };
     QTest::newRow("station waiting for a schedule")
-        << station(StationState::Scheduled)
-        << QStringList { R"(stations.0.state="offline")", "stations.0.streamSeconds=0" };
+        << station(StationState::Scheduled) << StatusDocumentCases::scheduledStationLines();
     QTest::newRow("station connecting")
-        << station(StationState::Connecting)
-        << QStringList { R"(stations.0.state="connecting")", "stations.0.listeners=0" };
+        << station(StationState::Connecting) << StatusDocumentCases::connectingStationLines();
     QTest::newRow("the link strip reads Mixer/remote*, two crossfaders")
         << Setup([](MainWindow *w, const QString &) {
                auto &m = SettingsManager::instance()->mixerSettings;
@@ -280,8 +253,8 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
                "audioPlayer.crossfader=25",
            };
     QTest::newRow("song field as typed") << Setup([](MainWindow *w, const QString &) {
-        w->form()->currentSongLineEdit->setText(QStringLiteral("Björk – Jóga \"live\""));
-    }) << QStringList { R"(song={"current":"Björk – Jóga \"live\""})" };
+        w->form()->currentSongLineEdit->setText(StatusDocumentCases::typedSong());
+    }) << StatusDocumentCases::typedSongLines();
     QTest::newRow("kept stream address is empty")
         << Setup([](MainWindow *w, const QString &) {
                w->playerWindow()->deckA()->loadUrl(QStringLiteral("http://127.0.0.1:9/live"));
@@ -335,21 +308,12 @@ void TestMainWindowStatus::statusDocumentsFollowTheState()
     const QJsonObject flat = QJsonDocument::fromJson(v1).object();
     for (QString line : expected) {
         line.replace("<tone>", file);
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        QCOMPARE(QString(line.left(eq) + "=" + text(valueAt(doc, line.left(eq)))), line);
+        QCOMPARE(StatusDocumentCases::lineFor(doc, line), line);
     }
 
-    // The first form reports the same values under its own keys.
-    QCOMPARE(flat.value("recording"), valueAt(doc, "recording.active"));
-    QCOMPARE(flat.value("recordingSeconds"), valueAt(doc, "recording.seconds"));
-    QCOMPARE(flat.value("recordingKBytes"), valueAt(doc, "recording.kBytes"));
-    QCOMPARE(flat.value("recordingPath"), valueAt(doc, "recording.path"));
-    QCOMPARE(flat.value("currentSong"), valueAt(doc, "song.current"));
-    QCOMPARE(flat.value("input1Muted"), valueAt(doc, "mixer.input1.muted"));
-    QCOMPARE(flat.value("input2Muted"), valueAt(doc, "mixer.input2.muted"));
-    QCOMPARE(flat.value("stations"), doc.value("stations"));
-    QVERIFY(!flat.contains("statusVersion"));
-    QCOMPARE(flat.keys().size(), 10);
+    StatusDocumentCases::compareFirstForm(flat, doc);
+    if (QTest::currentTestFailed())
+        return;
     // Its peaks are the stream meter's of the main window.
     QObject requester;
     QString reply;

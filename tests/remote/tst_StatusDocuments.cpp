@@ -1,4 +1,5 @@
 #include "FakeCommandTarget.h"
+#include "StatusDocumentCases.h"
 #include "TestGuard.h"
 
 #include "audio/LevelSource.h"
@@ -60,27 +61,6 @@ struct Rig
 
 using Setup = std::function<void(Rig &)>;
 
-QJsonValue valueAt(const QJsonValue &root, const QString &path)
-{
-    QJsonValue value = root;
-    for (const QString &part : path.split(QLatin1Char('.'))) {
-        bool index = false;
-        const int i = part.toInt(&index);
-        value = index ? value.toArray().at(i) : value.toObject().value(part);
-    }
-    return value;
-}
-
-QString text(const QJsonValue &value)
-{
-    if (value.isObject())
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    if (value.isUndefined())
-        return QStringLiteral("<absent>");
-    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -126,25 +106,15 @@ void TestStatusDocuments::documentsFollowTheState_data()
     };
     QTest::newRow("not recording, station offline")
         << Setup([](Rig &) {})
-        << QStringList {
-               R"(recording={"active":false,"kBytes":0,"path":"","seconds":0})",
-               "statusVersion=2",
+        << StatusDocumentCases::idleLines() + QStringList {
                R"(song={"current":""})",
-               R"(stations.0={"enabled":true,"encoderName":"","listeners":0,"serverName":"",)"
-               R"("state":"offline","stationName":"Station #1","streamKBytes":0,"streamSeconds":0})",
-               R"(linkServer={"refusedLogins":0})",
-               R"(audioPlayer.decks.A.state="empty")",
-               R"(mixer.stream.monitorEnabled=true)",
-               R"(mixer.monitor.monitorEnabled=<absent>)",
                // No meter point: no levels.
                R"(mixer.input1.levelPeakLeft=<absent>)",
            };
     QTest::newRow("station waiting for a schedule")
-        << station(StationState::Scheduled)
-        << QStringList { R"(stations.0.state="offline")", "stations.0.streamSeconds=0" };
+        << station(StationState::Scheduled) << StatusDocumentCases::scheduledStationLines();
     QTest::newRow("station connecting")
-        << station(StationState::Connecting)
-        << QStringList { R"(stations.0.state="connecting")", "stations.0.listeners=0" };
+        << station(StationState::Connecting) << StatusDocumentCases::connectingStationLines();
     QTest::newRow("station on air a while, no server client")
         << Setup([](Rig &rig) {
                rig.station()->setStationState(StationState::Connected);
@@ -169,8 +139,8 @@ void TestStatusDocuments::documentsFollowTheState_data()
         << QStringList { R"(recording={"active":true,"kBytes":1480,)"
                          R"("path":"/rec/Morning 2025-06-10.mp3","seconds":75})" };
     QTest::newRow("song field as typed")
-        << Setup([](Rig &rig) { rig.target.song = QStringLiteral("Björk – Jóga \"live\""); })
-        << QStringList { R"(song={"current":"Björk – Jóga \"live\""})" };
+        << Setup([](Rig &rig) { rig.target.song = StatusDocumentCases::typedSong(); })
+        << StatusDocumentCases::typedSongLines();
     QTest::newRow("mixer record")
         << Setup([](Rig &rig) {
                auto &m = rig.store->mixerSettings;
@@ -195,23 +165,10 @@ void TestStatusDocuments::documentsFollowTheState()
     setup(rig);
 
     const QJsonObject doc = rig.documents.buildStatusJson();
-    for (const QString &line : std::as_const(expected)) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        QCOMPARE(QString(line.left(eq) + "=" + text(valueAt(doc, line.left(eq)))), line);
-    }
+    for (const QString &line : std::as_const(expected))
+        QCOMPARE(StatusDocumentCases::lineFor(doc, line), line);
 
-    // The first form reports the same values under its own keys.
-    const QJsonObject flat = rig.documents.buildStatusJsonV1();
-    QCOMPARE(flat.value("recording"), valueAt(doc, "recording.active"));
-    QCOMPARE(flat.value("recordingSeconds"), valueAt(doc, "recording.seconds"));
-    QCOMPARE(flat.value("recordingKBytes"), valueAt(doc, "recording.kBytes"));
-    QCOMPARE(flat.value("recordingPath"), valueAt(doc, "recording.path"));
-    QCOMPARE(flat.value("currentSong"), valueAt(doc, "song.current"));
-    QCOMPARE(flat.value("input1Muted"), valueAt(doc, "mixer.input1.muted"));
-    QCOMPARE(flat.value("input2Muted"), valueAt(doc, "mixer.input2.muted"));
-    QCOMPARE(flat.value("stations"), doc.value("stations"));
-    QVERIFY(!flat.contains("statusVersion"));
-    QCOMPARE(flat.keys().size(), 10);
+    StatusDocumentCases::compareFirstForm(rig.documents.buildStatusJsonV1(), doc);
 }
 
 void TestStatusDocuments::firstFormWithoutAStreamMeterLeavesOutItsLevels()
