@@ -419,7 +419,12 @@ QStringList SettingsManager::revealUnreadableSecrets()
 std::optional<QString> SettingsManager::protectSecret(const QString &name, const QString &value)
 {
     QMutexLocker lock(&m_mutex);
-    return SecretStore(settingsDirectory()).protect(name, value, QString());
+    // Before the first save (a library used without settings) the folder of
+    // the key file may not exist yet.
+    const QString folder = settingsDirectory();
+    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, OwnerOnlyFile::DirMode);
+    return SecretStore(folder).protect(name, value, QString());
 }
 
 SecretStore::Revealed SettingsManager::revealSecret(const QString &name, const QString &form)
