@@ -1,13 +1,18 @@
 // The user name and password of a stream URL in the library never stand in
-// the database file in the clear: kept in the settings' protected form (here
-// the key file: no session bus, no secret store), read back when the URL is
-// played, older rows protected when the library opens; and the file with its
-// folder for this user only.
+// the database file in the clear: kept in the settings' protected form, read
+// back when the URL is played, older rows protected when the library opens;
+// and the file with its folder for this user only. Built twice: with no
+// session bus (the key file), and against a real gnome-keyring-daemon on a
+// private bus (ORVIX_TEST_WITH_KEYCHAIN).
 #include "LibraryTestRig.h"
 #include "SqliteShell.h"
 #include "TestGuard.h"
 
 #include "settings/SettingsManager.h"
+
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+#include "SecretServiceDaemon.h"
+#endif
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -17,6 +22,12 @@
 #include <QtTest>
 
 namespace {
+
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+const QString StoredPrefix = QStringLiteral("[ORVIX keychain] ");
+#else
+const QString StoredPrefix = QStringLiteral("[ORVIX sealed] ");
+#endif
 
 constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
     | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
@@ -57,16 +68,29 @@ private slots:
     void urlCredentialsAreStoredProtectedAndPlayed_data();
     void urlCredentialsAreStoredProtectedAndPlayed();
     void olderRowsWithClearCredentialsAreProtectedOnOpen();
+#ifndef ORVIX_TEST_WITH_KEYCHAIN
     void urlThatCannotBeProtectedIsNotAdded();
+#endif
     void databaseAndItsFolderAreOwnerOnly();
 
 private:
     QTemporaryDir m_settingsDir;
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+    SecretServiceDaemon m_keyring;
+#endif
 };
 
 void TestLibraryUrlSecrets::initTestCase()
 {
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+    QVERIFY2(SecretServiceDaemon::isInstalled(),
+        "gnome-keyring-daemon, dbus-daemon and dbus-send are needed (tools/install-deps)");
+    QVERIFY2(m_keyring.start(), qPrintable(m_keyring.errorOutput()));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_keyring.address());
+#else
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DISPLAY");
+#endif
     QVERIFY(m_settingsDir.isValid());
     QCOMPARE(SettingsManager::instance()->init(m_settingsDir.filePath(QStringLiteral("ORVIX.ini"))),
         SettingsManager::SettingsOk);
@@ -107,8 +131,8 @@ void TestLibraryUrlSecrets::urlCredentialsAreStoredProtectedAndPlayed()
 
     const QString stored
         = rig.value(QStringLiteral("SELECT source_path FROM tracks WHERE uid = %1;").arg(added.uid));
-    QVERIFY2(stored.startsWith(shown.section(QLatin1String("://"), 0, 0)
-                 + QStringLiteral("://[ORVIX sealed] ")),
+    QVERIFY2(stored.startsWith(shown.section(QLatin1String("://"), 0, 0) + QStringLiteral("://")
+                 + StoredPrefix),
         qPrintable(stored));
     QVERIFY(stored.endsWith(QLatin1Char('@') + shown.section(QLatin1String("://"), 1)));
     rig.lib->close();
@@ -155,6 +179,7 @@ void TestLibraryUrlSecrets::olderRowsWithClearCredentialsAreProtectedOnOpen()
     QVERIFY(!bytes.contains("Zq9older"));
 }
 
+#ifndef ORVIX_TEST_WITH_KEYCHAIN
 void TestLibraryUrlSecrets::urlThatCannotBeProtectedIsNotAdded()
 {
     LibraryTestRig rig;
@@ -178,6 +203,7 @@ void TestLibraryUrlSecrets::urlThatCannotBeProtectedIsNotAdded()
     if (hadKey)
         QVERIFY(QFile::rename(aside, keyFile));
 }
+#endif
 
 void TestLibraryUrlSecrets::databaseAndItsFolderAreOwnerOnly()
 {
