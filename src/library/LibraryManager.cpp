@@ -34,6 +34,7 @@
 
 #include <atomic>
 #include <tuple>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -397,6 +398,7 @@ void LibraryManager::close()
                                   << dropped.join(QStringLiteral("; "));
     }
     m_revealedUrls.clear();
+    m_formsToForget.clear();
     if (m_open) {
         m_db.close();
         m_open = false;
@@ -1219,6 +1221,7 @@ bool LibraryManager::beginTransaction()
 {
     if (!m_open)
         return false;
+    m_formsToForget.clear();
     QSqlQuery begin(m_db);
     m_inTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_inTransaction)
@@ -1232,6 +1235,7 @@ bool LibraryManager::commitTransaction()
     m_inTransaction = false;
     if (!m_open || !wasIn)
         return false;
+    const QStringList forms = std::exchange(m_formsToForget, QStringList());
     if (!m_db.commit()) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
                 + m_db.lastError().text(),
@@ -1239,6 +1243,8 @@ bool LibraryManager::commitTransaction()
         m_db.rollback();
         return false;
     }
+    for (const QString &form : forms)
+        SettingsManager::instance()->forgetSecret(UrlSecretName, form);
     settleWriteAheadLogSoon();
     return true;
 }
@@ -1247,13 +1253,17 @@ bool LibraryManager::removeTrack(int uid)
 {
     if (!m_open)
         return false;
+    QString stored;
+    bool isUrl = false;
     {
         QSqlQuery exists(m_db);
         exists.setForwardOnly(true);
-        exists.prepare(QStringLiteral("SELECT 1 FROM tracks WHERE uid = ?"));
+        exists.prepare(QStringLiteral("SELECT source_path, extension FROM tracks WHERE uid = ?"));
         exists.addBindValue(uid);
         if (!exists.exec() || !exists.next())
             return false;
+        stored = exists.value(0).toString();
+        isUrl = exists.value(1).toString().compare(UrlExtension, Qt::CaseInsensitive) == 0;
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM tracks WHERE uid = ?"));
@@ -1261,6 +1271,16 @@ bool LibraryManager::removeTrack(int uid)
     if (!query.exec()) {
         recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to delete track: "), query);
         return false;
+    }
+    if (isUrl) {
+        // Its keyring entry goes once the row is gone for good.
+        const UrlUserInfo::Parts parts = UrlUserInfo::split(stored);
+        if (SecretStore::isKeychainForm(parts.userInfo)) {
+            if (m_inTransaction)
+                m_formsToForget.append(parts.userInfo);
+            else
+                SettingsManager::instance()->forgetSecret(UrlSecretName, parts.userInfo);
+        }
     }
     m_coverStore->forget(uid);
     emit trackRemoved(uid);

@@ -275,6 +275,9 @@ private:
     // While a write is tried for the queue: a lock error is noted, not recorded.
     // Stored URL -> the URL itself, read once per form while open.
     mutable QHash<QString, QString> m_revealedUrls;
+    // Keyring entries of URL rows removed in the open transaction: they go
+    // when it commits.
+    QStringList m_formsToForget;
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;
     bool m_settlePending = false;

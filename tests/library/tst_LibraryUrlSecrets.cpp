@@ -12,6 +12,7 @@
 
 #ifdef ORVIX_TEST_WITH_KEYCHAIN
 #include "SecretServiceDaemon.h"
+#include "settings/KeychainBackend.h"
 #endif
 
 #include <QCryptographicHash>
@@ -70,6 +71,8 @@ private slots:
     void olderRowsWithClearCredentialsAreProtectedOnOpen();
 #ifndef ORVIX_TEST_WITH_KEYCHAIN
     void urlThatCannotBeProtectedIsNotAdded();
+#else
+    void removedUrlTakesItsKeyringEntryAlong();
 #endif
     void databaseAndItsFolderAreOwnerOnly();
 
@@ -202,6 +205,44 @@ void TestLibraryUrlSecrets::urlThatCannotBeProtectedIsNotAdded()
     QVERIFY(QDir(keyFile).removeRecursively());
     if (hadKey)
         QVERIFY(QFile::rename(aside, keyFile));
+}
+#endif
+
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+void TestLibraryUrlSecrets::removedUrlTakesItsKeyringEntryAlong()
+{
+    LibraryTestRig rig;
+    const auto entryOf = [&](int uid) {
+        const QString stored
+            = rig.value(QStringLiteral("SELECT source_path FROM tracks WHERE uid = %1;").arg(uid));
+        return QStringLiteral("AudioLibrary/sourcePath ")
+            + stored.section(QLatin1Char('@'), 0, 0).mid(QStringLiteral("http://").size()
+                + StoredPrefix.size());
+    };
+    const int alone = rig.lib->addUrlTrack(QStringLiteral("http://a:Zq9one@radio.example/"), {}, {}).uid;
+    const int inBatch = rig.lib->addUrlTrack(QStringLiteral("http://b:Zq9two@radio.example/"), {}, {}).uid;
+    const int rolledBack
+        = rig.lib->addUrlTrack(QStringLiteral("http://c:Zq9three@radio.example/"), {}, {}).uid;
+    const QString first = entryOf(alone), second = entryOf(inBatch), third = entryOf(rolledBack);
+    QString value;
+    QCOMPARE(KeychainBackend::read(second, value), KeychainBackend::Result::Ok);
+    QCOMPARE(value, QStringLiteral("b:Zq9two"));
+
+    QVERIFY(rig.lib->removeTrack(alone));
+    QCOMPARE(KeychainBackend::read(first, value), KeychainBackend::Result::NotFound);
+    // Inside a transaction only once it is committed.
+    QVERIFY(rig.lib->beginTransaction());
+    QVERIFY(rig.lib->removeTrack(inBatch));
+    QCOMPARE(KeychainBackend::read(second, value), KeychainBackend::Result::Ok);
+    QVERIFY(rig.lib->commitTransaction());
+    QCOMPARE(KeychainBackend::read(second, value), KeychainBackend::Result::NotFound);
+    // A transaction that never commits (the library closes) keeps its row and entry.
+    QVERIFY(rig.lib->beginTransaction());
+    QVERIFY(rig.lib->removeTrack(rolledBack));
+    rig.lib->close();
+    QVERIFY(rig.lib->open());
+    QCOMPARE(rig.lib->filePathForUid(rolledBack), QStringLiteral("http://c:Zq9three@radio.example/"));
+    QCOMPARE(KeychainBackend::read(third, value), KeychainBackend::Result::Ok);
 }
 #endif
 
