@@ -2839,6 +2839,10 @@ Dies scheint nicht der gesuchte Ordner zu sein. Trotzdem verwenden?</translation
         <source>Failed to insert URL track: </source>
         <translation>URL-Track konnte nicht eingefügt werden: </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>Benutzername und Passwort der URL konnten nicht geschützt gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>Der ORVIX Link-Server verwendet Port %1, da Port %2 belegt war.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Das ORVIX Link-Passwort liegt im Schlüsselbund des Desktops, und ORVIX kann es dort in dieser Sitzung nicht lesen. Der Link-Empfänger wartet auf sein Passwort und weist bis dahin jeden Sender ab.
+
+Machen Sie den Schlüsselbund verfügbar und wählen Sie „Erneut versuchen“, oder geben Sie das Link-Passwort in den Einstellungen erneut ein.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Das ORVIX Link-Passwort kann nicht gelesen werden: Die Schlüsseldatei %1, die es schützt, fehlt oder wurde ersetzt. Der Link-Empfänger wartet auf sein Passwort und weist bis dahin jeden Sender ab.
+
+Legen Sie die Schlüsseldatei zurück und wählen Sie „Erneut versuchen“, oder geben Sie das Link-Passwort in den Einstellungen erneut ein.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>

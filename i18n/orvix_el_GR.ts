@@ -2839,6 +2839,10 @@ This does not look like the folder you are looking for. Use it anyway?</source>
         <source>Failed to insert URL track: </source>
         <translation>Αποτυχία εισαγωγής κομματιού URL: </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>Το όνομα χρήστη και ο κωδικός πρόσβασης της διεύθυνσης URL δεν ήταν δυνατό να αποθηκευτούν προστατευμένα</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>Ο διακομιστής ORVIX Link χρησιμοποιεί τη θύρα %1, επειδή η θύρα %2 ήταν κατειλημμένη.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Ο κωδικός πρόσβασης του ORVIX Link φυλάσσεται στην αποθήκη μυστικών της επιφάνειας εργασίας και το ORVIX δεν μπορεί να τον διαβάσει εκεί σε αυτή τη συνεδρία. Ο δέκτης του Link περιμένει τον κωδικό του και απορρίπτει κάθε αποστολέα μέχρι τότε.
+
+Κάντε την αποθήκη μυστικών διαθέσιμη και επιλέξτε «Δοκιμή ξανά» ή εισαγάγετε ξανά τον κωδικό του Link στις ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Ο κωδικός πρόσβασης του ORVIX Link δεν μπορεί να διαβαστεί: το αρχείο κλειδιού %1 που τον προστατεύει λείπει ή αντικαταστάθηκε. Ο δέκτης του Link περιμένει τον κωδικό του και απορρίπτει κάθε αποστολέα μέχρι τότε.
+
+Επαναφέρετε το αρχείο κλειδιού και επιλέξτε «Δοκιμή ξανά» ή εισαγάγετε ξανά τον κωδικό του Link στις ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Δοκιμή ξανά</translation>
     </message>
 </context>
 <context>

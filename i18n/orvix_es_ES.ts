@@ -2839,6 +2839,10 @@ No parece la carpeta que busca. ¿Usarla de todos modos?</translation>
         <source>Failed to insert URL track: </source>
         <translation>No se pudo insertar la pista URL: </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>No se pudieron guardar protegidos el nombre de usuario y la contraseña de la URL</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>El servidor ORVIX Link usa el puerto %1 porque el puerto %2 estaba ocupado.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>La contraseña de ORVIX Link se guarda en el almacén de secretos del escritorio, y ORVIX no puede leerla allí en esta sesión. El receptor de Link espera su contraseña y rechaza a todos los emisores hasta entonces.
+
+Haga disponible el almacén de secretos y elija «Reintentar», o vuelva a introducir la contraseña de Link en los ajustes.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>No se puede leer la contraseña de ORVIX Link: falta el archivo de clave %1 que la protege o se ha sustituido. El receptor de Link espera su contraseña y rechaza a todos los emisores hasta entonces.
+
+Vuelva a colocar el archivo de clave y elija «Reintentar», o vuelva a introducir la contraseña de Link en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>

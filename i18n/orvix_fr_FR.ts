@@ -2839,6 +2839,10 @@ Ce dossier ne semble pas être celui que vous cherchez. L’utiliser quand même
         <source>Failed to insert URL track: </source>
         <translation>Impossible d’insérer la piste URL : </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>Le nom d’utilisateur et le mot de passe de l’URL n’ont pas pu être enregistrés de façon protégée</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>Le serveur ORVIX Link utilise le port %1, car le port %2 était occupé.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Le mot de passe d’ORVIX Link est conservé dans le trousseau du bureau, et ORVIX ne peut pas l’y lire dans cette session. Le récepteur Link attend son mot de passe et refuse tout émetteur d’ici là.
+
+Rendez le trousseau disponible et choisissez « Réessayer », ou saisissez de nouveau le mot de passe Link dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Le mot de passe d’ORVIX Link ne peut pas être lu : le fichier de clé %1 qui le protège est absent ou a été remplacé. Le récepteur Link attend son mot de passe et refuse tout émetteur d’ici là.
+
+Remettez le fichier de clé en place et choisissez « Réessayer », ou saisissez de nouveau le mot de passe Link dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>

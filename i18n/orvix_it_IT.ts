@@ -2839,6 +2839,10 @@ Non sembra la cartella che stai cercando. Usarla comunque?</translation>
         <source>Failed to insert URL track: </source>
         <translation>Impossibile inserire la traccia URL: </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>Non è stato possibile salvare in forma protetta il nome utente e la password dell’URL</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>Il server ORVIX Link usa la porta %1 perché la porta %2 era occupata.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>La password di ORVIX Link è conservata nel portachiavi del desktop e ORVIX non può leggerla lì in questa sessione. Il ricevitore Link attende la sua password e fino ad allora rifiuta ogni mittente.
+
+Rendi disponibile il portachiavi e scegli «Riprova», oppure reinserisci la password di Link nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>La password di ORVIX Link non può essere letta: il file chiave %1 che la protegge manca o è stato sostituito. Il ricevitore Link attende la sua password e fino ad allora rifiuta ogni mittente.
+
+Rimetti a posto il file chiave e scegli «Riprova», oppure reinserisci la password di Link nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>

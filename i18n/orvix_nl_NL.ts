@@ -2839,6 +2839,10 @@ Dit lijkt niet de map die je zoekt. Toch gebruiken?</translation>
         <source>Failed to insert URL track: </source>
         <translation>Kan de URL-track niet invoegen: </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>De gebruikersnaam en het wachtwoord van de URL konden niet beschermd worden opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>ORVIX Link-server gebruikt poort %1 omdat poort %2 bezet was.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Het ORVIX Link-wachtwoord staat in de sleutelbos van het bureaublad, en ORVIX kan het daar in deze sessie niet lezen. De Link-ontvanger wacht op zijn wachtwoord en weigert tot dan elke zender.
+
+Maak de sleutelbos beschikbaar en kies “Opnieuw proberen”, of voer het Link-wachtwoord opnieuw in bij de instellingen.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>Het ORVIX Link-wachtwoord kan niet worden gelezen: het sleutelbestand %1 dat het beschermt ontbreekt of is vervangen. De Link-ontvanger wacht op zijn wachtwoord en weigert tot dan elke zender.
+
+Zet het sleutelbestand terug en kies “Opnieuw proberen”, of voer het Link-wachtwoord opnieuw in bij de instellingen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>

@@ -2839,6 +2839,10 @@ Esta não parece ser a pasta que você procura. Usar mesmo assim?</translation>
         <source>Failed to insert URL track: </source>
         <translation>Falha ao inserir a faixa de URL: </translation>
     </message>
+    <message>
+        <source>The user name and password of the URL could not be stored protected</source>
+        <translation>Não foi possível salvar de forma protegida o nome de usuário e a senha da URL</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTableController</name>
@@ -3145,6 +3149,26 @@ a { color:#3a8fd9; text-decoration:none; }
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
         <translation>O servidor ORVIX Link está usando a porta %1 porque a porta %2 estava ocupada.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password is kept in the desktop&apos;s secret store, and ORVIX cannot read it there in this session. The link receiver waits for its password and refuses every sender until then.
+
+Make the secret store available and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>A senha do ORVIX Link fica guardada no chaveiro da área de trabalho, e o ORVIX não consegue lê-la lá nesta sessão. O receptor do Link aguarda sua senha e recusa todos os remetentes até lá.
+
+Deixe o chaveiro disponível e escolha “Tentar novamente”, ou digite a senha do Link de novo nas configurações.</translation>
+    </message>
+    <message>
+        <source>The ORVIX Link password cannot be read: the key file %1 that protects it is missing or was replaced. The link receiver waits for its password and refuses every sender until then.
+
+Put the key file back and choose &quot;Try again&quot;, or enter the link password again in the settings.</source>
+        <translation>A senha do ORVIX Link não pode ser lida: o arquivo de chave %1 que a protege está faltando ou foi substituído. O receptor do Link aguarda sua senha e recusa todos os remetentes até lá.
+
+Coloque o arquivo de chave de volta e escolha “Tentar novamente”, ou digite a senha do Link de novo nas configurações.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>

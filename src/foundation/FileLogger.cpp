@@ -1,5 +1,7 @@
 #include "FileLogger.h"
 
+#include "foundation/UrlUserInfo.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -166,14 +168,9 @@ QString FileLogger::maskCredentials(const QString &text)
     QString result = text;
     if (result.contains(QLatin1String("uthorization"), Qt::CaseInsensitive))
         result = maskAuthorizationValues(result);
-    if (result.contains(QLatin1String("://"))) {
-        // Greedy up to the last '@' before the authority ends: a password may
-        // hold '@', '#' or '?' as typed, and none of it may reach the log.
-        static const QRegularExpression userInfo(
-            QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/\\\\\"'<>]*@"));
-        result.replace(userInfo, QStringLiteral("\\1"));
-    }
-    return result;
+    // Up to the last '@' before the path: a password may hold '@', '#' or
+    // '?' as typed, and none of it may reach the log.
+    return UrlUserInfo::removeFrom(result);
 }
 
 QString FileLogger::maskAuthorizationValues(const QString &text)

@@ -1,6 +1,19 @@
 #include "foundation/UrlUserInfo.h"
 
-#include <QRegularExpression>
+qsizetype UrlUserInfo::userInfoEnd(const QString &text, qsizetype start)
+{
+    if (QStringView(text).mid(start).startsWith(StandInPrefix))
+        return text.indexOf(QLatin1Char('@'), start);
+    qsizetype at = -1;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('/') || c.isSpace())
+            break;
+        if (c == QLatin1Char('@'))
+            at = i;
+    }
+    return at;
+}
 
 UrlUserInfo::Parts UrlUserInfo::split(const QString &text)
 {
@@ -11,16 +24,9 @@ UrlUserInfo::Parts UrlUserInfo::split(const QString &text)
         return out;
     }
     const qsizetype start = schemeEnd + 3;
-    qsizetype end = start;
-    while (end < text.size()) {
-        const QChar c = text.at(end);
-        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#') || c.isSpace())
-            break;
-        ++end;
-    }
     out.head = text.left(start);
-    const qsizetype at = end > start ? text.lastIndexOf(QLatin1Char('@'), end - 1) : -1;
-    if (at < start) {
+    const qsizetype at = userInfoEnd(text, start);
+    if (at < 0) {
         out.tail = text.mid(start);
         return out;
     }
@@ -39,9 +45,22 @@ QString UrlUserInfo::join(const QString &head, const QString &userInfo, const QS
 
 QString UrlUserInfo::removeFrom(const QString &text)
 {
-    // Greedy: the match runs to the last '@' of the authority.
-    static const QRegularExpression userInfo(QStringLiteral("://[^/?#\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("://"));
+    const QLatin1String separator("://");
+    qsizetype from = text.indexOf(separator);
+    if (from < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    while (from >= 0) {
+        const qsizetype start = from + separator.size();
+        const qsizetype at = userInfoEnd(text, start);
+        if (at >= 0) {
+            out += QStringView(text).mid(copied, start - copied);
+            copied = at + 1;
+        }
+        from = text.indexOf(separator, qMax(start, copied));
+    }
+    out += QStringView(text).mid(copied);
     return out;
 }

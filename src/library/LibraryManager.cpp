@@ -11,6 +11,8 @@
 #include "Sha256.h"
 #include "TrackStoreFiles.h"
 #include "TrackStoreRegistry.h"
+#include "foundation/UrlUserInfo.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsManager.h"
 #include "sources/StreamUrl.h"
 
@@ -32,9 +34,11 @@
 
 #include <atomic>
 #include <tuple>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -61,6 +65,34 @@ const char *const CreateCuePointsTable = LibrarySchema::CreateCuePointsTable;
 const char *const CreateCuePointsIndex = LibrarySchema::CreateCuePointsIndex;
 
 const char *const TrackColumns = LibraryTrackListReader::TrackColumns;
+
+// The name a URL's protected user-info is kept under (its keychain entry, and
+// bound into its sealed form).
+const QString UrlSecretName = QStringLiteral("AudioLibrary/sourcePath");
+
+constexpr QFileDevice::Permissions OwnerOnlyFileMode
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OwnerOnlyFolderMode = OwnerOnlyFileMode | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+    | QFileDevice::ExeOther;
+
+// Only what this user owns has its mode changed.
+bool ownedByUs(const QFileInfo &info)
+{
+#ifdef Q_OS_UNIX
+    return info.exists() && info.ownerId() == ::getuid();
+#else
+    return info.exists();
+#endif
+}
+
+void dropGroupAndOther(const QString &path, QFileDevice::Permissions mode)
+{
+    const QFileInfo info(path);
+    if (ownedByUs(info) && !info.isSymLink() && (info.permissions() & GroupOrOther))
+        QFile::setPermissions(path, mode);
+}
 
 QString sql(const char *text)
 {
@@ -231,11 +263,13 @@ bool LibraryManager::open()
     }
     if (m_trackStorePath.isEmpty())
         m_trackStorePath = defaultTrackStorePath();
+    const bool folderExisted = QFileInfo(m_dbFolder).isDir();
     if (!QDir().mkpath(m_dbFolder)) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to create DB folder: ") + m_dbFolder, 0,
             LOG_CRITICAL);
         return false;
     }
+    makeOwnerOnly(!folderExisted);
     const bool storeReady = QDir().mkpath(m_trackStorePath);
     if (!storeReady)
         qWarning().noquote() << "Library folder is not available:" << m_trackStorePath;
@@ -280,6 +314,7 @@ bool LibraryManager::open()
         TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     m_open = true;
     m_columnMigrations->runFlagMigrations();
+    protectStoredUrls();
     loadMusicFolders();
     removeUnusedMusicFolders();
     settleWriteAheadLog();
@@ -362,6 +397,8 @@ void LibraryManager::close()
             qCritical().noquote() << "Library changes could not be stored before closing:"
                                   << dropped.join(QStringLiteral("; "));
     }
+    m_revealedUrls.clear();
+    m_formsToForget.clear();
     if (m_open) {
         m_db.close();
         m_open = false;
@@ -479,6 +516,9 @@ bool LibraryManager::connectDatabase()
     QSqlQuery query(m_db);
     query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
     query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // What a row held is overwritten, not left in free pages: a URL's
+    // credentials written by an older version go for good when protected.
+    query.exec(QStringLiteral("PRAGMA secure_delete=ON"));
     m_openedFile = fileIdentity(databaseFilePath());
     return true;
 }
@@ -850,7 +890,7 @@ QList<LibraryTrack> LibraryManager::allTracks(bool *ok)
 QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
 {
     if (track.isUrl())
-        return track.sourcePath;
+        return revealedUrl(track.sourcePath);
     if (!track.isReferenced)
         return audioFilePath(track.fileHash, track.extension);
     if (track.folderId > 0 && !track.relPath.isEmpty()) {
@@ -1049,16 +1089,22 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
         result.error = tr("URL already exists in library");
         return result;
     }
-    // Without a title the entry is named by its address minus any user name and password.
-    const QString displayTitle
-        = title.trimmed().isEmpty() ? StreamUrl::forDisplay(url) : title.trimmed();
+    // Without a title the entry is named by its address minus any user name
+    // and password, and a title never carries them either.
+    const QString displayTitle = StreamUrl::forDisplay(
+        title.trimmed().isEmpty() ? url : title.trimmed());
+    const std::optional<QString> stored = protectedUrl(url);
+    if (!stored) {
+        result.error = tr("The user name and password of the URL could not be stored protected");
+        return result;
+    }
     QSqlQuery query(m_db);
     query.prepare(
         QStringLiteral("INSERT INTO tracks (file_name, source_path, extension, title, artist, "
                        "date_added, file_size, source_hash, file_hash) "
                        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, '')"));
     query.addBindValue(displayTitle);
-    query.addBindValue(url);
+    query.addBindValue(*stored);
     query.addBindValue(QString(UrlExtension));
     query.addBindValue(displayTitle);
     query.addBindValue(artist.trimmed());
@@ -1074,10 +1120,108 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
     return result;
 }
 
+std::optional<QString> LibraryManager::protectedUrl(const QString &url)
+{
+    const UrlUserInfo::Parts parts = UrlUserInfo::split(url);
+    if (!parts.hasUserInfo || parts.userInfo.isEmpty()
+        || SecretStore::isProtectedForm(parts.userInfo))
+        return url;
+    const std::optional<QString> form
+        = SettingsManager::instance()->protectSecret(UrlSecretName, parts.userInfo);
+    if (!form)
+        return std::nullopt;
+    const QString stored = UrlUserInfo::join(parts.head, *form, parts.tail);
+    m_revealedUrls.insert(stored, url);
+    return stored;
+}
+
+QString LibraryManager::revealedUrl(const QString &stored) const
+{
+    const UrlUserInfo::Parts parts = UrlUserInfo::split(stored);
+    if (!parts.hasUserInfo || !SecretStore::isProtectedForm(parts.userInfo))
+        return stored;
+    const auto known = m_revealedUrls.constFind(stored);
+    if (known != m_revealedUrls.cend())
+        return known.value();
+    const SecretStore::Revealed revealed
+        = SettingsManager::instance()->revealSecret(UrlSecretName, parts.userInfo);
+    // Unreadable now: the address without them (the store's log line says why).
+    const QString url = UrlUserInfo::join(
+        parts.head, revealed.resolved ? revealed.value : QString(), parts.tail);
+    m_revealedUrls.insert(stored, url);
+    return url;
+}
+
+bool LibraryManager::protectStoredUrls()
+{
+    QList<std::tuple<int, QString, QString, QString>> rows;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT uid, source_path, file_name, title FROM tracks "
+                "WHERE lower(extension) = 'url' AND (source_path LIKE '%@%' "
+                "OR file_name LIKE '%://%@%' OR title LIKE '%://%@%')")))
+            return false;
+        while (query.next())
+            rows.append({ query.value(0).toInt(), query.value(1).toString(),
+                query.value(2).toString(), query.value(3).toString() });
+    }
+    bool allProtected = true;
+    for (const auto &[uid, source, fileName, title] : rows) {
+        const std::optional<QString> stored = protectedUrl(source);
+        if (!stored) {
+            allProtected = false;
+            continue;
+        }
+        const QString shownName = StreamUrl::forDisplay(fileName);
+        const QString shownTitle = StreamUrl::forDisplay(title);
+        if (*stored == source && shownName == fileName && shownTitle == title)
+            continue;
+        QSqlQuery update(m_db);
+        update.prepare(QStringLiteral(
+            "UPDATE tracks SET source_path = ?, file_name = ?, title = ? WHERE uid = ?"));
+        update.addBindValue(*stored);
+        update.addBindValue(shownName);
+        update.addBindValue(shownTitle);
+        update.addBindValue(uid);
+        if (!update.exec()) {
+            allProtected = false;
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to protect a stream URL: "), update);
+        }
+    }
+    if (!allProtected)
+        qWarning().noquote() << "Library: the user name and password of a stream URL could not "
+                                "be stored protected; they stay as they were until the next open";
+    return allProtected;
+}
+
+void LibraryManager::makeOwnerOnly(bool folderCreated)
+{
+    // A folder made here, or the library's own default folder, is this
+    // user's only; a folder the user chose keeps its mode.
+    if (folderCreated)
+        QFile::setPermissions(m_dbFolder, OwnerOnlyFolderMode);
+    else if (QDir::cleanPath(m_dbFolder) == QDir::cleanPath(defaultTrackStorePath()))
+        dropGroupAndOther(m_dbFolder, OwnerOnlyFolderMode);
+    const QString path = databaseFilePath();
+    if (!QFileInfo::exists(path)) {
+        // Made before SQLite makes it with the process's umask; its logs
+        // take the database file's mode.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFileMode))
+            file.close();
+        return;
+    }
+    for (const QString &file : { path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm") })
+        dropGroupAndOther(file, OwnerOnlyFileMode);
+}
+
 bool LibraryManager::beginTransaction()
 {
     if (!m_open)
         return false;
+    m_formsToForget.clear();
     QSqlQuery begin(m_db);
     m_inTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_inTransaction)
@@ -1091,6 +1235,7 @@ bool LibraryManager::commitTransaction()
     m_inTransaction = false;
     if (!m_open || !wasIn)
         return false;
+    const QStringList forms = std::exchange(m_formsToForget, QStringList());
     if (!m_db.commit()) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
                 + m_db.lastError().text(),
@@ -1098,6 +1243,8 @@ bool LibraryManager::commitTransaction()
         m_db.rollback();
         return false;
     }
+    for (const QString &form : forms)
+        SettingsManager::instance()->forgetSecret(UrlSecretName, form);
     settleWriteAheadLogSoon();
     return true;
 }
@@ -1106,13 +1253,17 @@ bool LibraryManager::removeTrack(int uid)
 {
     if (!m_open)
         return false;
+    QString stored;
+    bool isUrl = false;
     {
         QSqlQuery exists(m_db);
         exists.setForwardOnly(true);
-        exists.prepare(QStringLiteral("SELECT 1 FROM tracks WHERE uid = ?"));
+        exists.prepare(QStringLiteral("SELECT source_path, extension FROM tracks WHERE uid = ?"));
         exists.addBindValue(uid);
         if (!exists.exec() || !exists.next())
             return false;
+        stored = exists.value(0).toString();
+        isUrl = exists.value(1).toString().compare(UrlExtension, Qt::CaseInsensitive) == 0;
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM tracks WHERE uid = ?"));
@@ -1120,6 +1271,16 @@ bool LibraryManager::removeTrack(int uid)
     if (!query.exec()) {
         recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to delete track: "), query);
         return false;
+    }
+    if (isUrl) {
+        // Its keyring entry goes once the row is gone for good.
+        const UrlUserInfo::Parts parts = UrlUserInfo::split(stored);
+        if (SecretStore::isKeychainForm(parts.userInfo)) {
+            if (m_inTransaction)
+                m_formsToForget.append(parts.userInfo);
+            else
+                SettingsManager::instance()->forgetSecret(UrlSecretName, parts.userInfo);
+        }
     }
     m_coverStore->forget(uid);
     emit trackRemoved(uid);

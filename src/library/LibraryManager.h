@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LibraryColumnMigrations;
 class LibraryCoverStore;
@@ -237,6 +238,15 @@ private:
     void rollbackUnit(const char *name);
 
     void readTrackRow(const QSqlQuery &query, LibraryTrack &track) const;
+
+    // A stream URL's user-info is kept in the settings' protected form (with
+    // their key file), never in the clear in the file.
+    std::optional<QString> protectedUrl(const QString &url);
+    QString revealedUrl(const QString &stored) const;
+    // Rows written before that: protected now; false when one could not be.
+    bool protectStoredUrls();
+    // The database file, its logs and its folder for this user only.
+    void makeOwnerOnly(bool folderCreated);
     void recordSqlError(const QString &method, const QString &text, const QSqlQuery &query);
     void recordSqlError(const QString &method, const QString &text, const QSqlError &error);
 
@@ -263,6 +273,11 @@ private:
     std::unique_ptr<LibraryCueStorage> m_cueStorage;
     std::unique_ptr<LibraryTrackEdits> m_trackEdits;
     // While a write is tried for the queue: a lock error is noted, not recorded.
+    // Stored URL -> the URL itself, read once per form while open.
+    mutable QHash<QString, QString> m_revealedUrls;
+    // Keyring entries of URL rows removed in the open transaction: they go
+    // when it commits.
+    QStringList m_formsToForget;
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;
     bool m_settlePending = false;

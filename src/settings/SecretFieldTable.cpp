@@ -201,6 +201,40 @@ bool SecretFieldTable::carryInto(const QString &copyPath, CopyMode mode, const Q
     return carried;
 }
 
+bool SecretFieldTable::isUnreadable(SettingsManager &records, const QString &key) const
+{
+    const auto known = m_revealed.constFind(key);
+    if (known == m_revealed.cend() || known->resolved)
+        return false;
+    for (const Field &f : fields(records)) {
+        if (f.key == key)
+            return known->owner == f.owner && known->value == *f.field
+                && split(*f.field, f.userInfo).secret.isEmpty();
+    }
+    return false;
+}
+
+QStringList SecretFieldTable::revealAgain(
+    SettingsManager &records, const QHash<QString, QString> &storedForms, const QString &folder)
+{
+    SecretStore store(folder);
+    QStringList readable;
+    for (const Field &f : fields(records)) {
+        if (!isUnreadable(records, f.key))
+            continue;
+        const QString form = split(storedForms.value(f.key), f.userInfo).secret;
+        if (!SecretStore::isProtectedForm(form))
+            continue;
+        const SecretStore::Revealed revealed = store.reveal(f.key, form);
+        if (!revealed.resolved)
+            continue;
+        *f.field = join(split(*f.field, f.userInfo), revealed.value, f.userInfo);
+        m_revealed.insert(f.key, { *f.field, true, f.owner });
+        readable.append(f.key);
+    }
+    return readable;
+}
+
 QStringList SecretFieldTable::takeLost()
 {
     return std::exchange(m_lost, QStringList());

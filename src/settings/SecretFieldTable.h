@@ -65,6 +65,15 @@ public:
     void forgetRevealed() { m_revealed.clear(); }
     QStringList takeLost();
 
+    // The field of `key` holds nothing because its stored form could not be
+    // read (no secret store, no key file, an entry the store lost), and no
+    // new value was given since: what that secret guards must stay shut.
+    bool isUnreadable(SettingsManager &records, const QString &key) const;
+    // Reads the forms that could not be read once more (`storedForms` as
+    // storedForms gives them); the keys whose value is in its field now.
+    QStringList revealAgain(SettingsManager &records, const QHash<QString, QString> &storedForms,
+        const QString &folder);
+
 private:
     // What each protected form of the file stood for when it was last read or
     // written: an unchanged value keeps its form, and a form that could not

@@ -11,7 +11,8 @@
 namespace {
 
 // Square brackets and spaces: no server or mail account hands out such a
-// password, so an older clear value is not taken for a reference.
+// password, so an older clear value is not taken for a reference. Both begin
+// with UrlUserInfo::StandInPrefix: inside a URL a form runs to its first '@'.
 const QString KeychainPrefix = QStringLiteral("[ORVIX keychain] ");
 const QString SealedPrefix = QStringLiteral("[ORVIX sealed] ");
 
@@ -46,23 +47,11 @@ bool SecretStore::isProtectedForm(const QString &stored)
 
 UrlUserInfo::Parts SecretStore::splitStoredUrl(const QString &stored)
 {
-    UrlUserInfo::Parts parts;
-    if (stored.contains(QLatin1String("://"))) {
-        parts = UrlUserInfo::split(stored);
-    } else {
-        // An RTMP address may be given without its scheme.
-        parts = UrlUserInfo::split(QStringLiteral("rtmp://") + stored);
-        parts.head.clear();
-    }
-    const QString rest = stored.mid(parts.head.size());
-    if (!isProtectedForm(rest))
-        return parts;
-    const qsizetype at = rest.indexOf(QLatin1Char('@'));
-    if (at > 0) {
-        parts.userInfo = rest.left(at);
-        parts.tail = rest.mid(at + 1);
-        parts.hasUserInfo = true;
-    }
+    if (stored.contains(QLatin1String("://")))
+        return UrlUserInfo::split(stored);
+    // An RTMP address may be given without its scheme.
+    UrlUserInfo::Parts parts = UrlUserInfo::split(QStringLiteral("rtmp://") + stored);
+    parts.head.clear();
     return parts;
 }
 

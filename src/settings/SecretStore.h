@@ -43,8 +43,8 @@ public:
 
     static bool isProtectedForm(const QString &stored);
     // The parts of a stored URL, with or without its scheme, whose user-info
-    // may be a protected form (a sealed one can hold a '/', so it runs to the
-    // first '@').
+    // may be a protected form (UrlUserInfo's stand-in: a sealed one can hold
+    // a '/', so it runs to the first '@').
     static UrlUserInfo::Parts splitStoredUrl(const QString &stored);
     static bool isKeychainForm(const QString &stored);
 

@@ -396,6 +396,49 @@ QStringList SettingsManager::takeLostSecrets()
     return m_secretFields.takeLost();
 }
 
+bool SettingsManager::isSecretUnreadable(const QString &key, bool *inKeyring)
+{
+    QMutexLocker lock(&m_mutex);
+    const bool unreadable = m_secretFields.isUnreadable(*this, key);
+    if (inKeyring) {
+        const bool userInfo = SettingsRecordFields::isUserInfoSecretKey(key);
+        *inKeyring = unreadable
+            && SecretStore::isKeychainForm(
+                SecretFieldTable::split(m_keys.value(key).toString(), userInfo).secret);
+    }
+    return unreadable;
+}
+
+QStringList SettingsManager::revealUnreadableSecrets()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretFields.revealAgain(
+        *this, SecretFieldTable::storedForms(m_keys), settingsDirectory());
+}
+
+std::optional<QString> SettingsManager::protectSecret(const QString &name, const QString &value)
+{
+    QMutexLocker lock(&m_mutex);
+    // Before the first save (a library used without settings) the folder of
+    // the key file may not exist yet.
+    const QString folder = settingsDirectory();
+    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, OwnerOnlyFile::DirMode);
+    return SecretStore(folder).protect(name, value, QString());
+}
+
+SecretStore::Revealed SettingsManager::revealSecret(const QString &name, const QString &form)
+{
+    QMutexLocker lock(&m_mutex);
+    return SecretStore(settingsDirectory()).reveal(name, form);
+}
+
+void SettingsManager::forgetSecret(const QString &name, const QString &form)
+{
+    QMutexLocker lock(&m_mutex);
+    SecretStore(settingsDirectory()).forget(name, form);
+}
+
 void SettingsManager::setSavingBlocked(bool blocked)
 {
     QMutexLocker lock(&m_mutex);

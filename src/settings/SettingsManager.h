@@ -5,6 +5,7 @@
 #include "settings/EncoderSettings.h"
 #include "settings/SchedulerAction.h"
 #include "settings/SecretFieldTable.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsKeyMap.h"
 
 #include <QByteArray>
@@ -566,6 +567,20 @@ public:
     // reference. Each key (with the server's name for a server's) is handed
     // out once.
     QStringList takeLostSecrets();
+    // The credential of that key ("OrvixLinkSettings/serverPassword") is
+    // configured but this start cannot read it, and nothing new was entered:
+    // its field is empty, and a gate it guards must stay shut. inKeyring
+    // (when given) tells whether it waits for the desktop's secret store
+    // rather than for the key file.
+    bool isSecretUnreadable(const QString &key, bool *inKeyring = nullptr);
+    // Tries the credentials that could not be read once more (a key file put
+    // back, a secret store that answers now); the keys that are read now.
+    QStringList revealUnreadableSecrets();
+    // A secret kept outside this file (the library's stream URLs) in the same
+    // protected form, with this file's key file; serialised with loads and saves.
+    std::optional<QString> protectSecret(const QString &name, const QString &value);
+    SecretStore::Revealed revealSecret(const QString &name, const QString &form);
+    void forgetSecret(const QString &name, const QString &form);
 
     // The centre frequency in Hz of each equaliser band (fixed, not stored).
     const std::array<float, EqualizerBandCount> &equalizerBandFrequencies() const

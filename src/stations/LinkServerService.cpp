@@ -4,7 +4,17 @@
 #include "settings/SettingsManager.h"
 #include "streaming/OrvixSourceServer.h"
 
+#include "settings/SecretKeyFile.h"
+
 #include <QDebug>
+#include <QDir>
+#include <QTimer>
+
+namespace {
+
+const QString LinkPasswordKey = QStringLiteral("OrvixLinkSettings/serverPassword");
+
+} // namespace
 
 LinkServerService::LinkServerService(
     SettingsManager *settings, WindowPrompts *prompts, Hooks hooks, QObject *parent)
@@ -27,7 +37,12 @@ void LinkServerService::setupLinkServer()
     auto &link = m_settings->orvixLinkSettings;
     if (!link.serverEnabled)
         return;
+    const bool closed = closeIfPasswordUnreadable();
     m_linkServer->start(link.listenPort, link.serverPassword);
+    if (closed) {
+        // Once the window is up, over it.
+        QTimer::singleShot(0, this, &LinkServerService::tellPasswordUnreadable);
+    }
     const int configured = link.listenPort;
     m_hooks.applyPortFallback(quint16(m_linkServer->boundPort()), link.listenPort, tr("ORVIX Link"),
         tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
@@ -76,7 +91,10 @@ void LinkServerService::onLinkSettingsChanged()
     m_linkServer->stop();
     auto &link = m_settings->orvixLinkSettings;
     if (link.serverEnabled) {
+        const bool closed = closeIfPasswordUnreadable();
         m_linkServer->start(link.listenPort, link.serverPassword);
+        if (closed)
+            tellPasswordUnreadable();
         const QString notice
             = m_hooks.adoptBoundPort(quint16(m_linkServer->boundPort()), link.listenPort,
                 tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
@@ -86,4 +104,48 @@ void LinkServerService::onLinkSettingsChanged()
         }
     }
     m_hooks.setLinkChannelVisible(link.serverEnabled);
+}
+
+bool LinkServerService::closeIfPasswordUnreadable()
+{
+    const bool unreadable = m_settings->isSecretUnreadable(LinkPasswordKey);
+    m_linkServer->setPasswordUnreadable(unreadable);
+    if (unreadable)
+        qWarning().noquote()
+            << "ORVIX Link: the link password cannot be read; every sender is refused until it can";
+    return unreadable;
+}
+
+void LinkServerService::tellPasswordUnreadable()
+{
+    if (!m_linkServer || !m_linkServer->isPasswordUnreadable())
+        return;
+    bool inKeyring = false;
+    if (!m_settings->isSecretUnreadable(LinkPasswordKey, &inKeyring))
+        return;
+    const QString text = inKeyring
+        ? tr("The ORVIX Link password is kept in the desktop's secret store, and ORVIX cannot "
+             "read it there in this session. The link receiver waits for its password and "
+             "refuses every sender until then.\n\nMake the secret store available and choose "
+             "\"Try again\", or enter the link password again in the settings.")
+        : tr("The ORVIX Link password cannot be read: the key file %1 that protects it is "
+             "missing or was replaced. The link receiver waits for its password and refuses "
+             "every sender until then.\n\nPut the key file back and choose \"Try again\", or "
+             "enter the link password again in the settings.")
+              .arg(QDir::toNativeSeparators(
+                  m_settings->getConfigDirectory() + SecretKeyFile::fileName()));
+    m_prompts->notice(WindowPrompts::Icon::Warning, tr("ORVIX Link"), text, tr("Try again"),
+        [this] { retryUnreadablePassword(); });
+}
+
+void LinkServerService::retryUnreadablePassword()
+{
+    m_settings->revealUnreadableSecrets();
+    if (m_settings->isSecretUnreadable(LinkPasswordKey)) {
+        tellPasswordUnreadable();
+        return;
+    }
+    qInfo().noquote() << "ORVIX Link: the link password can be read again";
+    if (m_linkServer && m_linkServer->isPasswordUnreadable())
+        onLinkSettingsChanged();
 }

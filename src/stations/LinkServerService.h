@@ -11,8 +11,9 @@ class WindowPrompts;
 
 // The ORVIX Link server that another instance streams into: started on the
 // configured port (or the one it fell back to), restarted when its settings
-// change, and its client's events passed on. GUI thread; owned by the
-// station service.
+// change, and its client's events passed on. While the configured link
+// password cannot be read it refuses every sender and the user is told so.
+// GUI thread; owned by the station service.
 class LinkServerService : public QObject
 {
     Q_OBJECT
@@ -49,8 +50,13 @@ public:
     void onLinkSettingsChanged();
     // A station's listener count goes to the link client.
     void sendListenerCount(int count);
+    // The password is read once more; the server restarts with it when it can.
+    void retryUnreadablePassword();
 
 private:
+    // Shuts the server's door when the password cannot be read; true then.
+    bool closeIfPasswordUnreadable();
+    void tellPasswordUnreadable();
     void onLinkClientConnected(const QString &codec, int bitrate, int sampleRate, int channels);
     void onLinkClientDisconnected();
     void onLinkSongTitle(const QString &song);

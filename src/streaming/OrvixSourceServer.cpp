@@ -373,8 +373,16 @@ void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
 void OrvixSourceServer::handleHello(const QJsonObject &hello)
 {
     const QString password = hello.value(QStringLiteral("password")).toString();
+    // Closed while the configured password cannot be read: the sender hears
+    // the same answer as for a wrong password.
+    if (m_passwordUnreadable) {
+        reportRefusal(QStringLiteral("the link password cannot be read"));
+        sendFrame(makeError(QStringLiteral("Authentication failed")));
+        dropClient();
+        return;
+    }
     if (!m_password.isEmpty() && !passwordMatches(m_password, password)) {
-        reportRefusal();
+        reportRefusal(QStringLiteral("wrong password"));
         sendFrame(makeError(QStringLiteral("Authentication failed")));
         dropClient();
         return;
@@ -427,7 +435,7 @@ bool OrvixSourceServer::sendFrame(const QByteArray &frame)
     return SrtRuntime::sendAll(m_client, frame, kSendTimeoutMs);
 }
 
-void OrvixSourceServer::reportRefusal()
+void OrvixSourceServer::reportRefusal(const QString &reason)
 {
     ++m_refusedLogins;
     // The sender is told at once; this side says it once a minute per
@@ -448,8 +456,8 @@ void OrvixSourceServer::reportRefusal()
             return;
     }
     m_refusalLoggedAt.insert(m_clientAddress, now);
-    qWarning().noquote() << QStringLiteral("ORVIX Link: refused a sender at %1: wrong password")
-                                .arg(m_clientAddress);
+    qWarning().noquote() << QStringLiteral("ORVIX Link: refused a sender at %1: %2")
+                                .arg(m_clientAddress, reason);
 }
 
 bool OrvixSourceServer::passwordMatches(const QString &expected, const QString &given)

@@ -46,6 +46,11 @@ public:
 
     bool start(int port, const QString &password);
     void stop();
+    // The link password is configured but cannot be read now (its secret
+    // store or key file is away): the empty password given to start is no
+    // "no password", and every sender is refused until this is cleared.
+    void setPasswordUnreadable(bool unreadable) { m_passwordUnreadable = unreadable; }
+    bool isPasswordUnreadable() const { return m_passwordUnreadable; }
     int boundPort() const { return m_boundPort; }
     bool isRunning() const { return m_running; }
     bool isClientConnected() const;
@@ -53,7 +58,8 @@ public:
     // Audio payload bytes taken from authenticated senders since construction
     // (diagnostics; read on the server's thread).
     qint64 receivedAudioBytes() const { return m_receivedAudioBytes; }
-    // Hellos refused for a wrong password since construction (the status).
+    // Hellos refused for a wrong password (or while the password cannot be
+    // read) since construction (the status).
     int refusedLogins() const { return m_refusedLogins; }
     void setSourceNode(APSrtSourceNode *node);
     void sendListenerCount(int count);
@@ -90,7 +96,7 @@ private:
     void handleHello(const QJsonObject &hello);
     bool sendFrame(const QByteArray &frame);
     static bool passwordMatches(const QString &expected, const QString &given);
-    void reportRefusal();
+    void reportRefusal(const QString &reason);
 
     int m_listener = -1;
     int m_client = -1;
@@ -99,6 +105,7 @@ private:
     QByteArray m_receiveBuffer;
     QTimer m_pollTimer;
     QString m_password;
+    bool m_passwordUnreadable = false;
     bool m_running = false;
     bool m_authenticated = false;
     QElapsedTimer m_helloTimer;

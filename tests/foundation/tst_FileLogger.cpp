@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("question mark in the password") << "icecast://source:a?b@h:8000/ and more"
                                                        << "icecast://h:8000/ and more";
         QTest::newRow("qdebug url") << "QUrl(\"http://u:p@s#s@h/x\")" << "QUrl(\"http://h/x\")";
+        QTest::newRow("stored form with blanks") << "GET http://[ORVIX keychain] 3f0c-1a52@h/x"
+                                                 << "GET http://h/x";
+        QTest::newRow("quote in the password") << "open http://u:a\"b'c@h/x" << "open http://h/x";
         QTest::newRow("two urls, one line") << "http://a:b@c@h1/ http://h2/?to=x@y" << "http://h1/ http://h2/?to=x@y";
     }
     void masking()

@@ -600,7 +600,8 @@ private slots:
             ini.setValue("StreamerServer/size", 1);
             ini.setValue("StreamerServer/1/name", "Icecast");
             ini.setValue("StreamerServer/1/password", "SrcSecret11");
-            ini.setValue("StreamerServer/1/customListenersURL", "http://admin:st@ts-secret@radio.example:8000/stats");
+            // As typed: an '@', a '#' and a '?' stay in the password.
+            ini.setValue("StreamerServer/1/customListenersURL", "http://admin:st@ts-secret#Zq9?x@radio.example:8000/stats");
         });
         store()->notificationSettings.mailPassword = "mail-secret";
         const QString target = m_dir->filePath("out/export.ini");
@@ -613,7 +614,7 @@ private slots:
         ModalAnswerer answerer({"Export without passwords"});
         window->configTransfer()->exportConfigFile();
         QCOMPARE(answerer.titles, QStringList({"Export", "Success"}));
-        for (const QByteArray secret : {"mail-secret", "SrcSecret11", "ts-secret"})
+        for (const QByteArray secret : {"mail-secret", "SrcSecret11", "ts-secret", "Zq9"})
             QVERIFY2(!readAll(target).contains(secret), secret.constData());
         QSettings ini(target, QSettings::IniFormat);
         QCOMPARE(ini.value("StreamerServer/1/password").toString(), QString("[ORVIX MASKED PASSWORD]"));

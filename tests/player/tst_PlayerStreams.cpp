@@ -243,9 +243,11 @@ private slots:
             QVERIFY(d.waitForCheck());
         }));
         QCOMPARE(rows(w).size(), 1);
-        const QString stored = rig.value(QStringLiteral("SELECT source_path FROM tracks;"));
-        QCOMPARE(QUrl(stored).host(), QUrl(m_icecast.listenUrl(m_mount)).host());
-        QCOMPARE(QUrl(stored).password(), QStringLiteral("p@ssw0rd"));
+        // Played with it; the file holds it protected only.
+        const QString played = rig.lib->filePathForUid(rows(w).at(0).uid);
+        QCOMPARE(QUrl(played).host(), QUrl(m_icecast.listenUrl(m_mount)).host());
+        QCOMPARE(QUrl(played).password(), QStringLiteral("p@ssw0rd"));
+        QVERIFY(!rig.value(QStringLiteral("SELECT source_path FROM tracks;")).contains(QLatin1String("ssw0rd")));
         for (const MessageCapture::Message &m : log.messages())
             QVERIFY2(!m.text.contains(QLatin1String("ssw0rd")), qPrintable(m.text));
     }
@@ -324,8 +326,11 @@ private slots:
             qPrintable(shown));
         QVERIFY(shown.contains(QLatin1String("/live.mp3")));
         QCOMPARE(capture.countContaining(QStringLiteral("s3cret")), 0);
-        // The entry keeps the address as typed.
-        QCOMPARE(rig.value(QStringLiteral("SELECT source_path FROM tracks;")), live);
+        // The entry plays the address as typed; the file keeps its user-info protected.
+        QCOMPARE(rig.lib->filePathForUid(rows(w).at(0).uid), live);
+        const QString stored = rig.value(QStringLiteral("SELECT source_path FROM tracks;"));
+        QVERIFY2(!stored.contains(QLatin1String("s3cret")) && !stored.contains(QLatin1String("listener")),
+            qPrintable(stored));
     }
 
     // ---- drops -----------------------------------------------------------------------------

@@ -166,6 +166,18 @@ private slots:
             << QStringLiteral("http://") << QString()
             << QStringLiteral("radio.example/stats?to=a@b");
         QTest::newRow("empty") << QString() << true << QString() << QString() << QString();
+        // As typed: '#' and '?' end the authority only after the last '@'
+        // before the path, as the log masker reads them.
+        QTest::newRow("a '#' in the password")
+            << QStringLiteral("http://nu:Notif#Pw@host.example/now?x=1") << true
+            << QStringLiteral("http://") << QStringLiteral("nu:Notif#Pw")
+            << QStringLiteral("host.example/now?x=1");
+        QTest::newRow("a '?' and an '@' in the password")
+            << QStringLiteral("https://dj:a?b@c@host.example") << true << QStringLiteral("https://")
+            << QStringLiteral("dj:a?b@c") << QStringLiteral("host.example");
+        QTest::newRow("a blank ends the address")
+            << QStringLiteral("http://host.example?mail=a b@c") << true << QStringLiteral("http://")
+            << QString() << QStringLiteral("host.example?mail=a b@c");
         // A sealed form may hold a '/' and a keychain reference a space:
         // the user-info runs to the first '@'.
         QTest::newRow("sealed form with a '/'")

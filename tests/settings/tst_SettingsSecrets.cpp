@@ -140,6 +140,10 @@ QList<Credential> credentials()
         { "NotificationSettings/signalDetectedURL",
             [](SM &s) -> QString & { return s.notificationSettings.signalDetectedURL; },
             QStringLiteral("https://Zq9onlyuser@hooks.example/signal"), QStringLiteral("Zq9onlyuser") },
+        // Typed with a '#' and a '?': both stay in the password.
+        { "NotificationSettings/songUpdatedURL",
+            [](SM &s) -> QString & { return s.notificationSettings.songUpdatedURL; },
+            QStringLiteral("http://nu:Zq9Notif#P?w@hooks.example/song"), QStringLiteral("Zq9Notif#P?w") },
         { "SongUpdateSettings/URL", [](SM &s) -> QString & { return s.songUpdateSettings.URL; },
             QStringLiteral("http://np:Zq9nowplaying@radio.example/now.txt"), QStringLiteral("Zq9nowplaying") },
         { "WebRemoteSettings/password", [](SM &s) -> QString & { return s.webRemoteSettings.password; },

@@ -105,6 +105,10 @@ void TestStreamSourceText::userInfoIsHidden_data()
                                      << "http://radio.example:8000/live";
     QTest::newRow("@ in the path stays") << "http://dj:secret@radio.example/a@b?c@d"
                                          << "http://radio.example/a@b?c@d";
+    QTest::newRow("'#' and '?' in the password") << "http://nu:Notif#secret?x@radio.example/live"
+                                                   << "http://radio.example/live";
+    QTest::newRow("stored form") << "http://[ORVIX sealed] a/secret=@radio.example/live"
+                                 << "http://radio.example/live";
     QTest::newRow("inside a message") << "Failed: http://a:secret@x@h1/s and https://b:secret@h2"
                                       << "Failed: http://h1/s and https://h2";
 }

@@ -13,6 +13,8 @@ class FakeWindowPrompts : public WindowPrompts
 public:
     QStringList shown;
     bool answer = true;
+    // The action of the last notice that offered one (empty when none did).
+    std::function<void()> noticeAction;
 
     void message(Icon icon, const QString &title, const QString &text) override
     {
@@ -23,8 +25,10 @@ public:
         note(QStringLiteral("userMessage"), icon, title, text);
     }
     void notice(Icon icon, const QString &title, const QString &text, const QString & = {},
-        const std::function<void()> & = {}) override
+        const std::function<void()> &action = {}) override
     {
+        if (action)
+            noticeAction = action;
         note(QStringLiteral("notice"), icon, title, text);
     }
     bool askYesNo(const QString &title, const QString &text) override
