@@ -179,6 +179,8 @@ void StartupSequence::loadSettings()
             = SettingsFileBackup::keep(store->getPath(), QDate::currentDate());
         if (backup.kept) {
             qInfo().noquote() << "The previous settings file was kept as" << backup.path;
+            // Renamed back, the copy must find every password it refers to.
+            store->leaveSecretsToCopy(backup.path);
         } else if (backup.needed) {
             newConfig = false;
             qCritical().noquote() << QStringLiteral(

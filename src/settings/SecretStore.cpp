@@ -90,6 +90,7 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
         const QString id = stored.mid(KeychainPrefix.size());
         if (!isEntryId(id)) {
             qWarning().noquote() << "The stored form of" << name << "is damaged; it is kept";
+            out.problem = Problem::Damaged;
             return out;
         }
         QString value;
@@ -102,12 +103,20 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
             qWarning().noquote() << "The desktop's secret store holds no value for" << name
                                  << "- it stays empty until it is entered again";
             out.lost = true;
+            out.problem = Problem::Lost;
+            break;
+        case KeychainBackend::Result::Locked:
+            qWarning().noquote() << "The value of" << name
+                                 << "is in a locked keyring of the desktop's secret store; it "
+                                    "waits for the keyring to be unlocked";
+            out.problem = Problem::Locked;
             break;
         case KeychainBackend::Result::Unavailable:
             noteFallback();
             qWarning().noquote() << "The value of" << name
                                  << "is in the desktop's secret store, which is not available;"
                                     " it is kept for a later start";
+            out.problem = Problem::NoStore;
             break;
         }
         return out;
@@ -120,6 +129,7 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
     if (!value) {
         qWarning().noquote() << "The value of" << name << "cannot be read:" << keyFile.lastError()
                              << "- it is kept";
+        out.problem = Problem::KeyFile;
         return out;
     }
     out.value = *value;
@@ -136,10 +146,18 @@ std::optional<QString> SecretStore::protect(
             id = previous.mid(KeychainPrefix.size());
         else
             id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (KeychainBackend::write(keychainKey(name, id), value) == KeychainBackend::Result::Ok)
+        const KeychainBackend::Result written = KeychainBackend::write(keychainKey(name, id), value);
+        if (written == KeychainBackend::Result::Ok)
             return KeychainPrefix + id;
+        if (written == KeychainBackend::Result::Locked)
+            qInfo().noquote() << "The desktop's keyring is locked; the value of" << name
+                              << "is kept encrypted with the key file"
+                              << SecretKeyFile(m_folder).path();
+        else
+            noteFallback();
+    } else {
+        noteFallback();
     }
-    noteFallback();
     SecretKeyFile keyFile(m_folder);
     const std::optional<QByteArray> sealed = keyFile.seal(name, value);
     if (!sealed) {

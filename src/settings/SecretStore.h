@@ -19,6 +19,16 @@ class SecretStore
 public:
     explicit SecretStore(const QString &folder);
 
+    // Why a stored form could not be read.
+    enum class Problem {
+        None,
+        Lost, // the desktop's store answered and no longer holds the entry
+        Locked, // its keyring is locked: the value waits for it
+        NoStore, // no desktop store answers in this session
+        KeyFile, // the key file is missing or does not open the value
+        Damaged, // the form itself is not one this program writes
+    };
+
     struct Revealed
     {
         QString value;
@@ -28,6 +38,7 @@ public:
         bool wasClear = false; // a non-empty value held in the clear
         // The desktop's store answered and no longer holds the entry.
         bool lost = false;
+        Problem problem = Problem::None;
     };
 
     // `name` is the INI key ("NotificationSettings/mailPassword"): it names the

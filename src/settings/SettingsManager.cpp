@@ -396,6 +396,65 @@ QStringList SettingsManager::takeLostSecrets()
     return m_secretFields.takeLost();
 }
 
+QList<SecretFieldTable::Unreadable> SettingsManager::takeUnreadableSecrets()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretFields.takeUnreadable();
+}
+
+bool SettingsManager::isSecretUnreadable(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    for (const SecretFieldTable::Field &f : SecretFieldTable::fields(*this)) {
+        if (f.key == key)
+            return m_secretFields.isUnreadable(f.binding, *f.field);
+    }
+    return false;
+}
+
+bool SettingsManager::isServerSecretUnreadable(const ServerSettings &server, const QString &field)
+{
+    if (server.credentialId.isEmpty())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    const QString binding = QStringLiteral("StreamerServer/%1/%2").arg(server.credentialId, field);
+    QString value;
+    if (field == QLatin1String("password"))
+        value = server.password;
+    else if (field == QLatin1String("bearerToken"))
+        value = server.bearerToken;
+    else if (field == QLatin1String("rtmpStreamKey"))
+        value = server.rtmpStreamKey;
+    else if (field == QLatin1String("rtmpUrl"))
+        value = server.rtmpUrl;
+    else if (field == QLatin1String("customListenersURL"))
+        value = server.customListenersURL;
+    else
+        return false;
+    return m_secretFields.isUnreadable(binding, value);
+}
+
+bool SettingsManager::hasSecretsWaitingForKeyring()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretFields.hasUnreadable(SecretStore::Problem::Locked);
+}
+
+int SettingsManager::retryUnreadableSecrets()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretFields.retryUnreadable(*this, settingsDirectory());
+}
+
+void SettingsManager::leaveSecretsToCopy(const QString &copyPath)
+{
+    QMutexLocker lock(&m_mutex);
+    QSettings copy(copyPath, QSettings::IniFormat);
+    SettingsKeyMap keys;
+    keys.loadFrom(copy);
+    m_secretFields.leaveFormsToCopy(SecretFieldTable::storedForms(keys));
+}
+
 void SettingsManager::setSavingBlocked(bool blocked)
 {
     QMutexLocker lock(&m_mutex);
@@ -699,6 +758,8 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
         s.setArrayIndex(i);
         ServerSettings r;
         readFields(s, r, SettingsRecordFields::server());
+        r.credentialId = SecretFieldTable::credentialIdOf(
+            s.value(QStringLiteral("credentialId")).toString(), i);
         serverSettingsList.append(r);
     }
     s.endArray();
