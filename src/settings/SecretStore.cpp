@@ -3,6 +3,7 @@
 #include "KeychainBackend.h"
 #include "SecretKeyFile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QUuid>
 
@@ -33,6 +34,14 @@ bool isEntryId(const QString &id)
 SecretStore::SecretStore(const QString &folder)
     : m_folder(folder)
 { }
+
+QString SecretStore::unreadablePasswordReason()
+{
+    return QCoreApplication::translate("SecretStore",
+        "Reason:\nThe saved password of this server cannot be read now: it is in the desktop's "
+        "keyring, which is locked or which this session cannot reach. Unlock the keyring (or "
+        "start ORVIX in a session that has it) and try again.");
+}
 
 bool SecretStore::isKeychainForm(const QString &stored)
 {

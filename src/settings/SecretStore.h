@@ -52,6 +52,10 @@ public:
     // Removes the keychain entry of a form the INI no longer holds.
     void forget(const QString &name, const QString &previous);
 
+    // The reason a server refused a login whose saved password could not be
+    // read (in place of "wrong password"), for the user.
+    static QString unreadablePasswordReason();
+
     static bool isProtectedForm(const QString &stored);
     // The parts of a stored URL, with or without its scheme, whose user-info
     // may be a protected form (a sealed one can hold a '/', so it runs to the
