@@ -540,8 +540,10 @@ void StationService::wireStationClient(Station *station)
                     panel->streamer->stopStream();
                 panel->setStationState(StationState::Offline);
                 m_hooks.updatePendingShowStart();
-                showConnectionFailedNotice(QMessageBox::Critical,
-                    tr("ORVIX Link server rejected the connection:\n%1").arg(error));
+                QString text = tr("ORVIX Link server rejected the connection:\n%1").arg(error);
+                if (serverPasswordUnreadable(panel->serverName()))
+                    text += QStringLiteral("\n\n") + SecretStore::unreadablePasswordReason();
+                showConnectionFailedNotice(QMessageBox::Critical, text);
             });
     }
     connect(client, &Streamer::serverResponseErrorSignal, this,
