@@ -2623,6 +2623,97 @@ Um mehrere ORVIX gleichzeitig zu betreiben, öffnen Sie das laufende ORVIX und w
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>Das Passwort von Server „%1“</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>Das Bearer-Token von Server „%1“</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>Der Stream-Schlüssel von Server „%1“</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>Das Passwort in der RTMP-URL von Server „%1“</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>Das Passwort in der Hörer-URL von Server „%1“</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>Das Link-Passwort</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>Das E-Mail-Passwort der Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>Das Passwort in der URL der Titelaktualisierung</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>Das Passwort der Web-Fernbedienung</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>Das Passwort des Web-Fernbedienungskontos</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>Das Passwort in einer Benachrichtigungs-URL</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>Der Schlüsselbund des Desktops ist gesperrt. Diese gespeicherten Passwörter warten darauf, dass er entsperrt wird:
+%1
+
+ORVIX fragt erneut, wenn Sie auf Sendung gehen oder den Server-Manager öffnen.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Diese gespeicherten Passwörter liegen im Schlüsselbund des Desktops, den diese Sitzung nicht erreicht:
+%1
+
+Sie bleiben unverändert erhalten, für einen Start in einer Sitzung mit dem Schlüsselbund.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Diese gespeicherten Passwörter lassen sich nicht öffnen: Die Schlüsseldatei neben der Einstellungsdatei fehlt oder gehört nicht zu ihnen:
+%1
+
+Sie bleiben unverändert erhalten, bis die Schlüsseldatei wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Der Schlüsselbund des Desktops enthält diese gespeicherten Passwörter nicht mehr:
+%1
+
+Sie bleiben leer, bis sie in den Einstellungen erneut eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Grund:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Grund:
+Das gespeicherte Passwort dieses Servers kann gerade nicht gelesen werden: Es liegt im Schlüsselbund des Desktops, der gesperrt ist oder den diese Sitzung nicht erreicht. Entsperren Sie den Schlüsselbund (oder starten Sie ORVIX in einer Sitzung, die ihn hat) und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ Der eingestellte Bibliotheksordner ist nicht verfügbar:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>Es wurde keine neue Konfiguration erstellt: Die Einstellungsdatei %1 konnte nicht zuerst kopiert werden (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>Der Schlüsselbund des Desktops enthält diese gespeicherten Passwörter nicht mehr:
-%1
-
-Sie bleiben leer, bis sie in den Einstellungen erneut eingegeben werden.</translation>
     </message>
 </context>
 <context>

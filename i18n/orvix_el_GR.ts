@@ -2623,6 +2623,97 @@ To run more than one ORVIX at the same time, open the running ORVIX and choose F
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>Ο κωδικός πρόσβασης του διακομιστή «%1»</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>Το διακριτικό bearer του διακομιστή «%1»</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>Το κλειδί ροής του διακομιστή «%1»</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>Ο κωδικός πρόσβασης στο URL RTMP του διακομιστή «%1»</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>Ο κωδικός πρόσβασης στο URL ακροατών του διακομιστή «%1»</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>Ο κωδικός πρόσβασης της σύνδεσης Link</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>Ο κωδικός πρόσβασης e-mail των ειδοποιήσεων</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>Ο κωδικός πρόσβασης στο URL ενημέρωσης τραγουδιού</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>Ο κωδικός πρόσβασης του απομακρυσμένου ελέγχου web</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>Ο κωδικός πρόσβασης του λογαριασμού απομακρυσμένου ελέγχου web</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>Ο κωδικός πρόσβασης σε ένα URL ειδοποίησης</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>Η κλειδοθήκη της επιφάνειας εργασίας είναι κλειδωμένη. Αυτοί οι αποθηκευμένοι κωδικοί πρόσβασης περιμένουν να ξεκλειδωθεί:
+%1
+
+Το ORVIX ρωτά ξανά όταν βγαίνετε στον αέρα ή ανοίγετε τη Διαχείριση διακομιστών.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Αυτοί οι αποθηκευμένοι κωδικοί πρόσβασης βρίσκονται στην κλειδοθήκη της επιφάνειας εργασίας, την οποία αυτή η συνεδρία δεν μπορεί να φτάσει:
+%1
+
+Διατηρούνται ως έχουν, για μια εκκίνηση σε συνεδρία με την κλειδοθήκη.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Αυτοί οι αποθηκευμένοι κωδικοί πρόσβασης δεν μπορούν να ανοιχτούν: το αρχείο κλειδιού δίπλα στο αρχείο ρυθμίσεων λείπει ή δεν είναι δικό τους:
+%1
+
+Διατηρούνται ως έχουν, για όταν επιστρέψει το αρχείο κλειδιού.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Η αποθήκη μυστικών της επιφάνειας εργασίας δεν περιέχει πλέον αυτούς τους αποθηκευμένους κωδικούς πρόσβασης:
+%1
+
+Παραμένουν κενοί μέχρι να εισαχθούν ξανά στις ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Reason:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Αιτία:
+Ο αποθηκευμένος κωδικός πρόσβασης αυτού του διακομιστή δεν μπορεί να διαβαστεί τώρα: βρίσκεται στην κλειδοθήκη της επιφάνειας εργασίας, η οποία είναι κλειδωμένη ή δεν είναι προσβάσιμη σε αυτή τη συνεδρία. Ξεκλειδώστε την κλειδοθήκη (ή ξεκινήστε το ORVIX σε συνεδρία που την έχει) και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ The configured library folder is not available:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>Δεν δημιουργήθηκε νέα διαμόρφωση: το αρχείο ρυθμίσεων %1 δεν ήταν δυνατό να αντιγραφεί πρώτα (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>Η αποθήκη μυστικών της επιφάνειας εργασίας δεν περιέχει πλέον αυτούς τους αποθηκευμένους κωδικούς πρόσβασης:
-%1
-
-Παραμένουν κενοί μέχρι να εισαχθούν ξανά στις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

@@ -2623,6 +2623,97 @@ Para ejecutar más de un ORVIX a la vez, abra el ORVIX en ejecución y elija Arc
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>La contraseña del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>El token bearer del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>La clave de transmisión del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>La contraseña en la URL RTMP del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>La contraseña en la URL de oyentes del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>La contraseña del enlace</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>La contraseña de correo de las notificaciones</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>La contraseña en la URL de actualización de canciones</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>La contraseña del control remoto web</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>La contraseña de la cuenta del control remoto web</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>La contraseña en una URL de notificación</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>El llavero del escritorio está bloqueado. Estas contraseñas guardadas esperan a que se desbloquee:
+%1
+
+ORVIX vuelve a pedirlo cuando sale en directo o abre el Gestor de servidores.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Estas contraseñas guardadas están en el llavero del escritorio, al que esta sesión no puede llegar:
+%1
+
+Se conservan tal como están, para un inicio en una sesión con el llavero.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Estas contraseñas guardadas no se pueden abrir: el archivo de clave junto al archivo de configuración falta o no es el suyo:
+%1
+
+Se conservan tal como están, para cuando vuelva el archivo de clave.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>El almacén de secretos del escritorio ya no contiene estas contraseñas guardadas:
+%1
+
+Quedan vacías hasta que se vuelvan a introducir en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Motivo:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Motivo:
+La contraseña guardada de este servidor no se puede leer ahora: está en el llavero del escritorio, que está bloqueado o al que esta sesión no puede llegar. Desbloquee el llavero (o inicie ORVIX en una sesión que lo tenga) e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ La carpeta de biblioteca configurada no está disponible:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>No se creó una configuración nueva: no se pudo copiar primero el archivo de ajustes %1 (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>El almacén de secretos del escritorio ya no contiene estas contraseñas guardadas:
-%1
-
-Quedan vacías hasta que se vuelvan a introducir en los ajustes.</translation>
     </message>
 </context>
 <context>

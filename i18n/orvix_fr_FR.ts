@@ -2623,6 +2623,97 @@ Pour exécuter plusieurs ORVIX en même temps, ouvrez l’ORVIX en cours d’ex�
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>Le mot de passe du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>Le jeton bearer du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>La clé de flux du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>Le mot de passe dans l’URL RTMP du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>Le mot de passe dans l’URL des auditeurs du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>Le mot de passe du lien</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>Le mot de passe de messagerie des notifications</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>Le mot de passe dans l’URL de mise à jour des titres</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>Le mot de passe de la télécommande web</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>Le mot de passe du compte de la télécommande web</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>Le mot de passe dans une URL de notification</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>Le trousseau du bureau est verrouillé. Ces mots de passe enregistrés attendent son déverrouillage&#xa0;:
+%1
+
+ORVIX le redemande quand vous passez à l’antenne ou ouvrez le Gestionnaire de serveurs.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Ces mots de passe enregistrés sont dans le trousseau du bureau, que cette session ne peut pas joindre&#xa0;:
+%1
+
+Ils sont conservés tels quels, pour un démarrage dans une session disposant du trousseau.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Ces mots de passe enregistrés ne peuvent pas être ouverts&#xa0;: le fichier de clé à côté du fichier de réglages manque ou n’est pas le leur&#xa0;:
+%1
+
+Ils sont conservés tels quels, pour le retour du fichier de clé.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Le trousseau du bureau ne contient plus ces mots de passe enregistrés&#xa0;:
+%1
+
+Ils restent vides jusqu’à ce qu’ils soient saisis de nouveau dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Raison&#xa0;:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Raison&#xa0;:
+Le mot de passe enregistré de ce serveur ne peut pas être lu pour l’instant&#xa0;: il est dans le trousseau du bureau, qui est verrouillé ou que cette session ne peut pas joindre. Déverrouillez le trousseau (ou démarrez ORVIX dans une session qui en dispose) et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ Le dossier de bibliothèque configuré n’est pas disponible&#xa0;:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>Aucune nouvelle configuration n’a été créée : le fichier de paramètres %1 n’a pas pu être copié au préalable (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>Le trousseau du bureau ne contient plus ces mots de passe enregistrés&#xa0;:
-%1
-
-Ils restent vides jusqu’à ce qu’ils soient saisis de nouveau dans les paramètres.</translation>
     </message>
 </context>
 <context>

@@ -2623,6 +2623,97 @@ Per eseguire più ORVIX contemporaneamente, apri l’ORVIX in esecuzione e scegl
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>La password del server «%1»</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>Il token bearer del server «%1»</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>La chiave di streaming del server «%1»</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>La password nell’URL RTMP del server «%1»</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>La password nell’URL degli ascoltatori del server «%1»</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>La password del collegamento</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>La password e-mail delle notifiche</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>La password nell’URL di aggiornamento del brano</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>La password del telecomando web</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>La password dell’account del telecomando web</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>La password in un URL di notifica</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>Il portachiavi del desktop è bloccato. Queste password salvate attendono che venga sbloccato:
+%1
+
+ORVIX lo chiede di nuovo quando vai in onda o apri il Gestore server.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Queste password salvate sono nel portachiavi del desktop, che questa sessione non può raggiungere:
+%1
+
+Vengono conservate così come sono, per un avvio in una sessione con il portachiavi.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Queste password salvate non si possono aprire: il file chiave accanto al file delle impostazioni manca o non è il loro:
+%1
+
+Vengono conservate così come sono, per quando il file chiave tornerà.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>Il portachiavi del desktop non contiene più queste password salvate:
+%1
+
+Restano vuote finché non vengono reinserite nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Motivo:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Motivo:
+La password salvata di questo server non può essere letta ora: è nel portachiavi del desktop, che è bloccato o che questa sessione non può raggiungere. Sblocca il portachiavi (o avvia ORVIX in una sessione che lo abbia) e riprova.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ La cartella della libreria configurata non è disponibile:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>Non è stata creata una nuova configurazione: non è stato possibile copiare prima il file delle impostazioni %1 (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>Il portachiavi del desktop non contiene più queste password salvate:
-%1
-
-Restano vuote finché non vengono reinserite nelle impostazioni.</translation>
     </message>
 </context>
 <context>

@@ -2623,6 +2623,97 @@ Om meer dan één ORVIX tegelijk te gebruiken, open je de draaiende ORVIX en kie
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>Het wachtwoord van server ‘%1’</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>Het bearer-token van server ‘%1’</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>De streamsleutel van server ‘%1’</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>Het wachtwoord in de RTMP-URL van server ‘%1’</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>Het wachtwoord in de luisteraars-URL van server ‘%1’</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>Het linkwachtwoord</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>Het e-mailwachtwoord van de meldingen</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>Het wachtwoord in de URL voor het bijwerken van nummers</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>Het wachtwoord van de webafstandsbediening</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>Het wachtwoord van het account van de webafstandsbediening</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>Het wachtwoord in een meldings-URL</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>De sleutelbos van het bureaublad is vergrendeld. Deze opgeslagen wachtwoorden wachten tot hij ontgrendeld wordt:
+%1
+
+ORVIX vraagt er opnieuw om wanneer u live gaat of de Serverbeheerder opent.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Deze opgeslagen wachtwoorden staan in de sleutelbos van het bureaublad, die deze sessie niet kan bereiken:
+%1
+
+Ze blijven bewaard zoals ze zijn, voor een start in een sessie met de sleutelbos.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Deze opgeslagen wachtwoorden kunnen niet worden geopend: het sleutelbestand naast het instellingenbestand ontbreekt of is niet het hunne:
+%1
+
+Ze blijven bewaard zoals ze zijn, voor wanneer het sleutelbestand terug is.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>De sleutelbos van het bureaublad bevat deze opgeslagen wachtwoorden niet meer:
+%1
+
+Ze blijven leeg tot ze opnieuw in de instellingen worden ingevoerd.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Reden:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Reden:
+Het opgeslagen wachtwoord van deze server kan nu niet worden gelezen: het staat in de sleutelbos van het bureaublad, die vergrendeld is of die deze sessie niet kan bereiken. Ontgrendel de sleutelbos (of start ORVIX in een sessie die hem heeft) en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ De ingestelde bibliotheekmap is niet beschikbaar:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>Er is geen nieuwe configuratie gemaakt: het instellingenbestand %1 kon niet eerst worden gekopieerd (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>De sleutelbos van het bureaublad bevat deze opgeslagen wachtwoorden niet meer:
-%1
-
-Ze blijven leeg tot ze opnieuw in de instellingen worden ingevoerd.</translation>
     </message>
 </context>
 <context>

@@ -2623,6 +2623,97 @@ Para executar mais de um ORVIX ao mesmo tempo, abra o ORVIX em execução e esco
     </message>
 </context>
 <context>
+    <name>KeyringNotice</name>
+    <message>
+        <source>The password of server &quot;%1&quot;</source>
+        <translation>A senha do servidor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The bearer token of server &quot;%1&quot;</source>
+        <translation>O token bearer do servidor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The stream key of server &quot;%1&quot;</source>
+        <translation>A chave de transmissão do servidor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The password in the RTMP URL of server &quot;%1&quot;</source>
+        <translation>A senha na URL RTMP do servidor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The password in the listeners URL of server &quot;%1&quot;</source>
+        <translation>A senha na URL de ouvintes do servidor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The link password</source>
+        <translation>A senha do link</translation>
+    </message>
+    <message>
+        <source>The e-mail password of the notifications</source>
+        <translation>A senha de e-mail das notificações</translation>
+    </message>
+    <message>
+        <source>The password in the song-update URL</source>
+        <translation>A senha na URL de atualização de músicas</translation>
+    </message>
+    <message>
+        <source>The web remote password</source>
+        <translation>A senha do controle remoto web</translation>
+    </message>
+    <message>
+        <source>The password of the web remote account</source>
+        <translation>A senha da conta do controle remoto web</translation>
+    </message>
+    <message>
+        <source>The password in a notification URL</source>
+        <translation>A senha em uma URL de notificação</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring is locked. These saved passwords wait for it to be unlocked:
+%1
+
+ORVIX asks for it again when you go live or open the Server Manager.</source>
+        <translation>O chaveiro da área de trabalho está bloqueado. Estas senhas salvas aguardam o desbloqueio:
+%1
+
+O ORVIX pede de novo quando você entra no ar ou abre o Gerenciador de servidores.</translation>
+    </message>
+    <message>
+        <source>These saved passwords are in the desktop&apos;s keyring, which this session cannot reach:
+%1
+
+They are kept as they are, for a start in a session with the keyring.</source>
+        <translation>Estas senhas salvas estão no chaveiro da área de trabalho, que esta sessão não consegue alcançar:
+%1
+
+Elas são mantidas como estão, para um início em uma sessão com o chaveiro.</translation>
+    </message>
+    <message>
+        <source>These saved passwords cannot be opened: the key file beside the settings file is missing or is not theirs:
+%1
+
+They are kept as they are, for when the key file is back.</source>
+        <translation>Estas senhas salvas não podem ser abertas: o arquivo de chave ao lado do arquivo de configurações está faltando ou não é o delas:
+%1
+
+Elas são mantidas como estão, para quando o arquivo de chave voltar.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds these saved passwords:
+%1
+
+They stay empty until they are entered again in the settings.</source>
+        <translation>O chaveiro da área de trabalho não guarda mais estas senhas salvas:
+%1
+
+Elas ficam vazias até serem inseridas novamente nas configurações.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
@@ -6728,6 +6819,15 @@ Motivo:
     </message>
 </context>
 <context>
+    <name>SecretStore</name>
+    <message>
+        <source>Reason:
+The saved password of this server cannot be read now: it is in the desktop&apos;s keyring, which is locked or which this session cannot reach. Unlock the keyring (or start ORVIX in a session that has it) and try again.</source>
+        <translation>Motivo:
+A senha salva deste servidor não pode ser lida agora: ela está no chaveiro da área de trabalho, que está bloqueado ou que esta sessão não consegue alcançar. Desbloqueie o chaveiro (ou inicie o ORVIX em uma sessão que o tenha) e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
@@ -8777,16 +8877,6 @@ A pasta de biblioteca configurada não está disponível:
     <message>
         <source>No new configuration was made: the settings file %1 could not be copied first (%2).</source>
         <translation>Nenhuma configuração nova foi criada: não foi possível copiar antes o arquivo de configurações %1 (%2).</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s secret store no longer holds these saved passwords:
-%1
-
-They stay empty until they are entered again in the settings.</source>
-        <translation>O chaveiro da área de trabalho não guarda mais estas senhas salvas:
-%1
-
-Elas ficam vazias até serem inseridas novamente nas configurações.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,7 @@
 #include "settings/KeychainBackend.h"
 #include "settings/PortFallback.h"
 #include "settings/SettingsManager.h"
+#include "mainwindow/KeyringNotice.h"
 #include "mainwindow/StartupSequence.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
@@ -183,6 +184,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     if (!SendMail::globalInit())
         qWarning() << "The e-mail library could not be initialised";
     m_startup->loadSettings();
+    m_keyringNotice = new KeyringNotice(this, m_settings);
+    m_keyringNotice->afterLoad();
     VUMeterWidget::setSegmentedBars(m_settings->miscSettings.meterFillStyle);
     m_restartPrompts->rememberStartupValues();
     m_startup->checkLibraryFolder();
@@ -385,7 +388,16 @@ void MainWindow::connectToolWindows()
     connect(m_ui->schedulerAction, &QAction::triggered, this,
             [this] { m_toolWindows->showWindow(m_toolWindows->schedulerWindow(), true); });
     connect(m_ui->streamerManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openStationManager(); });
-    connect(m_ui->serverManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openServerManager(); });
+    connect(m_ui->serverManagerAction, &QAction::triggered, this, [this] {
+        m_keyringNotice->retry();
+        m_toolWindows->openServerManager();
+    });
+    // Values read after the keyring was unlocked: the manager shows them the
+    // next time it opens.
+    connect(m_keyringNotice, &KeyringNotice::secretsReadAgainSignal, this, [this] {
+        if (!m_toolWindows->serverWindow()->isVisible())
+            m_toolWindows->serverWindow()->reloadFromStore();
+    });
     connect(m_ui->encoderManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openEncoderManager(); });
     connect(m_ui->playerAction, &QAction::triggered, this,
             [this] { m_toolWindows->showWindow(m_playerWindow, false); });
@@ -1332,6 +1344,7 @@ void MainWindow::setupStations()
 
 void MainWindow::on_goLiveButton_clicked()
 {
+    m_keyringNotice->retry();
     m_stations->goLive();
 }
 

@@ -67,6 +67,7 @@ class SettingsManager;
 class MIDICommandHandler;
 class MainWindowCommandTarget;
 class MainWindowTray;
+class KeyringNotice;
 class MessageBoxPrompts;
 class WindowPrompts;
 class RDPSessionFilter;
@@ -228,6 +229,7 @@ private:
     SettingsManager *m_settings = nullptr;
     CommandLineArgs m_args;
     std::unique_ptr<StartupSequence> m_startup;
+    KeyringNotice *m_keyringNotice = nullptr;
     std::unique_ptr<DeviceSetup> m_devices;
 
     std::unique_ptr<MainWindowTray> m_tray;

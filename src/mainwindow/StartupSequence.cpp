@@ -179,6 +179,8 @@ void StartupSequence::loadSettings()
             = SettingsFileBackup::keep(store->getPath(), QDate::currentDate());
         if (backup.kept) {
             qInfo().noquote() << "The previous settings file was kept as" << backup.path;
+            // Renamed back, the copy must find every password it refers to.
+            store->leaveSecretsToCopy(backup.path);
         } else if (backup.needed) {
             newConfig = false;
             qCritical().noquote() << QStringLiteral(
@@ -204,16 +206,6 @@ void StartupSequence::loadSettings()
         // changes are not being saved.
         DeferredWarning::show(m_dialogParent, tr("Warning"),
             tr("The settings could not be loaded or saved:\n%1").arg(store->getLastErrorMessage()));
-    }
-    const QStringList lost = store->takeLostSecrets();
-    if (!lost.isEmpty()) {
-        QStringList names;
-        for (const QString &key : lost)
-            names.append(QStringLiteral("\u2022 ") + key);
-        DeferredWarning::show(m_dialogParent, tr("Warning"),
-            tr("The desktop's secret store no longer holds these saved passwords:\n%1\n\nThey "
-               "stay empty until they are entered again in the settings.")
-                .arg(names.join(QLatin1Char('\n'))));
     }
     FileLogger::setLogLevel(
         LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL), int(LOG_DEBUG))));

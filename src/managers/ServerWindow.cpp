@@ -3,6 +3,7 @@
 
 #include "foundation/Util.h"
 #include "foundation/WindowFit.h"
+#include "settings/SecretStore.h"
 #include "streaming/Icecast.h"
 #include "streaming/OrvixSrtStreamer.h"
 #include "streaming/ReconnectMode.h"
@@ -547,6 +548,18 @@ bool ServerWindow::validateTabs()
         ServerWindow::stripHttpScheme(address);
         Util::setTextQuietly(edit, address);
     };
+    // A saved value that cannot be read now (the keyring locked or away)
+    // shows empty; the record keeps its reference to it.
+    const auto waitsInKeyring = [this](QString SettingsManager::ServerSettings::*field,
+                                    const QLineEdit *edit, const QString &name) {
+        SettingsManager::ServerSettings shown = m_tempServerList.value(m_currentIndex);
+        shown.*field = edit->text();
+        return edit->text().isEmpty() && m_settings->isServerSecretUnreadable(shown, name);
+    };
+    const auto passwordWaits = [&](const QLineEdit *edit) {
+        return waitsInKeyring(
+            &SettingsManager::ServerSettings::password, edit, QStringLiteral("password"));
+    };
     const QString portMessage = tr("The port of server %1 must be in the range of 1 to 65535.");
     auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
     switch (types ? types->checkedId() : -1) {
@@ -554,7 +567,8 @@ bool ServerWindow::validateTabs()
         if (m_ui->icecastAddressLineEdit->text().trimmed().isEmpty())
             return fail(tr("No server address for server %1 specified.").arg(name));
         strippedAddress(m_ui->icecastAddressLineEdit);
-        if (m_ui->icecastPasswordLineEdit->text().isEmpty())
+        if (m_ui->icecastPasswordLineEdit->text().isEmpty()
+            && !passwordWaits(m_ui->icecastPasswordLineEdit))
             return fail(tr("No password for server %1 specified.").arg(name));
         if (!validPort(m_ui->icecastPortLineEdit))
             return fail(portMessage.arg(name));
@@ -580,7 +594,8 @@ bool ServerWindow::validateTabs()
         if (m_ui->shoutcastAddressLineEdit->text().trimmed().isEmpty())
             return fail(tr("No server address for server %1 specified.").arg(name));
         strippedAddress(m_ui->shoutcastAddressLineEdit);
-        if (m_ui->shoutcastPasswordLineEdit->text().isEmpty())
+        if (m_ui->shoutcastPasswordLineEdit->text().isEmpty()
+            && !passwordWaits(m_ui->shoutcastPasswordLineEdit))
             return fail(tr("No password for server %1 specified.").arg(name));
         if (!validPort(m_ui->shoutcastPortLineEdit))
             return fail(portMessage.arg(name));
@@ -617,14 +632,17 @@ bool ServerWindow::validateTabs()
         // A port the link cannot use is refused, not stored as 0.
         if (!validPort(m_ui->orvixLinkPortLineEdit))
             return fail(portMessage.arg(name));
-        if (m_ui->orvixLinkClientPasswordLineEdit->text().trimmed().isEmpty())
+        if (m_ui->orvixLinkClientPasswordLineEdit->text().trimmed().isEmpty()
+            && !passwordWaits(m_ui->orvixLinkClientPasswordLineEdit))
             return fail(tr("A password is required for server %1.").arg(name));
         return true;
     case 4: {
         const QString problem = checkRtmpUrl(m_ui->rtmpUrlLineEdit->text());
         if (!problem.isEmpty())
             return fail(tr("Server %1: %2").arg(name, problem));
-        if (m_ui->rtmpStreamKeyLineEdit->text().trimmed().isEmpty())
+        if (m_ui->rtmpStreamKeyLineEdit->text().trimmed().isEmpty()
+            && !waitsInKeyring(&SettingsManager::ServerSettings::rtmpStreamKey,
+                m_ui->rtmpStreamKeyLineEdit, QStringLiteral("rtmpStreamKey")))
             return fail(tr("No stream key for server %1 specified.").arg(name));
         if (m_ui->rtmpImageRadioButtonGroup->checkedId() == 0
             && m_ui->rtmpStillPathLineEdit->text().trimmed().isEmpty())
@@ -690,6 +708,8 @@ void ServerWindow::on_duplicateServerButton_clicked()
     readServerWidgets();
     SettingsManager::ServerSettings copy = m_tempServerList.at(m_currentIndex);
     copy.name = name;
+    // Its credentials are its own: stored anew, not bound to the original's.
+    copy.credentialId.clear();
     m_tempServerList.append(copy);
     const int last = int(m_tempServerList.size()) - 1;
     showRow(last);
@@ -956,10 +976,16 @@ void ServerWindow::on_testConnectionButton_clicked()
                 tr("Success!\n\nConnection to server established.\n\n"), true);
         });
     }
+    // Refused for want of a password that cannot be read now, not a wrong one.
+    const bool passwordUnreadable = m_settings->isServerSecretUnreadable(
+        entry, entry.serverType == 5 ? QStringLiteral("rtmpStreamKey") : QStringLiteral("password"));
     connect(streamer, &Streamer::serverResponseErrorSignal, this,
-        [this, test](Streamer::FailedReason reason, const QString &, const QString &response) {
+        [this, test, passwordUnreadable](
+            Streamer::FailedReason reason, const QString &, const QString &response) {
             QString text = tr("Failed!\n\nConnection to server failed.\n\n");
-            if (reason == Streamer::AuthenticationRejected)
+            if (reason == Streamer::AuthenticationRejected && passwordUnreadable)
+                text += SecretStore::unreadablePasswordReason();
+            else if (reason == Streamer::AuthenticationRejected)
                 text += tr("Reason:\nWrong password or username supplied.");
             else if (reason == Streamer::MountpointInUse)
                 text += tr("Mount point is already in use.");
@@ -1196,6 +1222,8 @@ void ServerWindow::on_saveButton_clicked()
                 .arg(m_settings->getLastErrorMessage()));
         return;
     }
+    // The store gave new servers the identity their credentials are bound to.
+    m_tempServerList = m_settings->serverSettingsList;
     m_askOnClose = false;
     close();
     const QHash<QString, QString> renames = std::exchange(m_renames, {});

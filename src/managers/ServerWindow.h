@@ -32,6 +32,8 @@ class ServerWindow : public QDialog, public LastError
     Q_OBJECT
 
 public:
+    // The working copy made anew from the store (what Cancel does).
+    void reloadFromStore();
     // Picks a file to open; empty when cancelled. Tests answer without a dialog.
     using FileChooser = std::function<QString(
         QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
@@ -116,7 +118,6 @@ private:
     void setPopulated(bool populated);
     void setServerWidgets();
     void readServerWidgets();
-    void reloadFromStore();
     QString validateServerName(const QString &name);
     // Ends the given test, if it is still the running one: its client is
     // no longer heard, the box is shown, then the client goes.

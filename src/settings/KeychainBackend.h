@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The desktop's secret store (Secret Service over D-Bus, or what QtKeychain
 // finds) as blocking calls. QtKeychain's jobs are asynchronous and want an
 // event loop; they run on one process-wide thread of their own, so that the
@@ -14,10 +18,16 @@
 // a value at all (a service without a default keyring would leave the first
 // save waiting for the whole time-out): a call made while that question is
 // open waits for its answer, within the same time-out counted from the start.
+//
+// A locked keyring is not a missing entry: before an entry is read, written
+// or removed the Secret Service is asked whether its keyring is locked, and
+// then nothing is done that would make it prompt (once for every entry); the
+// call says Locked. requestUnlock asks for the unlock once, through the
+// service's own prompt.
 class KeychainBackend
 {
 public:
-    enum class Result { Ok, NotFound, Unavailable };
+    enum class Result { Ok, NotFound, Unavailable, Locked };
 
     // Starts the question; later calls do nothing. Any thread.
     static void startProbe();
@@ -34,6 +44,15 @@ public:
     static bool isAvailable();
     static QString unavailableReason();
 
+    // Asks the Secret Service to unlock the keyrings that hold this
+    // program's locked entries; it shows its prompt. `done` runs on the
+    // thread of `context` (not at all once that is gone) with true when
+    // nothing is locked any more. Returns at once; one question at a time, a
+    // call while one is open gets the same answer. GUI thread.
+    static void requestUnlock(QObject *context, const std::function<void(bool)> &done);
+
     static constexpr int TimeoutMs = 5000;
+    // How long the prompt waits for the user before it counts as refused.
+    static constexpr int PromptTimeoutMs = 120000;
     static constexpr int QuitTimeoutMs = 500;
 };

@@ -3,6 +3,7 @@
 #include "KeychainBackend.h"
 #include "SecretKeyFile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QUuid>
 
@@ -34,6 +35,14 @@ bool isEntryId(const QString &id)
 SecretStore::SecretStore(const QString &folder)
     : m_folder(folder)
 { }
+
+QString SecretStore::unreadablePasswordReason()
+{
+    return QCoreApplication::translate("SecretStore",
+        "Reason:\nThe saved password of this server cannot be read now: it is in the desktop's "
+        "keyring, which is locked or which this session cannot reach. Unlock the keyring (or "
+        "start ORVIX in a session that has it) and try again.");
+}
 
 bool SecretStore::isKeychainForm(const QString &stored)
 {
@@ -79,6 +88,7 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
         const QString id = stored.mid(KeychainPrefix.size());
         if (!isEntryId(id)) {
             qWarning().noquote() << "The stored form of" << name << "is damaged; it is kept";
+            out.problem = Problem::Damaged;
             return out;
         }
         QString value;
@@ -91,12 +101,20 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
             qWarning().noquote() << "The desktop's secret store holds no value for" << name
                                  << "- it stays empty until it is entered again";
             out.lost = true;
+            out.problem = Problem::Lost;
+            break;
+        case KeychainBackend::Result::Locked:
+            qWarning().noquote() << "The value of" << name
+                                 << "is in a locked keyring of the desktop's secret store; it "
+                                    "waits for the keyring to be unlocked";
+            out.problem = Problem::Locked;
             break;
         case KeychainBackend::Result::Unavailable:
             noteFallback();
             qWarning().noquote() << "The value of" << name
                                  << "is in the desktop's secret store, which is not available;"
                                     " it is kept for a later start";
+            out.problem = Problem::NoStore;
             break;
         }
         return out;
@@ -109,6 +127,7 @@ SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &st
     if (!value) {
         qWarning().noquote() << "The value of" << name << "cannot be read:" << keyFile.lastError()
                              << "- it is kept";
+        out.problem = Problem::KeyFile;
         return out;
     }
     out.value = *value;
@@ -125,10 +144,18 @@ std::optional<QString> SecretStore::protect(
             id = previous.mid(KeychainPrefix.size());
         else
             id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (KeychainBackend::write(keychainKey(name, id), value) == KeychainBackend::Result::Ok)
+        const KeychainBackend::Result written = KeychainBackend::write(keychainKey(name, id), value);
+        if (written == KeychainBackend::Result::Ok)
             return KeychainPrefix + id;
+        if (written == KeychainBackend::Result::Locked)
+            qInfo().noquote() << "The desktop's keyring is locked; the value of" << name
+                              << "is kept encrypted with the key file"
+                              << SecretKeyFile(m_folder).path();
+        else
+            noteFallback();
+    } else {
+        noteFallback();
     }
-    noteFallback();
     SecretKeyFile keyFile(m_folder);
     const std::optional<QByteArray> sealed = keyFile.seal(name, value);
     if (!sealed) {

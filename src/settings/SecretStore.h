@@ -19,6 +19,16 @@ class SecretStore
 public:
     explicit SecretStore(const QString &folder);
 
+    // Why a stored form could not be read.
+    enum class Problem {
+        None,
+        Lost, // the desktop's store answered and no longer holds the entry
+        Locked, // its keyring is locked: the value waits for it
+        NoStore, // no desktop store answers in this session
+        KeyFile, // the key file is missing or does not open the value
+        Damaged, // the form itself is not one this program writes
+    };
+
     struct Revealed
     {
         QString value;
@@ -28,6 +38,7 @@ public:
         bool wasClear = false; // a non-empty value held in the clear
         // The desktop's store answered and no longer holds the entry.
         bool lost = false;
+        Problem problem = Problem::None;
     };
 
     // `name` is the INI key ("NotificationSettings/mailPassword"): it names the
@@ -40,6 +51,10 @@ public:
         const QString &previous);
     // Removes the keychain entry of a form the INI no longer holds.
     void forget(const QString &name, const QString &previous);
+
+    // The reason a server refused a login whose saved password could not be
+    // read (in place of "wrong password"), for the user.
+    static QString unreadablePasswordReason();
 
     static bool isProtectedForm(const QString &stored);
     // The parts of a stored URL, with or without its scheme, whose user-info

@@ -396,24 +396,70 @@ QStringList SettingsManager::takeLostSecrets()
     return m_secretFields.takeLost();
 }
 
+QList<SecretFieldTable::Unreadable> SettingsManager::takeUnreadableSecrets()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretFields.takeUnreadable();
+}
+
 bool SettingsManager::isSecretUnreadable(const QString &key, bool *inKeyring)
 {
     QMutexLocker lock(&m_mutex);
-    const bool unreadable = m_secretFields.isUnreadable(*this, key);
-    if (inKeyring) {
-        const bool userInfo = SettingsRecordFields::isUserInfoSecretKey(key);
-        *inKeyring = unreadable
-            && SecretStore::isKeychainForm(
-                SecretFieldTable::split(m_keys.value(key).toString(), userInfo).secret);
+    if (inKeyring)
+        *inKeyring = false;
+    for (const SecretFieldTable::Field &f : SecretFieldTable::fields(*this)) {
+        if (f.key != key)
+            continue;
+        const bool unreadable = m_secretFields.isUnreadable(f.binding, *f.field);
+        if (unreadable && inKeyring)
+            *inKeyring = SecretStore::isKeychainForm(
+                SecretFieldTable::split(m_keys.value(key).toString(), f.userInfo).secret);
+        return unreadable;
     }
-    return unreadable;
+    return false;
 }
 
-QStringList SettingsManager::revealUnreadableSecrets()
+bool SettingsManager::isServerSecretUnreadable(const ServerSettings &server, const QString &field)
+{
+    if (server.credentialId.isEmpty())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    const QString binding = QStringLiteral("StreamerServer/%1/%2").arg(server.credentialId, field);
+    QString value;
+    if (field == QLatin1String("password"))
+        value = server.password;
+    else if (field == QLatin1String("bearerToken"))
+        value = server.bearerToken;
+    else if (field == QLatin1String("rtmpStreamKey"))
+        value = server.rtmpStreamKey;
+    else if (field == QLatin1String("rtmpUrl"))
+        value = server.rtmpUrl;
+    else if (field == QLatin1String("customListenersURL"))
+        value = server.customListenersURL;
+    else
+        return false;
+    return m_secretFields.isUnreadable(binding, value);
+}
+
+bool SettingsManager::hasSecretsWaitingForKeyring()
 {
     QMutexLocker lock(&m_mutex);
-    return m_secretFields.revealAgain(
-        *this, SecretFieldTable::storedForms(m_keys), settingsDirectory());
+    return m_secretFields.hasUnreadable(SecretStore::Problem::Locked);
+}
+
+int SettingsManager::retryUnreadableSecrets()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_secretFields.retryUnreadable(*this, settingsDirectory());
+}
+
+void SettingsManager::leaveSecretsToCopy(const QString &copyPath)
+{
+    QMutexLocker lock(&m_mutex);
+    QSettings copy(copyPath, QSettings::IniFormat);
+    SettingsKeyMap keys;
+    keys.loadFrom(copy);
+    m_secretFields.leaveFormsToCopy(SecretFieldTable::storedForms(keys));
 }
 
 std::optional<QString> SettingsManager::protectSecret(const QString &name, const QString &value)
@@ -742,6 +788,8 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
         s.setArrayIndex(i);
         ServerSettings r;
         readFields(s, r, SettingsRecordFields::server());
+        r.credentialId = SecretFieldTable::credentialIdOf(
+            s.value(QStringLiteral("credentialId")).toString(), i);
         serverSettingsList.append(r);
     }
     s.endArray();

@@ -103,6 +103,12 @@ public:
         int rtmpVideoHeight = 720;
         int rtmpVideoFps = 5;
         int rtmpVideoBitRate = 200;
+        // The identity the server's stored credentials are bound to, so that
+        // they stay with it when servers are removed, moved or renamed. Kept
+        // in the file as "credentialId" only where it differs from the
+        // element's number; empty for a server made in memory, which gets one
+        // when it is first saved.
+        QString credentialId;
 
         bool operator==(const ServerSettings &) const = default;
     };
@@ -567,15 +573,28 @@ public:
     // reference. Each key (with the server's name for a server's) is handed
     // out once.
     QStringList takeLostSecrets();
-    // The credential of that key ("OrvixLinkSettings/serverPassword") is
-    // configured but this start cannot read it, and nothing new was entered:
-    // its field is empty, and a gate it guards must stay shut. inKeyring
-    // (when given) tells whether it waits for the desktop's secret store
-    // rather than for the key file.
+    // Every saved credential the last load (or retry) could not read, with
+    // why (a lost entry, a locked keyring, no store, no key file); the file
+    // keeps their forms. Each handed out once.
+    QList<SecretFieldTable::Unreadable> takeUnreadableSecrets();
+    // Whether the field under that key ("OrvixLinkSettings/serverPassword")
+    // is empty only because its stored value cannot be read now (and nothing
+    // new was entered): a gate it guards must stay shut. inKeyring (when
+    // given) tells whether it waits for the desktop's secret store rather
+    // than for the key file.
     bool isSecretUnreadable(const QString &key, bool *inKeyring = nullptr);
-    // Tries the credentials that could not be read once more (a key file put
-    // back, a secret store that answers now); the keys that are read now.
-    QStringList revealUnreadableSecrets();
+    // The same for a field ("password") of a server record, found by the
+    // record's identity wherever it stands in the list.
+    bool isServerSecretUnreadable(const ServerSettings &server, const QString &field);
+    // Some value waits for a locked keyring.
+    bool hasSecretsWaitingForKeyring();
+    // Reads again what could not be read (the keyring unlocked since); the
+    // values found go into the records. The number still unreadable.
+    int retryUnreadableSecrets();
+    // A byte-identical copy of the file was kept (before a new
+    // configuration): the secrets its forms refer to stay as they are, also
+    // when this file no longer refers to them.
+    void leaveSecretsToCopy(const QString &copyPath);
     // A secret kept outside this file (the library's stream URLs) in the same
     // protected form, with this file's key file; serialised with loads and saves.
     std::optional<QString> protectSecret(const QString &name, const QString &value);

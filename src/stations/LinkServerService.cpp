@@ -140,7 +140,7 @@ void LinkServerService::tellPasswordUnreadable()
 
 void LinkServerService::retryUnreadablePassword()
 {
-    m_settings->revealUnreadableSecrets();
+    m_settings->retryUnreadableSecrets();
     if (m_settings->isSecretUnreadable(LinkPasswordKey)) {
         tellPasswordUnreadable();
         return;

@@ -10,6 +10,7 @@
 #include "foundation/BlockingCall.h"
 #include "foundation/LastError.h"
 #include "foundation/QueuedHandOver.h"
+#include "settings/SecretStore.h"
 #include "settings/SettingsManager.h"
 #include "streaming/OrvixSrtStreamer.h"
 #include "streaming/RtmpStreamer.h"
@@ -502,6 +503,18 @@ int StationService::setupStreamerWidget(Station *station)
     return NoError;
 }
 
+bool StationService::serverPasswordUnreadable(const QString &serverName) const
+{
+    for (const SettingsManager::ServerSettings &server :
+        std::as_const(m_settings->serverSettingsList)) {
+        if (server.name == serverName)
+            return m_settings->isServerSecretUnreadable(server,
+                server.serverType == 5 ? QStringLiteral("rtmpStreamKey")
+                                       : QStringLiteral("password"));
+    }
+    return false;
+}
+
 void StationService::wireStationClient(Station *station)
 {
     Streamer *client = station->streamer;
@@ -527,8 +540,10 @@ void StationService::wireStationClient(Station *station)
                     panel->streamer->stopStream();
                 panel->setStationState(StationState::Offline);
                 m_hooks.updatePendingShowStart();
-                showConnectionFailedNotice(QMessageBox::Critical,
-                    tr("ORVIX Link server rejected the connection:\n%1").arg(error));
+                QString text = tr("ORVIX Link server rejected the connection:\n%1").arg(error);
+                if (serverPasswordUnreadable(panel->serverName()))
+                    text += QStringLiteral("\n\n") + SecretStore::unreadablePasswordReason();
+                showConnectionFailedNotice(QMessageBox::Critical, text);
             });
     }
     connect(client, &Streamer::serverResponseErrorSignal, this,
@@ -538,7 +553,9 @@ void StationService::wireStationClient(Station *station)
             panel->setStationState(StationState::Offline);
             m_hooks.updatePendingShowStart();
             QString text = tr("Connection to server %1 failed.\n\n").arg(panel->serverName());
-            if (int(reason) == 0)
+            if (int(reason) == 0 && serverPasswordUnreadable(panel->serverName()))
+                text += SecretStore::unreadablePasswordReason();
+            else if (int(reason) == 0)
                 text += tr("Reason:\nWrong password or username supplied.");
             else if (int(reason) == 1)
                 text += tr("Mount point is already in use.");

@@ -158,6 +158,9 @@ private:
     void onStationConnectionLost(Station *station, int state);
     void onOutroEnded();
 
+    // The server's saved password exists but cannot be read now.
+    bool serverPasswordUnreadable(const QString &serverName) const;
+
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
     LastError *m_errors;

@@ -66,6 +66,8 @@ private slots:
     void closeAsksAgainAfterEachClose();
     void failedSaveKeepsTheStoreAndTheEdits();
     void lockedSaveStaysLockedInTheCloseQuestion();
+    void aSecretThatCannotBeReadNowIsKeptOnSave_data();
+    void aSecretThatCannotBeReadNowIsKeptOnSave();
 
     // The entry editor.
     void everyPageShowsAndStoresItsFields_data();
@@ -1238,6 +1240,60 @@ print(json.dumps(out))
     QCOMPARE(reread.serverSettingsList.at(1).password, shoutPassword);
     QCOMPARE(m_store->serverSettingsList.at(0).password, icePassword);
     QCOMPARE(m_store->serverSettingsList.at(1).password, shoutPassword);
+}
+
+// A start where the saved secrets cannot be read (here the key file is away;
+// the keyring locked or out of reach is the same): the fields show empty, and
+// saving the servers keeps each one's reference instead of refusing for want
+// of a password; a rename and a removal on the way take nobody's value.
+void TestServerWindow::aSecretThatCannotBeReadNowIsKeptOnSave_data()
+{
+    QTest::addColumn<int>("serverType");
+    QTest::newRow("Icecast") << 1;
+    QTest::newRow("SHOUTcast") << 2;
+    QTest::newRow("link") << 4;
+    QTest::newRow("RTMP") << 5;
+}
+
+void TestServerWindow::aSecretThatCannotBeReadNowIsKeptOnSave()
+{
+    QFETCH(int, serverType);
+    for (const QString &name : { QStringLiteral("Gone"), QStringLiteral("Studio") }) {
+        addServer(name);
+        SettingsManager::ServerSettings &server = m_store->serverSettingsList.last();
+        server.serverType = serverType;
+        server.password = QStringLiteral("Zq9pass-") + name;
+        server.rtmpUrl = QStringLiteral("rtmp://127.0.0.1/live");
+        server.rtmpStreamKey = QStringLiteral("Zq9key-") + name;
+    }
+    QCOMPARE(m_store->saveToFile(), SettingsManager::SettingsOk);
+    const QString keyFile = QFileInfo(m_store->getPath()).absolutePath() + QStringLiteral("/ORVIX.key");
+    const QString aside = m_dir.filePath(QStringLiteral("aside.key"));
+    QFile::remove(aside);
+    QVERIFY(QFile::rename(keyFile, aside));
+    QCOMPARE(m_store->loadFromFile(), SettingsManager::SettingsOk);
+    QCOMPARE(m_store->serverSettingsList.at(1).password, QString());
+    {
+        QWidget parent;
+        ServerWindow window(&parent);
+        window.show();
+        ModalAnswerer answerer;
+        window.selectServerSettings(0);
+        window.findChild<QPushButton *>(QStringLiteral("deleteServerButton"))->click();
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+        list->item(0)->setText(QStringLiteral("Local Icecast"));
+        window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+        QCOMPARE(answerer.texts, QStringList());
+        QVERIFY(!window.isVisible());
+    }
+    QVERIFY(QFile::remove(keyFile) || !QFileInfo::exists(keyFile));
+    QVERIFY(QFile::rename(aside, keyFile));
+    QCOMPARE(m_store->loadFromFile(), SettingsManager::SettingsOk);
+    QCOMPARE(m_store->serverSettingsList.size(), 1);
+    const SettingsManager::ServerSettings &kept = m_store->serverSettingsList.at(0);
+    QCOMPARE(kept.name, QStringLiteral("Local Icecast"));
+    QCOMPARE(kept.password, QStringLiteral("Zq9pass-Studio"));
+    QCOMPARE(kept.rtmpStreamKey, QStringLiteral("Zq9key-Studio"));
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)

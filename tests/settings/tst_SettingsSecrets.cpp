@@ -5,6 +5,7 @@
 // no session bus at all, where the owner-only key file takes over.
 #include "MessageCapture.h"
 #include "settings/KeychainBackend.h"
+#include "settings/SettingsFileBackup.h"
 #include "settings/SettingsManager.h"
 
 #ifdef ORVIX_TEST_WITH_KEYCHAIN
@@ -208,6 +209,27 @@ class TstSettingsSecrets : public QObject
 #endif
 
     QString keyFile() const { return QFileInfo(m_ini).absolutePath() + QStringLiteral("/ORVIX.key"); }
+    QString asideKeyFile() const { return m_dir->filePath(QStringLiteral("aside.key")); }
+
+    // The stored forms cannot be read in this start: the key file is away,
+    // or the keyring is locked.
+    void makeFormsUnreadable()
+    {
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        QVERIFY(m_keyring.lockLogin());
+#else
+        QVERIFY(QFile::rename(keyFile(), asideKeyFile()));
+#endif
+    }
+    void makeFormsReadable()
+    {
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        QVERIFY(m_keyring.unlockLogin());
+#else
+        QVERIFY(QFile::remove(keyFile()) || !QFileInfo::exists(keyFile()));
+        QVERIFY(QFile::rename(asideKeyFile(), keyFile()));
+#endif
+    }
 
     // The settings file saved with two servers and what `fill` sets.
     void saveWithServers(const std::function<void(SM &)> &fill)
@@ -533,6 +555,7 @@ private slots:
         saveWithServers(twoSourcePasswords);
         auto store = loadedStore(m_ini);
         QVERIFY(store);
+        const QString firstForm = rawValue(m_ini, QStringLiteral("StreamerServer/1/password"));
         const QString secondForm = rawValue(m_ini, QStringLiteral("StreamerServer/2/password"));
         store->serverSettingsList.removeFirst();
         QCOMPARE(store->saveToFile(), SM::SettingsOk);
@@ -540,16 +563,142 @@ private slots:
         QVERIFY(reread);
         QCOMPARE(reread->serverSettingsList.size(), 1);
         QCOMPARE(reread->serverSettingsList[0].password, QStringLiteral("Zq9second"));
+        // The second keeps its own form, now under the first element.
+        QCOMPARE(rawValue(m_ini, QStringLiteral("StreamerServer/1/password")), secondForm);
 #ifdef ORVIX_TEST_WITH_KEYCHAIN
         // The entry of the server that went is gone from the keyring.
         QString gone;
-        QCOMPARE(KeychainBackend::read(QStringLiteral("StreamerServer/2/password ")
-                         + secondForm.mid(StoredPrefix.size()),
+        QCOMPARE(KeychainBackend::read(QStringLiteral("StreamerServer/1/password ")
+                         + firstForm.mid(StoredPrefix.size()),
                      gone),
             KeychainBackend::Result::NotFound);
 #else
-        Q_UNUSED(secondForm);
+        Q_UNUSED(firstForm);
 #endif
+    }
+
+    // Three servers whose stored forms cannot be read in this start (the key
+    // file away, the keyring locked): removed, renamed and moved, each keeps
+    // its own value for the start that can read it again.
+    void unreadableFormsStayWithTheirServersThroughEdits_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("passwords");
+        QTest::newRow("the first removed") << QStringLiteral("remove first")
+                                           << QStringList { "Two", "Three" }
+                                           << QStringList { "Zq9two", "Zq9three" };
+        QTest::newRow("the first renamed") << QStringLiteral("rename first")
+                                           << QStringList { "Local Icecast", "Two", "Three" }
+                                           << QStringList { "Zq9one", "Zq9two", "Zq9three" };
+        QTest::newRow("the last moved up") << QStringLiteral("move last up")
+                                           << QStringList { "Three", "One", "Two" }
+                                           << QStringList { "Zq9three", "Zq9one", "Zq9two" };
+        QTest::newRow("removed, renamed, moved, added")
+            << QStringLiteral("all") << QStringList { "Three", "Second", "New" }
+            << QStringList { "Zq9three", "Zq9two", "" };
+    }
+    void unreadableFormsStayWithTheirServersThroughEdits()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, passwords);
+        {
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            for (const QString &name : { QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three") }) {
+                SM::ServerSettings server;
+                server.name = name;
+                server.password = QStringLiteral("Zq9") + name.toLower();
+                server.rtmpStreamKey = QStringLiteral("Zq9key-") + name.toLower();
+                store->serverSettingsList.append(server);
+            }
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        }
+        const QByteArray withThree = readAll(m_ini);
+        makeFormsUnreadable();
+        {
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            QList<SM::ServerSettings> &servers = store->serverSettingsList;
+            QCOMPARE(servers.size(), 3);
+            for (const SM::ServerSettings &server : servers) {
+                QCOMPARE(server.password, QString());
+                QVERIFY(store->isServerSecretUnreadable(server, QStringLiteral("password")));
+            }
+            // As the server manager does it: on a copy, handed back.
+            QList<SM::ServerSettings> copy = servers;
+            if (edit == QLatin1String("remove first")) {
+                copy.removeFirst();
+            } else if (edit == QLatin1String("rename first")) {
+                copy[0].name = QStringLiteral("Local Icecast");
+            } else if (edit == QLatin1String("move last up")) {
+                copy.move(2, 0);
+            } else {
+                copy.removeFirst();
+                copy[0].name = QStringLiteral("Second");
+                copy.move(1, 0);
+                // In the place the removed one's forms had: it takes none.
+                SM::ServerSettings added;
+                added.name = QStringLiteral("New");
+                copy.append(added);
+            }
+            servers = copy;
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+            // Saved twice: the forms stay where they went.
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        }
+        QVERIFY(readAll(m_ini) != withThree);
+        makeFormsReadable();
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QStringList readNames;
+        QStringList readPasswords;
+        for (const SM::ServerSettings &server : std::as_const(store->serverSettingsList)) {
+            readNames.append(server.name);
+            readPasswords.append(server.password);
+            const QString password = passwords.value(readNames.size() - 1);
+            const QString expectedKey
+                = password.isEmpty() ? QString() : QStringLiteral("Zq9key-") + password.mid(3);
+            QCOMPARE(server.rtmpStreamKey, expectedKey);
+        }
+        QCOMPARE(readNames, names);
+        QCOMPARE(readPasswords, passwords);
+        QVERIFY(store->takeUnreadableSecrets().isEmpty());
+    }
+
+    // A new configuration replaces the file after a byte-identical copy of it
+    // was kept: the copy, renamed back, gives every credential back; the new
+    // file's values go to entries of their own.
+    void theCopyKeptBeforeANewConfigurationKeepsItsSecrets()
+    {
+        saveWithServers(fillCredentials);
+        {
+            SM store;
+            QCOMPARE(store.init(m_ini), SM::SettingsOk);
+            const SettingsFileBackup::Result copy
+                = SettingsFileBackup::keep(m_ini, QDate(2026, 12, 29));
+            QVERIFY2(copy.kept, qPrintable(copy.error));
+            store.leaveSecretsToCopy(copy.path);
+            QCOMPARE(store.setDefaultSettings(), SM::SettingsOk);
+            QCOMPARE(store.saveToFile(), SM::SettingsOk);
+            // The new configuration's own servers and passwords.
+            addServers(store);
+            store.serverSettingsList[0].password = QStringLiteral("Zq9new-first");
+            store.notificationSettings.mailPassword = QStringLiteral("Zq9new-mail");
+            QCOMPARE(store.saveToFile(), SM::SettingsOk);
+            QVERIFY(QFile::rename(m_ini, m_ini + QStringLiteral(".new")));
+            QVERIFY(QFile::rename(copy.path, m_ini));
+        }
+        auto restored = loadedStore(m_ini);
+        QVERIFY(restored);
+        for (const Credential &c : credentials())
+            QCOMPARE(c.field(*restored), c.value);
+        QVERIFY(restored->takeUnreadableSecrets().isEmpty());
+        auto fresh = loadedStore(m_ini + QStringLiteral(".new"));
+        QVERIFY(fresh);
+        QCOMPARE(fresh->serverSettingsList.value(0).password, QStringLiteral("Zq9new-first"));
+        QCOMPARE(fresh->notificationSettings.mailPassword, QStringLiteral("Zq9new-mail"));
     }
 
 #ifndef ORVIX_TEST_WITH_KEYCHAIN
@@ -572,7 +721,7 @@ private slots:
         auto store = loadedStore(m_ini);
         QVERIFY(store);
         QCOMPARE(store->serverSettingsList.size(), 1);
-        QVERIFY(store->serverSettingsList[0].password != QStringLiteral("Zq9first"));
+        QCOMPARE(store->serverSettingsList[0].password, QStringLiteral("Zq9second"));
     }
 
     void aMissingKeyFileLosesNothing()
@@ -644,6 +793,61 @@ private slots:
         QCOMPARE(store->saveToFile(), SM::SettingsOk);
         QCOMPARE(rawValue(m_ini, MailKey), mailForm);
         QCOMPARE(rawValue(m_ini, serverKey), serverForm);
+    }
+
+    // A locked login keyring (an automatic login) holds every value still:
+    // named as locked, never as lost; asked to unlock, the service prompts,
+    // and a dismissed prompt leaves the values waiting; once unlocked, they
+    // are read again.
+    void aLockedKeyringIsNamedLockedAndItsValuesWaitForIt()
+    {
+        saveWithServers([](SM &store) {
+            setSecrets(store, sample());
+            twoSourcePasswords(store);
+        });
+        const QString mailForm = rawValue(m_ini, MailKey);
+        QVERIFY(m_keyring.lockLogin());
+        MessageCapture log;
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        COMPARE_SECRETS(secretsOf(*store), (Secrets {}));
+        QCOMPARE(store->serverSettingsList[1].password, QString());
+        QCOMPARE(store->takeLostSecrets(), QStringList());
+        const QList<SecretFieldTable::Unreadable> unreadable = store->takeUnreadableSecrets();
+        QCOMPARE(unreadable.size(), 5);
+        for (const SecretFieldTable::Unreadable &u : unreadable)
+            QVERIFY2(u.problem == SecretStore::Problem::Locked, qPrintable(u.key));
+        QVERIFY(store->hasSecretsWaitingForKeyring());
+        QVERIFY(store->isSecretUnreadable(MailKey));
+        QCOMPARE(log.countContaining(QStringLiteral("no value for")), 0);
+
+        // No one answers the prompt here: the service dismisses it.
+        std::optional<bool> answer;
+        QObject context;
+        KeychainBackend::requestUnlock(&context, [&answer](bool unlocked) { answer = unlocked; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 15000);
+        QCOMPARE(*answer, false);
+
+        // Saved while locked: the forms stay, and a value typed meanwhile is
+        // kept (sealed) rather than lost.
+        store->orvixLinkSettings.serverPassword = QStringLiteral("Zq9secret-typed");
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QCOMPARE(rawValue(m_ini, MailKey), mailForm);
+
+        QVERIFY(m_keyring.unlockLogin());
+        QCOMPARE(store->retryUnreadableSecrets(), 0);
+        QCOMPARE(store->notificationSettings.mailPassword, sample().mail);
+        QCOMPARE(store->serverSettingsList[1].password, QStringLiteral("Zq9second"));
+        QCOMPARE(store->orvixLinkSettings.serverPassword, QStringLiteral("Zq9secret-typed"));
+        QVERIFY(!store->hasSecretsWaitingForKeyring());
+        answer.reset();
+        KeychainBackend::requestUnlock(&context, [&answer](bool unlocked) { answer = unlocked; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 15000);
+        QCOMPARE(*answer, true);
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        COMPARE_SECRETS(secretsOf(*reread),
+            (Secrets { sample().mail, QStringLiteral("Zq9secret-typed"), sample().token }));
     }
 
     // Last: a store that stops answering stays absent for the process.

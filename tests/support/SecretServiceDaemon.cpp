@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
 #include <csignal>
 #include <unistd.h>
 
@@ -83,6 +89,74 @@ bool SecretServiceDaemon::start(bool withDefaultKeyring)
         m_daemon.waitForFinished(100);
     }
     return false;
+}
+
+namespace {
+
+const char *const LoginKeyring = "/org/freedesktop/secrets/collection/login";
+const char *const KeyringPassword = "orvix-test-keyring";
+
+// A private connection to that bus: the program's shared one stays as it is.
+GDBusConnection *connectTo(const QByteArray &address)
+{
+    return g_dbus_connection_new_for_address_sync(address.constData(),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT
+            | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+}
+
+GVariant *callSecrets(GDBusConnection *bus, const char *interface, const char *method,
+    GVariant *arguments)
+{
+    return g_dbus_connection_call_sync(bus, "org.freedesktop.secrets", "/org/freedesktop/secrets",
+        interface, method, arguments, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+}
+
+} // namespace
+
+bool SecretServiceDaemon::lockLogin()
+{
+    GDBusConnection *bus = connectTo(address());
+    if (!bus)
+        return false;
+    GVariantBuilder objects;
+    g_variant_builder_init(&objects, G_VARIANT_TYPE("ao"));
+    g_variant_builder_add(&objects, "o", LoginKeyring);
+    GVariant *reply = callSecrets(
+        bus, "org.freedesktop.Secret.Service", "Lock", g_variant_new("(ao)", &objects));
+    const bool ok = reply != nullptr;
+    if (reply)
+        g_variant_unref(reply);
+    g_object_unref(bus);
+    return ok;
+}
+
+bool SecretServiceDaemon::unlockLogin()
+{
+    GDBusConnection *bus = connectTo(address());
+    if (!bus)
+        return false;
+    bool ok = false;
+    GVariant *session = callSecrets(bus, "org.freedesktop.Secret.Service", "OpenSession",
+        g_variant_new("(sv)", "plain", g_variant_new_string("")));
+    if (session) {
+        GVariant *output = nullptr;
+        const gchar *path = nullptr;
+        g_variant_get(session, "(v&o)", &output, &path);
+        GVariant *parameters = g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, "", 0, 1);
+        GVariant *value = g_variant_new_fixed_array(
+            G_VARIANT_TYPE_BYTE, KeyringPassword, qstrlen(KeyringPassword), 1);
+        GVariant *reply = callSecrets(bus, "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
+            "UnlockWithMasterPassword",
+            g_variant_new("(o(o@ay@ays))", LoginKeyring, path, parameters, value, "text/plain"));
+        ok = reply != nullptr;
+        if (reply)
+            g_variant_unref(reply);
+        g_variant_unref(output);
+        g_variant_unref(session);
+    }
+    g_object_unref(bus);
+    return ok;
 }
 
 bool SecretServiceDaemon::pause()

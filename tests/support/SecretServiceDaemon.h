@@ -31,6 +31,12 @@ public:
     bool pause();
     bool resume();
 
+    // The login keyring locked (Secret Service Lock) as after an automatic
+    // login, and unlocked again with its password, as the user would in the
+    // service's prompt; no prompt is shown.
+    bool lockLogin();
+    bool unlockLogin();
+
     QByteArray address() const { return m_bus.address(); }
     QString keyringFolder() const;
     QString errorOutput();
