@@ -149,6 +149,10 @@ int Recorder::privateWrite(const char *data, int64_t length)
 {
     if (length <= 0)
         return NoError;
+    // A header rewrite goes over bytes the file has; only adding to it says
+    // whether the audio reaches the disk.
+    const qint64 start = m_file.pos();
+    const bool adding = !m_file.isOpen() || start >= m_file.size();
     int64_t written = 0;
     while (written < length) {
         const qint64 result = m_file.write(data + written, length - written);
@@ -160,11 +164,25 @@ int Recorder::privateWrite(const char *data, int64_t length)
                                         : QStringLiteral("the file is not open");
             fail(QStringLiteral("Recorder::write: Error while writing to file: %1").arg(cause),
                  known ? int(m_file.error()) : int(WriteFailed));
+            m_file.unsetError();
+            if (adding) {
+                // A torn block at the end fails every decoder; cutting it
+                // frees its space, so this works on a full disk too. The
+                // system may hold part of it though write told of none.
+                if (m_file.isOpen() && m_file.resize(start))
+                    m_file.seek(start);
+                m_writeError = cause;
+            }
             return WriteFailed;
         }
         written += result;
     }
     m_writtenKiloBytes += double(length) / 1000.0;
+    if (adding && !m_writeError.isEmpty()) {
+        m_writeError.clear();
+        // Another spell of failures is logged again.
+        m_failureLogged = false;
+    }
     return NoError;
 }
 
@@ -189,6 +207,12 @@ int Recorder::truncate(int64_t size)
                                                  : QStringLiteral("the file is not open")),
          m_file.error() == QFileDevice::NoError ? int(SeekFailed) : int(m_file.error()));
     return SeekFailed;
+}
+
+QString Recorder::writeError()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writeError;
 }
 
 int Recorder::close()
