@@ -177,7 +177,9 @@ int Recorder::privateWrite(const char *data, int64_t length)
         }
         written += result;
     }
-    m_writtenKiloBytes += double(length) / 1000.0;
+    // Rewritten headers add nothing to what the file holds.
+    if (adding)
+        m_writtenKiloBytes += double(length) / 1000.0;
     if (adding && !m_writeError.isEmpty()) {
         m_writeError.clear();
         // Another spell of failures is logged again.

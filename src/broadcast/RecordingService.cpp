@@ -75,8 +75,6 @@ RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporte
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_recordingInfoTimer, &QTimer::timeout, this, &RecordingService::recordingInfoTimerTick);
     connect(&m_fileSplitTimer, &QTimer::timeout, this, &RecordingService::fileSplitTimerTick);
-    m_flacRoomTimer.setInterval(kFlacResumeCheckMs);
-    connect(&m_flacRoomTimer, &QTimer::timeout, this, &RecordingService::checkFlacRoom);
 }
 
 RecordingService::~RecordingService() = default;
@@ -196,6 +194,8 @@ void RecordingService::startRecording()
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
     m_losingAudioReason.clear();
+    m_losingAudioEnded = QDateTime();
+    m_losingAudioSaid = false;
     m_flacResumeRequested = false;
     m_flacExtent.reset();
     setInfoToolTip(QString());
@@ -244,9 +244,10 @@ void RecordingService::finishRecordingStop()
     disconnect(m_recordingStopConnection);
     m_recordingInfoTimer.stop();
     m_fileSplitTimer.stop();
-    m_flacRoomTimer.stop();
     m_flacResumeRequested = false;
     m_losingAudioReason.clear();
+    m_losingAudioEnded = QDateTime();
+    m_losingAudioSaid = false;
     m_hooks.setRecordingBusEncoder(nullptr);
     if (m_recordingEncoderThread) {
         // Its last block ordered before the deletion where the thread
@@ -360,12 +361,19 @@ void RecordingService::noteLosingAudio()
         return;
     StatusGeneration::bump();
     const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    const QDateTime now = recordingNow();
     if (cause.isEmpty()) {
-        qInfo().noquote() << QStringLiteral("The recording reaches the disk again: %1").arg(path);
+        if (m_losingAudioSaid)
+            qInfo().noquote() << QStringLiteral("The recording reaches the disk again: %1").arg(path);
         m_losingAudioReason.clear();
+        m_losingAudioEnded = now;
         return;
     }
     m_losingAudioReason = cause;
+    m_losingAudioSaid = !m_losingAudioEnded.isValid()
+        || m_losingAudioEnded.msecsTo(now) >= kLosingAudioQuietMs;
+    if (!m_losingAudioSaid)
+        return;
     const QString reason = m_recorder->getLastErrorMessage();
     qWarning().noquote()
         << QStringLiteral("Recording file write failed, the recording is losing audio: %1 (%2). It "
@@ -392,14 +400,15 @@ void RecordingService::requestStreamEnd()
 
 void RecordingService::checkFlacRoom()
 {
-    if (!m_recorder || m_status != 1 || !m_flacExtent.isCut()) {
-        m_flacRoomTimer.stop();
+    if (m_flacResumeRequested)
         return;
-    }
-    QStorageInfo volume(QFileInfo(m_recorder->getFilePath()).absolutePath());
+    const QDateTime now = recordingNow();
+    if (m_nextFlacRoomCheck.isValid() && now < m_nextFlacRoomCheck)
+        return;
+    m_nextFlacRoomCheck = now.addMSecs(kFlacRoomCheckMs);
+    const QStorageInfo volume(QFileInfo(m_recorder->getFilePath()).absolutePath());
     if (!volume.isValid() || volume.bytesAvailable() < kFlacResumeRoomBytes)
         return;
-    m_flacRoomTimer.stop();
     // The next stream starts at its first frame, in a file of its own.
     m_flacResumeRequested = true;
     requestStreamEnd();
@@ -437,6 +446,7 @@ void RecordingService::writeFlacBlock(const QByteArray &block)
     // stream; once there is room the next stream goes on in the next file.
     if (m_flacExtent.isCut()) {
         noteRecordingSinkResult(RecordingSink::WriteFailed);
+        checkFlacRoom();
         return;
     }
     m_flacExtent.noteBlock(block, m_recorder->getFileSize());
@@ -456,7 +466,7 @@ void RecordingService::writeFlacBlock(const QByteArray &block)
     // Its STREAMINFO tells what is left at once: overwriting takes no room.
     rewriteFlacStreamInfo();
     noteRecordingSinkResult(m_recorder->seek(whole));
-    m_flacRoomTimer.start();
+    m_nextFlacRoomCheck = recordingNow().addMSecs(kFlacRoomCheckMs);
 }
 
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
@@ -488,7 +498,6 @@ void RecordingService::splitRecordingFile(const char *logText)
     noteRecordingSinkResult(m_recorder->nextFile());
     m_flacExtent.reset();
     m_flacResumeRequested = false;
-    m_flacRoomTimer.stop();
     updateRecordingPathLabel();
     const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
     if (notification.sendMailWhenRecordingFileSplit)

@@ -93,8 +93,13 @@ public:
     // The running recording's audio does not reach the disk now, and why;
     // empty while it does.
     QString losingAudioReason() const { return m_losingAudioReason; }
-    // How often a FLAC recording cut at a full disk looks for room again.
-    static constexpr int kFlacResumeCheckMs = 500;
+    // How often a FLAC recording cut at a full disk looks for room again,
+    // by the recording clock.
+    static constexpr int kFlacRoomCheckMs = 500;
+    // A disk at its last bytes takes a small block now and then; a spell of
+    // losing audio that starts this soon after the last one ended is not
+    // said again.
+    static constexpr int kLosingAudioQuietMs = 10000;
     // The room a FLAC recording waits for before it opens its next file.
     static constexpr qint64 kFlacResumeRoomBytes = 256 * 1024;
     void updateRecordingPathLabel();
@@ -179,7 +184,10 @@ private:
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
     QString m_losingAudioReason;
-    QTimer m_flacRoomTimer;
+    // When the last spell of losing audio ended, and whether it was said.
+    QDateTime m_losingAudioEnded;
+    bool m_losingAudioSaid = false;
+    QDateTime m_nextFlacRoomCheck;
     // The FLAC stream is being ended to go on in the next file.
     bool m_flacResumeRequested = false;
     // What the current FLAC file holds whole, for a cut after a failed write.
