@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -201,8 +202,13 @@ int Recorder::seek(int64_t position)
 int Recorder::truncate(int64_t size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_file.isOpen() && size >= 0 && m_file.resize(size) && m_file.seek(size))
+    const qint64 before = m_file.isOpen() ? m_file.size() : 0;
+    if (m_file.isOpen() && size >= 0 && m_file.resize(size) && m_file.seek(size)) {
+        // What was cut off is no longer written.
+        if (size < before)
+            m_writtenKiloBytes = std::max(0.0, m_writtenKiloBytes - double(before - size) / 1000.0);
         return NoError;
+    }
     fail(ORVIX_METHOD + QStringLiteral("Could not cut the file to %1 bytes: %2")
                             .arg(size)
                             .arg(m_file.isOpen() ? m_file.errorString()

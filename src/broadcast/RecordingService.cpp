@@ -197,6 +197,7 @@ void RecordingService::startRecording()
     m_losingAudioEnded = QDateTime();
     m_losingAudioSaid = false;
     m_flacResumeRequested = false;
+    m_nextFlacRoomCheck = QDateTime();
     m_flacExtent.reset();
     setInfoToolTip(QString());
 
@@ -248,6 +249,7 @@ void RecordingService::finishRecordingStop()
     m_losingAudioReason.clear();
     m_losingAudioEnded = QDateTime();
     m_losingAudioSaid = false;
+    m_nextFlacRoomCheck = QDateTime();
     m_hooks.setRecordingBusEncoder(nullptr);
     if (m_recordingEncoderThread) {
         // Its last block ordered before the deletion where the thread

@@ -34,6 +34,8 @@ struct LiveRecording
     {
         service.setRecordingClock([this] { return now; });
     }
+    // A test that failed half-way still ends the encoder's thread.
+    ~LiveRecording() { service.finalizeRecordingNow(); }
 
     static RecordingService::Hooks hooks(Encoder::Codec codec, LiveRecording *rig)
     {
