@@ -6396,6 +6396,18 @@ Grund:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>%1 Aufnahme(n) in den Papierkorb verschoben. %2 Aufnahme(n) konnten nicht verschoben werden.</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>Die Aufnahme verliert Audio: Das Schreiben nach %1 ist fehlgeschlagen.
+
+%2
+
+Sie läuft von selbst weiter, sobald wieder Platz ist.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

@@ -6396,6 +6396,18 @@ Reason:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>Μετακινήθηκαν %1 ηχογραφήσεις στον κάδο. Αποτυχία μετακίνησης %2 ηχογραφήσεων.</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>Η εγγραφή χάνει ήχο: η εγγραφή στο %1 απέτυχε.
+
+%2
+
+Συνεχίζεται από μόνη της μόλις υπάρξει ξανά χώρος.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

@@ -6396,6 +6396,18 @@ Motivo:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>Se movieron %1 grabación(es) a la papelera. No se pudieron mover %2 grabación(es).</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>La grabación está perdiendo audio: falló la escritura en %1.
+
+%2
+
+Continúa por sí sola en cuanto vuelva a haber espacio.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

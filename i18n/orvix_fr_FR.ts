@@ -6396,6 +6396,18 @@ Raison&#xa0;:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>%1 enregistrement(s) déplacé(s) vers la corbeille. Impossible de déplacer %2 enregistrement(s).</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>L’enregistrement perd de l’audio&#xa0;: échec de l’écriture dans %1.
+
+%2
+
+Il reprend de lui-même dès qu’il y a de nouveau de la place.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

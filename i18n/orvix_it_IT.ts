@@ -6396,6 +6396,18 @@ Motivo:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>%1 registrazione/i spostata/e nel cestino. Impossibile spostare %2 registrazione/i.</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>La registrazione sta perdendo audio: scrittura in %1 non riuscita.
+
+%2
+
+Riprende da sola appena c’è di nuovo spazio.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

@@ -6396,6 +6396,18 @@ Reden:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>%1 opname(n) naar de prullenbak verplaatst. Kan %2 opname(n) niet verplaatsen.</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>De opname verliest audio: schrijven naar %1 mislukt.
+
+%2
+
+Ze gaat vanzelf verder zodra er weer ruimte is.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

@@ -6396,6 +6396,18 @@ Motivo:
         <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
         <translation>%1 gravação(ões) movida(s) para a lixeira. Falha ao mover %2 gravação(ões).</translation>
     </message>
+    <message>
+        <source>The recording is losing audio: writing it to %1 failed.
+
+%2
+
+It goes on by itself as soon as there is room again.</source>
+        <translation>A gravação está perdendo áudio: falha ao gravar em %1.
+
+%2
+
+Ela continua sozinha assim que houver espaço de novo.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>

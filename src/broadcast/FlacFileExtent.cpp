@@ -67,6 +67,9 @@ void FlacFileExtent::noteBlock(const QByteArray &block, qint64 offset)
     if (m_cut)
         return;
     if (block.startsWith("fLaC")) {
+        // The marker, then STREAMINFO first of the metadata.
+        if (block.size() >= 4 + kStreamInfoBlockSize)
+            m_fileStreamInfo = block.mid(4, kStreamInfoBlockSize);
         m_wholeOffset = offset;
         m_wholeNumber = 0;
         m_wholeVariable = true;
@@ -89,9 +92,12 @@ qint64 FlacFileExtent::cut()
 
 QByteArray FlacFileExtent::streamInfoFor(const QByteArray &encoderStreamInfo) const
 {
-    if (!m_cut || encoderStreamInfo.size() != kStreamInfoBlockSize)
+    if (!m_cut)
         return encoderStreamInfo;
-    QByteArray info = encoderStreamInfo;
+    // This stream's own block: the encoder's may still be an earlier stream's.
+    QByteArray info = m_fileStreamInfo.size() == kStreamInfoBlockSize ? m_fileStreamInfo : encoderStreamInfo;
+    if (info.size() != kStreamInfoBlockSize)
+        return encoderStreamInfo;
     auto *b = reinterpret_cast<quint8 *>(info.data()) + 4;
     // A fixed-size stream numbers its frames; each but the last has the
     // largest block size.

@@ -7,7 +7,8 @@
 // block is written it notes where the block starts when it starts on a frame
 // (or on the stream marker) and which sample that frame begins with. After a
 // failed write the file is cut back to the last such start, so it ends on a
-// whole frame and takes nothing more, and STREAMINFO is made to tell what is
+// whole frame and takes nothing more of this stream (a later frame would
+// leave a hole no decoder expects), and STREAMINFO is made to tell what is
 // left: the samples the file holds, with sizes and checksum unknown (0).
 // GUI thread; a member of the recording service, reset for each file.
 class FlacFileExtent
@@ -20,8 +21,11 @@ public:
     // from now on the file counts as cut.
     qint64 cut();
     bool isCut() const { return m_cut; }
+    // The length the cut left; 0: nothing of the stream is whole.
+    qint64 wholeSize() const { return m_wholeOffset; }
     // The encoder's STREAMINFO block (header and 34 bytes) as this file may
-    // carry it: unchanged unless the file was cut.
+    // carry it: unchanged unless the file was cut. A cut file's own block
+    // from the stream's start is the base when the encoder has none yet.
     QByteArray streamInfoFor(const QByteArray &encoderStreamInfo) const;
 
     // The frame or sample number that a frame header at the start of bytes
@@ -33,4 +37,6 @@ private:
     qint64 m_wholeNumber = 0;
     bool m_wholeVariable = false;
     bool m_cut = false;
+    // The STREAMINFO block that opened the stream in this file.
+    QByteArray m_fileStreamInfo;
 };

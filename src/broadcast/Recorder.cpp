@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -149,6 +150,10 @@ int Recorder::privateWrite(const char *data, int64_t length)
 {
     if (length <= 0)
         return NoError;
+    // A header rewrite goes over bytes the file has; only adding to it says
+    // whether the audio reaches the disk.
+    const qint64 start = m_file.pos();
+    const bool adding = !m_file.isOpen() || start >= m_file.size();
     int64_t written = 0;
     while (written < length) {
         const qint64 result = m_file.write(data + written, length - written);
@@ -160,11 +165,27 @@ int Recorder::privateWrite(const char *data, int64_t length)
                                         : QStringLiteral("the file is not open");
             fail(QStringLiteral("Recorder::write: Error while writing to file: %1").arg(cause),
                  known ? int(m_file.error()) : int(WriteFailed));
+            m_file.unsetError();
+            if (adding) {
+                // A torn block at the end fails every decoder; cutting it
+                // frees its space, so this works on a full disk too. The
+                // system may hold part of it though write told of none.
+                if (m_file.isOpen() && m_file.resize(start))
+                    m_file.seek(start);
+                m_writeError = cause;
+            }
             return WriteFailed;
         }
         written += result;
     }
-    m_writtenKiloBytes += double(length) / 1000.0;
+    // Rewritten headers add nothing to what the file holds.
+    if (adding)
+        m_writtenKiloBytes += double(length) / 1000.0;
+    if (adding && !m_writeError.isEmpty()) {
+        m_writeError.clear();
+        // Another spell of failures is logged again.
+        m_failureLogged = false;
+    }
     return NoError;
 }
 
@@ -181,14 +202,25 @@ int Recorder::seek(int64_t position)
 int Recorder::truncate(int64_t size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_file.isOpen() && size >= 0 && m_file.resize(size) && m_file.seek(size))
+    const qint64 before = m_file.isOpen() ? m_file.size() : 0;
+    if (m_file.isOpen() && size >= 0 && m_file.resize(size) && m_file.seek(size)) {
+        // What was cut off is no longer written.
+        if (size < before)
+            m_writtenKiloBytes = std::max(0.0, m_writtenKiloBytes - double(before - size) / 1000.0);
         return NoError;
+    }
     fail(ORVIX_METHOD + QStringLiteral("Could not cut the file to %1 bytes: %2")
                             .arg(size)
                             .arg(m_file.isOpen() ? m_file.errorString()
                                                  : QStringLiteral("the file is not open")),
          m_file.error() == QFileDevice::NoError ? int(SeekFailed) : int(m_file.error()));
     return SeekFailed;
+}
+
+QString Recorder::writeError()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writeError;
 }
 
 int Recorder::close()

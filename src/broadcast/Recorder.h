@@ -12,7 +12,9 @@
 
 // Writes a recording's encoded bytes unchanged into plain files, one at a
 // time, naming each new file from the strftime pattern of the configured path
-// at the moment it starts. Created, written, split and deleted on the GUI
+// at the moment it starts. A block that the disk refuses leaves nothing of
+// itself, so the file ends on the last whole block and the next block that
+// fits continues it. Created, written, split and deleted on the GUI
 // thread by the main window, which owns it (no parent); every operation holds
 // m_mutex, so a reader of the size or time texts never sees a half-switched
 // file.
@@ -45,6 +47,7 @@ public:
     QString getFileSizeString() override;
     int getWrittenKiloBytes() override;
     int truncate(int64_t size) override;
+    QString writeError() override;
 
 private:
     int privateOpen();
@@ -72,4 +75,6 @@ private:
     // A failing disk fails every block: only the first failure of a
     // recording is logged, the caller counts the rest.
     bool m_failureLogged = false;
+    // Why the last block could not be added to the file; empty once one is.
+    QString m_writeError;
 };

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -192,6 +193,11 @@ void RecordingService::startRecording()
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
+    m_losingAudioReason.clear();
+    m_losingAudioEnded = QDateTime();
+    m_losingAudioSaid = false;
+    m_flacResumeRequested = false;
+    m_nextFlacRoomCheck = QDateTime();
     m_flacExtent.reset();
     setInfoToolTip(QString());
 
@@ -239,6 +245,11 @@ void RecordingService::finishRecordingStop()
     disconnect(m_recordingStopConnection);
     m_recordingInfoTimer.stop();
     m_fileSplitTimer.stop();
+    m_flacResumeRequested = false;
+    m_losingAudioReason.clear();
+    m_losingAudioEnded = QDateTime();
+    m_losingAudioSaid = false;
+    m_nextFlacRoomCheck = QDateTime();
     m_hooks.setRecordingBusEncoder(nullptr);
     if (m_recordingEncoderThread) {
         // Its last block ordered before the deletion where the thread
@@ -332,7 +343,9 @@ void RecordingService::noteRecordingSinkResult(int result)
     if (result == 0 || !m_recorder)
         return;
     ++m_recordingSinkFailures;
-    if (m_recordingSinkFailures > 1)
+    // A block that did not reach the disk is told as lost audio, once per
+    // spell (noteLosingAudio); other failures once per recording.
+    if (m_recordingSinkFailures > 1 || !m_recorder->writeError().isEmpty())
         return;
     const QString reason = m_recorder->getLastErrorMessage();
     qWarning().noquote() << "Recording file write failed:" << reason;
@@ -341,23 +354,101 @@ void RecordingService::noteRecordingSinkResult(int result)
                                               .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason));
 }
 
+void RecordingService::noteLosingAudio()
+{
+    if (!m_recorder)
+        return;
+    const QString cause = m_recorder->writeError();
+    if (cause.isEmpty() == m_losingAudioReason.isEmpty())
+        return;
+    StatusGeneration::bump();
+    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    const QDateTime now = recordingNow();
+    if (cause.isEmpty()) {
+        if (m_losingAudioSaid)
+            qInfo().noquote() << QStringLiteral("The recording reaches the disk again: %1").arg(path);
+        m_losingAudioReason.clear();
+        m_losingAudioEnded = now;
+        return;
+    }
+    m_losingAudioReason = cause;
+    m_losingAudioSaid = !m_losingAudioEnded.isValid()
+        || m_losingAudioEnded.msecsTo(now) >= kLosingAudioQuietMs;
+    if (!m_losingAudioSaid)
+        return;
+    const QString reason = m_recorder->getLastErrorMessage();
+    qWarning().noquote()
+        << QStringLiteral("Recording file write failed, the recording is losing audio: %1 (%2). It "
+                          "goes on by itself once the disk has room again.")
+               .arg(reason, path);
+    // The mark stays for the rest of the recording, as the colour does.
+    setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
+    emit noticeRequested(tr("Recording"),
+                         tr("The recording is losing audio: writing it to %1 failed.\n\n%2\n\nIt "
+                            "goes on by itself as soon as there is room again.")
+                             .arg(path, cause));
+}
+
+void RecordingService::requestStreamEnd()
+{
+    if (m_recordingStreamEndRequested || !m_recordingEncoder)
+        return;
+    m_recordingStreamEndRequested = true;
+    if (m_recordingEncoder->codec() == Encoder::OPUS)
+        m_recordingEncoder->opusEndStream();
+    else
+        m_recordingEncoder->flush();
+}
+
+void RecordingService::checkFlacRoom()
+{
+    if (m_flacResumeRequested)
+        return;
+    const QDateTime now = recordingNow();
+    if (m_nextFlacRoomCheck.isValid() && now < m_nextFlacRoomCheck)
+        return;
+    m_nextFlacRoomCheck = now.addMSecs(kFlacRoomCheckMs);
+    const QStorageInfo volume(QFileInfo(m_recorder->getFilePath()).absolutePath());
+    if (!volume.isValid() || volume.bytesAvailable() < kFlacResumeRoomBytes)
+        return;
+    // The next stream starts at its first frame, in a file of its own.
+    m_flacResumeRequested = true;
+    requestStreamEnd();
+}
+
+void RecordingService::resumeFlacInNextFile()
+{
+    m_flacResumeRequested = false;
+    // A file that holds nothing whole takes the new stream from its start.
+    if (m_flacExtent.wholeSize() > 0) {
+        noteRecordingSinkResult(m_recorder->nextFile());
+        updateRecordingPathLabel();
+    }
+    m_flacExtent.reset();
+    qInfo().noquote() << QStringLiteral("The FLAC recording goes on in %1")
+                             .arg(Util::toDisplayPath(m_recorder->getFilePath()));
+}
+
 void RecordingService::writeRecordingBlock(const QByteArray &block)
 {
     if (block.isEmpty())
         return;
     if (m_recordingEncoder->codec() == Encoder::FLAC) {
         writeFlacBlock(block);
+        noteLosingAudio();
         return;
     }
     noteRecordingSinkResult(m_recorder->write(block));
+    noteLosingAudio();
 }
 
 void RecordingService::writeFlacBlock(const QByteArray &block)
 {
-    // A file cut back to its last whole frame takes nothing more until the
-    // next file: a later frame would leave a hole no decoder expects.
+    // A file cut back to its last whole frame takes nothing more of this
+    // stream; once there is room the next stream goes on in the next file.
     if (m_flacExtent.isCut()) {
         noteRecordingSinkResult(RecordingSink::WriteFailed);
+        checkFlacRoom();
         return;
     }
     m_flacExtent.noteBlock(block, m_recorder->getFileSize());
@@ -368,11 +459,16 @@ void RecordingService::writeFlacBlock(const QByteArray &block)
     // A torn frame at the end fails every decoder; cutting frees space, so
     // it works on a full disk too.
     const qint64 whole = m_flacExtent.cut();
-    if (m_recorder->truncate(whole) == 0)
-        qWarning().noquote()
-            << QStringLiteral("The FLAC recording %1 ends at its last whole frame (%2 bytes)")
-                   .arg(Util::toDisplayPath(m_recorder->getFilePath()))
-                   .arg(whole);
+    if (m_recorder->truncate(whole) != 0)
+        return;
+    qWarning().noquote()
+        << QStringLiteral("The FLAC recording %1 ends at its last whole frame (%2 bytes)")
+               .arg(Util::toDisplayPath(m_recorder->getFilePath()))
+               .arg(whole);
+    // Its STREAMINFO tells what is left at once: overwriting takes no room.
+    rewriteFlacStreamInfo();
+    noteRecordingSinkResult(m_recorder->seek(whole));
+    m_nextFlacRoomCheck = recordingNow().addMSecs(kFlacRoomCheckMs);
 }
 
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
@@ -387,12 +483,12 @@ void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
 void RecordingService::rewriteFlacStreamInfo()
 {
     QByteArray streamInfo;
-    if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError || streamInfo.isEmpty())
-        return;
+    if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError)
+        streamInfo.clear();
     // Never more than the file holds; a file cut before its STREAMINFO was
     // whole has none to rewrite.
     streamInfo = m_flacExtent.streamInfoFor(streamInfo);
-    if (m_recorder->getFileSize() < 4 + streamInfo.size())
+    if (streamInfo.isEmpty() || m_recorder->getFileSize() < 4 + streamInfo.size())
         return;
     // Just after the four-byte stream marker.
     noteRecordingSinkResult(m_recorder->seek(4));
@@ -403,6 +499,7 @@ void RecordingService::splitRecordingFile(const char *logText)
 {
     noteRecordingSinkResult(m_recorder->nextFile());
     m_flacExtent.reset();
+    m_flacResumeRequested = false;
     updateRecordingPathLabel();
     const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
     if (notification.sendMailWhenRecordingFileSplit)
@@ -449,15 +546,7 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
     const QByteArray splitLog = QByteArray(codecLogName(codec)) + " Record file split";
     const QByteArray stopLog = QByteArray(codecLogName(codec)) + " Recording stopped";
     // The encoder is asked once per split or stop to end its stream.
-    const auto askStreamEnd = [this, codec] {
-        if (m_recordingStreamEndRequested)
-            return;
-        m_recordingStreamEndRequested = true;
-        if (codec == Encoder::OPUS)
-            m_recordingEncoder->opusEndStream();
-        else
-            m_recordingEncoder->flush();
-    };
+    const auto askStreamEnd = [this] { requestStreamEnd(); };
     if (endState >= 0 && state == endState)
         m_recordingStreamEndRequested = false;
 
@@ -489,6 +578,11 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
             }
             if (state == 1)
                 askStreamEnd();
+        }
+        if (m_flacResumeRequested && state == endState) {
+            // The cut file takes nothing of its stream's end.
+            resumeFlacInNextFile();
+            return;
         }
         writeRecordingBlock(encBuf);
         return;

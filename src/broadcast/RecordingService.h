@@ -90,6 +90,18 @@ public:
     bool isFileSplitRequested() const { return m_fileSplitRequested; }
     // Write, seek and next-file failures of the running recording.
     int recordingSinkFailures() const { return m_recordingSinkFailures; }
+    // The running recording's audio does not reach the disk now, and why;
+    // empty while it does.
+    QString losingAudioReason() const { return m_losingAudioReason; }
+    // How often a FLAC recording cut at a full disk looks for room again,
+    // by the recording clock.
+    static constexpr int kFlacRoomCheckMs = 500;
+    // A disk at its last bytes takes a small block now and then; a spell of
+    // losing audio that starts this soon after the last one ended is not
+    // said again.
+    static constexpr int kLosingAudioQuietMs = 10000;
+    // The room a FLAC recording waits for before it opens its next file.
+    static constexpr qint64 kFlacResumeRoomBytes = 256 * 1024;
     void updateRecordingPathLabel();
     void fileSplitTimerTick();
     void announceRecordingInfo();
@@ -136,6 +148,14 @@ private:
     void writeRecordingBlock(const QByteArray &block);
     void writeFlacBlock(const QByteArray &block);
     void noteRecordingSinkResult(int result);
+    // Says once per spell whether the audio stopped or started again to
+    // reach the disk.
+    void noteLosingAudio();
+    void requestStreamEnd();
+    // A FLAC file cut at a full disk: once there is room, the next stream
+    // goes to the next file.
+    void checkFlacRoom();
+    void resumeFlacInNextFile();
     void writeWavHeaderForCurrentSize(bool seekBack);
     void rewriteFlacStreamInfo();
     void splitRecordingFile(const char *logText);
@@ -163,6 +183,13 @@ private:
     RecordingSinkFactory m_recordingSinkFactory;
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
+    QString m_losingAudioReason;
+    // When the last spell of losing audio ended, and whether it was said.
+    QDateTime m_losingAudioEnded;
+    bool m_losingAudioSaid = false;
+    QDateTime m_nextFlacRoomCheck;
+    // The FLAC stream is being ended to go on in the next file.
+    bool m_flacResumeRequested = false;
     // What the current FLAC file holds whole, for a cut after a failed write.
     FlacFileExtent m_flacExtent;
     QString m_descriptionText;

@@ -26,16 +26,59 @@ namespace {
 const int kAdtsRates[13]
     = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
 
-// FFmpeg before 7.1 has no hybrid fragmentation; plain fragments of the same
-// length are the closest it writes. Their moov waits for the first fragment
-// (delay_moov), when the first packet's time is known for the edit list
-// that skips the priming.
-const char *movFlagsFor(const AVOutputFormat *format)
+// Fragments of 2 s behind an empty moov, which waits for the first fragment
+// (delay_moov), when the first packet's time is known for the edit list that
+// skips the priming. Each fragment's data offsets count from its own moof, so
+// a fragment that the disk refused can be left out without a later one
+// pointing at the wrong bytes.
+constexpr const char *kMovFlags = "empty_moov+delay_moov+default_base_moof";
+constexpr int kIoBufferSize = 32 * 1024;
+// About one fragment at the highest AAC rates, with its moof.
+constexpr int kOutputReserve = 256 * 1024;
+
+quint32 be32(const char *at)
 {
-    const AVClass *cls = format ? format->priv_class : nullptr;
-    if (cls && av_opt_find(&cls, "hybrid_fragmented", "movflags", 0, AV_OPT_SEARCH_FAKE_OBJ))
-        return "empty_moov+hybrid_fragmented";
-    return "empty_moov+delay_moov";
+    const auto *b = reinterpret_cast<const quint8 *>(at);
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
+}
+
+// Where the top-level box at offset ends in bytes, -1 when no whole box
+// starts there.
+qint64 boxEnd(const QByteArray &bytes, qint64 offset)
+{
+    if (bytes.size() - offset < 8)
+        return -1;
+    qint64 size = be32(bytes.constData() + offset);
+    if (size == 1) {
+        if (bytes.size() - offset < 16)
+            return -1;
+        size = (qint64(be32(bytes.constData() + offset + 8)) << 32)
+            | be32(bytes.constData() + offset + 12);
+    } else if (size == 0) {
+        size = bytes.size() - offset;
+    }
+    if (size < 8 || size > bytes.size() - offset)
+        return -1;
+    return offset + size;
+}
+
+#if LIBAVFORMAT_VERSION_MAJOR >= 61
+using IoBytes = const uint8_t;
+#else
+using IoBytes = uint8_t;
+#endif
+
+// The muxer's writer: memory only, so the muxer never meets a failing disk,
+// whose error its I/O layer would keep for good.
+int receiveOutput(void *output, IoBytes *data, int size)
+{
+    static_cast<QByteArray *>(output)->append(reinterpret_cast<const char *>(data), size);
+    return size;
+}
+
+bool boxIs(const QByteArray &bytes, qint64 offset, const char *type)
+{
+    return std::memcmp(bytes.constData() + offset + 4, type, 4) == 0;
 }
 
 } // namespace
@@ -90,6 +133,88 @@ int MP4Muxer::truncate(int64_t)
     setLastError(
         MUXER_METHOD("truncate") + "MP4Muxer does not support cutting", SeekFailed, LOG_CRITICAL);
     return SeekFailed;
+}
+
+QString MP4Muxer::writeError()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_writeError;
+}
+
+bool MP4Muxer::commitOutput(const QString &method, qint64 heldBytes, qint64 heldCounted)
+{
+    if (m_output.isEmpty())
+        return true;
+    // The muxer hands over whole boxes: ftyp and moov first, then a moof and
+    // its mdat per fragment, the closing index (mfra) last.
+    qint64 initEnd = 0;
+    qint64 indexAt = -1;
+    for (qint64 at = 0; at >= 0 && at < m_output.size();) {
+        const qint64 end = boxEnd(m_output, at);
+        if (end < 0)
+            break;
+        if (initEnd == at && (boxIs(m_output, at, "ftyp") || boxIs(m_output, at, "moov")))
+            initEnd = end;
+        if (boxIs(m_output, at, "mfra"))
+            indexAt = at;
+        at = end;
+    }
+    if (m_dropped && indexAt >= 0)
+        m_output.truncate(indexAt);
+    if (!m_initOnDisk && !m_heldInit.isEmpty())
+        m_output.prepend(m_heldInit);
+    const qint64 initSize = m_initOnDisk ? 0 : m_heldInit.isEmpty() ? initEnd : m_heldInit.size();
+
+    qint64 written = 0;
+    while (written < m_output.size()) {
+        const qint64 result = m_file.write(m_output.constData() + written, m_output.size() - written);
+        if (result <= 0)
+            break;
+        written += result;
+    }
+    if (written == m_output.size()) {
+        m_wholeSize += written;
+        m_initOnDisk = m_initOnDisk || initSize > 0;
+        m_heldInit.clear();
+        m_writtenKiloBytes += double(heldBytes - heldCounted) / 1000.0;
+        // Keeps its room for the next fragment.
+        m_output.truncate(0);
+        if (!m_writeError.isEmpty()) {
+            m_writeError.clear();
+            m_failureLogged = false;
+        }
+        return true;
+    }
+    // A torn fragment at the end fails every reader; cutting it frees its
+    // space, so this works on a full disk too.
+    const QString cause = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                 : QStringLiteral("unknown cause");
+    m_file.unsetError();
+    if (!m_file.resize(m_wholeSize) || !m_file.seek(m_wholeSize))
+        m_wholeSize = m_file.size();
+    if (!m_initOnDisk && m_heldInit.isEmpty() && initSize > 0)
+        m_heldInit = m_output.left(initSize);
+    m_dropped = true;
+    m_writtenKiloBytes -= double(heldCounted) / 1000.0;
+    m_output.truncate(0);
+    m_writeError = cause;
+    failWrite(method
+            + QStringLiteral("Error while writing to m4a file: %1").arg(cause),
+        WriteFailed);
+    return false;
+}
+
+void MP4Muxer::releaseOutput()
+{
+    if (m_io) {
+        av_freep(&m_io->buffer);
+        avio_context_free(&m_io);
+    }
+    if (m_formatContext)
+        m_formatContext->pb = nullptr;
+    m_file.close();
+    m_output.clear();
+    m_heldInit.clear();
 }
 
 int MP4Muxer::open()
@@ -190,20 +315,35 @@ int MP4Muxer::privateOpen()
         return OpenFailed;
     }
 
-    if (!(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
-        result = avio_open(&m_formatContext->pb, path.constData(), AVIO_FLAG_WRITE);
-        if (result < 0) {
-            setLastError(ORVIX_METHOD
-                    + QStringLiteral("Error while opening file %1 (%2)")
-                          .arg(Util::toDisplayPath(m_filePath), ffmpegError(result)),
-                OpenFailed, LOG_CRITICAL);
-            av_bsf_free(&m_filter);
-            avformat_free_context(m_formatContext);
-            m_formatContext = nullptr;
-            m_audioStream = nullptr;
-            return OpenFailed;
-        }
+    m_file.setFileName(m_filePath);
+    // Unbuffered: a fragment is with the system when commitOutput returns,
+    // so a crash loses at most the fragment being filled.
+    const bool opened = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    auto *buffer = opened ? static_cast<unsigned char *>(av_malloc(kIoBufferSize)) : nullptr;
+    if (buffer)
+        m_io = avio_alloc_context(buffer, kIoBufferSize, 1, &m_output, nullptr, &receiveOutput, nullptr);
+    if (!m_io) {
+        const QString cause = opened ? QStringLiteral("out of memory") : m_file.errorString();
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Error while opening file %1 (%2)")
+                      .arg(Util::toDisplayPath(m_filePath), cause),
+            OpenFailed, LOG_CRITICAL);
+        av_free(buffer);
+        m_file.close();
+        av_bsf_free(&m_filter);
+        avformat_free_context(m_formatContext);
+        m_formatContext = nullptr;
+        m_audioStream = nullptr;
+        return OpenFailed;
     }
+    m_formatContext->pb = m_io;
+    m_formatContext->flags |= AVFMT_FLAG_CUSTOM_IO;
+    m_output.reserve(kOutputReserve);
+    m_wholeSize = 0;
+    m_initOnDisk = false;
+    m_dropped = false;
+    m_heldBytes = 0;
+    m_heldCounted = 0;
     m_headerWritten = false;
     m_nextTimeStamp = -int64_t(m_encoderDelay);
     m_pending.clear();
@@ -304,7 +444,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                     }
                 }
                 AVDictionary *options = nullptr;
-                av_dict_set(&options, "movflags", movFlagsFor(m_formatContext->oformat), 0);
+                av_dict_set(&options, "movflags", kMovFlags, 0);
                 av_dict_set(&options, "frag_duration", "2000000", 0);
                 error = avformat_write_header(m_formatContext, &options);
                 av_dict_free(&options);
@@ -319,14 +459,11 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                 m_headerWritten = true;
             }
             av_packet_rescale_ts(out, AVRational { 1, m_sampleRate }, m_audioStream->time_base);
+            // The muxer cuts a fragment before the packet that overruns it,
+            // so what it hands over holds the frames before this one.
+            const qint64 heldBytes = m_heldBytes;
+            const qint64 heldCounted = m_heldCounted;
             error = av_interleaved_write_frame(m_formatContext, out);
-            // The muxer hands the file a whole fragment (and the moov before
-            // the first) when it cuts one; flushed at once, a crash loses at
-            // most the fragment being filled. Nothing buffered: no write.
-            if (error >= 0 && m_formatContext->pb) {
-                avio_flush(m_formatContext->pb);
-                error = m_formatContext->pb->error;
-            }
             if (error < 0) {
                 failWrite(MUXER_METHOD("write")
                         + QStringLiteral("Error while writing to m4a file: %1")
@@ -334,6 +471,14 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                     WriteFailed);
                 failed = true;
                 break;
+            }
+            avio_flush(m_io);
+            if (!m_output.isEmpty()) {
+                // A refused fragment is lost; the frames after it go on.
+                if (!commitOutput(MUXER_METHOD("write"), heldBytes, heldCounted))
+                    result = WriteFailed;
+                m_heldBytes = 0;
+                m_heldCounted = 0;
             }
             av_packet_unref(out);
         }
@@ -344,7 +489,13 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
             break;
         }
         m_nextTimeStamp += duration;
-        m_writtenKiloBytes += frameLength / 1000.0;
+        // While the disk refuses fragments nothing counts as written until
+        // one of them is on it.
+        m_heldBytes += frameLength;
+        if (m_writeError.isEmpty()) {
+            m_heldCounted += frameLength;
+            m_writtenKiloBytes += frameLength / 1000.0;
+        }
         offset += frameLength;
     }
     m_pending.remove(0, offset);
@@ -378,21 +529,13 @@ int MP4Muxer::privateClose()
                     WriteFailed);
                 result = WriteFailed;
             }
-        }
-        if (m_formatContext->pb && !(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
-            if (m_formatContext->pb->error < 0 && result == NoError) {
-                failWrite(MUXER_METHOD("close")
-                        + QStringLiteral("Error while writing the m4a trailer: %1")
-                              .arg(ffmpegError(m_formatContext->pb->error)),
-                    WriteFailed);
+            // The last fragment and the index; refused, the file ends on the
+            // fragment before.
+            avio_flush(m_io);
+            if (!commitOutput(MUXER_METHOD("close"), m_heldBytes, m_heldCounted))
                 result = WriteFailed;
-            }
-            if (avio_closep(&m_formatContext->pb) < 0 && result == NoError) {
-                failWrite(MUXER_METHOD("close") + "Error while closing the m4a file",
-                    WriteFailed);
-                result = WriteFailed;
-            }
         }
+        releaseOutput();
         av_bsf_free(&m_filter);
         avformat_free_context(m_formatContext);
         m_formatContext = nullptr;
@@ -414,7 +557,7 @@ QString MP4Muxer::getFilePath()
 int64_t MP4Muxer::getFileSize()
 {
     QMutexLocker locker(&m_mutex);
-    return QFileInfo(m_filePath).size();
+    return m_file.isOpen() ? m_wholeSize : QFileInfo(m_filePath).size();
 }
 
 QString MP4Muxer::getElapsedTimeString()

@@ -4,18 +4,23 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QMutex>
 #include <QSet>
 #include <QString>
 
 struct AVFormatContext;
+struct AVIOContext;
 struct AVStream;
 struct AVBSFContext;
 
 // Recording sink that packs the ADTS stream of the AAC encoder into
-// fragmented M4A files, with file splitting like a plain recording. Used on
-// the GUI thread by the recording side; every operation holds m_mutex. Created
-// without parent; its creator owns it.
+// fragmented M4A files, with file splitting like a plain recording. FFmpeg's
+// muxer writes into memory; each whole fragment it hands over is then put on
+// disk, or, when the disk refuses it, cut off again, so the file always ends
+// on a whole fragment and the next fragment that fits continues it. Used on
+// the GUI thread by the recording side; every operation holds m_mutex.
+// Created without parent; its creator owns it.
 class MP4Muxer : public RecordingSink
 {
     Q_OBJECT
@@ -48,11 +53,17 @@ public:
     QString getFileSizeString() override;
     int getWrittenKiloBytes() override;
     int truncate(int64_t size) override;
+    QString writeError() override;
 
 private:
     int privateOpen();
     int privateClose();
     int privateWrite(const char *data, int64_t length);
+    // Puts what the muxer handed over on disk; on a refusal the file is cut
+    // back to its last whole fragment. heldBytes of ADTS, heldCounted of
+    // them already in the written amount, are in the fragments handed over.
+    bool commitOutput(const QString &method, qint64 heldBytes, qint64 heldCounted);
+    void releaseOutput();
     void failWrite(const QString &message, int code);
     static QString ffmpegError(int error);
 
@@ -72,6 +83,23 @@ private:
     AVFormatContext *m_formatContext = nullptr;
     AVStream *m_audioStream = nullptr;
     AVBSFContext *m_filter = nullptr;
+    // The muxer's output: into memory, then to m_file by commitOutput.
+    AVIOContext *m_io = nullptr;
+    QByteArray m_output;
+    QFile m_file;
+    // The file's length up to the end of its last whole box.
+    qint64 m_wholeSize = 0;
+    // ftyp and moov that the disk refused; they open the next fragment that fits.
+    QByteArray m_heldInit;
+    bool m_initOnDisk = false;
+    // Fragments were dropped: the offsets of the closing index would be wrong.
+    bool m_dropped = false;
+    // ADTS bytes in the fragment being built, and how many of them the
+    // written amount already counts (none while the disk refuses).
+    qint64 m_heldBytes = 0;
+    qint64 m_heldCounted = 0;
+    // Why the last fragment did not reach the disk; empty once one does.
+    QString m_writeError;
     QByteArray m_pending;
     int64_t m_nextTimeStamp = 0;
     bool m_headerWritten = false;

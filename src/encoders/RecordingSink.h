@@ -44,4 +44,8 @@ public:
     // Cuts the current file to size bytes and goes on writing there; a file
     // that ends in a torn block after a failed write is cut back this way.
     virtual int truncate(int64_t size) = 0;
+    // Why the recording's audio is not reaching the disk ("No space left on
+    // device"); empty while it does. Set by a write that could not add to the
+    // file, cleared by the next one that could.
+    virtual QString writeError() = 0;
 };

@@ -80,6 +80,11 @@ QJsonObject StatusDocuments::buildStatusJson() const
     recording.insert(QStringLiteral("seconds"), recorder ? recorder->getElapsedSeconds() : 0);
     recording.insert(QStringLiteral("kBytes"), recorder ? recorder->getWrittenKiloBytes() : 0);
     recording.insert(QStringLiteral("path"), recorder ? recorder->getFilePath() : QString());
+    // The audio does not reach the disk now (a full disk); kBytes counts only
+    // what did.
+    const QString writeError = recorder ? recorder->writeError() : QString();
+    recording.insert(QStringLiteral("losingAudio"), !writeError.isEmpty());
+    recording.insert(QStringLiteral("writeError"), writeError);
     status.insert(QStringLiteral("recording"), recording);
 
     const SettingsManager::MixerSettings &m = m_settings->mixerSettings;

@@ -24,7 +24,7 @@ private slots:
     void missingDatedFoldersAreCreated();
     void timeAndSizeTexts();
     void failuresReturnTheirCodesAndLogOnce();
-    void fullDiskNamesItsCauseAndACutFreesTheTornBlock();
+    void fullDiskLeavesNoTornBlockAndGoesOnOnceThereIsRoom();
 
 private:
     static void touch(const QString &path, const QByteArray &content = "old");
@@ -184,13 +184,17 @@ void TestRecorder::failuresReturnTheirCodesAndLogOnce()
     QCOMPARE(unopenable.seek(-1), 5);
 }
 
-void TestRecorder::fullDiskNamesItsCauseAndACutFreesTheTornBlock()
+void TestRecorder::fullDiskLeavesNoTornBlockAndGoesOnOnceThereIsRoom()
 {
     SmallDisk disk(m_dir->filePath(QStringLiteral("small")), 64);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
+    // Another program's file takes part of the disk, and is deleted later.
+    const QString filler = disk.folder() + QStringLiteral("/filler");
+    touch(filler, QByteArray(24 * 1024, 'f'));
     Recorder recorder(disk.folder() + QStringLiteral("/full.wav"), false);
     QCOMPARE(recorder.open(), 0);
+    QCOMPARE(recorder.writeError(), QString());
     const QByteArray block(10000, 'x');
     const QString expected
         = QStringLiteral("Recorder::write: Error while writing to file: No space left on device");
@@ -204,14 +208,34 @@ void TestRecorder::fullDiskNamesItsCauseAndACutFreesTheTornBlock()
     QCOMPARE(result, 3);
     QCOMPARE(recorder.getLastErrorMessage(), expected);
     QCOMPARE(recorder.getLastErrorCode(), int(QFileDevice::ResourceError));
+    QCOMPARE(recorder.writeError(), QStringLiteral("No space left on device"));
+    // The refused block left nothing of itself: the file ends on a whole
+    // block, and counts only those.
+    const qint64 whole = qint64(blocks - 1) * block.size();
+    QCOMPARE(recorder.getFileSize(), whole);
+    QCOMPARE(recorder.getWrittenKiloBytes(), int(whole / 1000));
     // Logged once (the ignored message above): later failures only store it.
     QCOMPARE(recorder.write(block), 3);
     QCOMPARE(recorder.getLastErrorMessage(), expected);
+    QCOMPARE(recorder.getFileSize(), whole);
+    // Going over bytes the file has (a header) takes no room and tells
+    // nothing about the audio.
+    QCOMPARE(recorder.seek(0), 0);
+    QCOMPARE(recorder.write(QByteArray("RIFF")), 0);
+    QCOMPARE(recorder.seek(whole), 0);
+    QCOMPARE(recorder.writeError(), QStringLiteral("No space left on device"));
 
-    // The failed block left part of itself; cutting it off frees that space
-    // and the file goes on at the cut.
-    const qint64 whole = qint64(blocks - 1) * block.size();
-    QVERIFY(recorder.getFileSize() > whole);
+    // Room again: the next block continues the file where it ended.
+    QVERIFY(QFile::remove(filler));
+    QCOMPARE(recorder.write(block), 0);
+    QCOMPARE(recorder.writeError(), QString());
+    QCOMPARE(recorder.getFileSize(), whole + block.size());
+    QFile file(recorder.getFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("RIFF"));
+    QCOMPARE(content.count('x'), whole + block.size() - 4);
+
     QCOMPARE(recorder.truncate(whole), 0);
     QCOMPARE(recorder.getFileSize(), whole);
     QCOMPARE(recorder.write(QByteArray("end")), 0);

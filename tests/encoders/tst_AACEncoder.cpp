@@ -1,5 +1,6 @@
 #include "EncoderRun.h"
 #include "MediaProbe.h"
+#include "SmallDisk.h"
 #include "TestGuard.h"
 #include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
@@ -43,6 +44,7 @@ private slots:
     void muxerSplitFilesPlayWhole();
     void muxerKilledMidRecordingLosesAtMostOneFragment();
     void muxerReportsFailedTrailer();
+    void muxerStartedOnAFullDiskKeepsItsHeaderForTheFirstFragmentThatFits();
     void muxerRefusals();
 
 private:
@@ -556,6 +558,49 @@ void TestAACEncoder::muxerReportsFailedTrailer()
     muxer.write(adts);
     QCOMPARE(muxer.close(), int(MP4Muxer::WriteFailed));
     QVERIFY(muxer.getLastErrorMessage().startsWith("MP4Muxer::"));
+}
+
+void TestAACEncoder::muxerStartedOnAFullDiskKeepsItsHeaderForTheFirstFragmentThatFits()
+{
+    SmallDisk disk(m_dir.filePath("small"), 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QByteArray adts = encode(1, AACEncoder::CBR, 48000, 2, 128, 9.0).bytes;
+    const QString filler = disk.folder() + "/filler";
+    MP4Muxer muxer(disk.folder() + "/late.m4a", false);
+    muxer.setAudioFormat(48000, 2);
+    QCOMPARE(muxer.open(), 0);
+    {
+        QFile fill(filler);
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray chunk(16 * 1024, 'f');
+        while (fill.write(chunk) == chunk.size()) {
+        }
+    }
+    // The first three seconds meet the full disk: the header and the first
+    // fragment are refused, nothing torn is left and nothing counts.
+    const qsizetype third = adts.size() / 3;
+    QTest::ignoreMessage(QtCriticalMsg,
+        "MP4Muxer::write: Error while writing to m4a file: No space left on device");
+    QCOMPARE(muxer.write(adts.left(third)), int(MP4Muxer::WriteFailed));
+    QCOMPARE(muxer.writeError(), QStringLiteral("No space left on device"));
+    QCOMPARE(muxer.getFileSize(), 0);
+    QCOMPARE(QFileInfo(muxer.getFilePath()).size(), 0);
+    QCOMPARE(muxer.getWrittenKiloBytes(), 0);
+
+    // Room again: the kept header opens the first fragment that fits.
+    QVERIFY(QFile::remove(filler));
+    QCOMPARE(muxer.write(adts.mid(third)), 0);
+    QCOMPARE(muxer.writeError(), QString());
+    QVERIFY(muxer.getWrittenKiloBytes() > 0);
+    QCOMPARE(muxer.close(), 0);
+    QByteArray errors;
+    const qint64 decoded = MediaProbe::decodedFrames(muxer.getFilePath(), 2, &errors);
+    // All but the first 2 s fragment, the one the disk refused: the frames
+    // after it were still being gathered into the next.
+    QVERIFY2(qAbs(decoded - 7 * 48000) <= 2048 + 1024,
+        qPrintable(QStringLiteral("%1 s decoded: %2").arg(decoded / 48000.0).arg(errors)));
+    QCOMPARE(MediaProbe::probe(muxer.getFilePath()).encodingTool, QStringLiteral("ORVIX 1.5.0"));
 }
 
 void TestAACEncoder::muxerRefusals()

@@ -1007,9 +1007,11 @@ void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue_data()
     // Blocks fed: far more than the 200 kB disk holds (about a second of
     // WAV or FLAC of noise, 12 s of AAC at 128 kbit/s).
     QTest::addColumn<int>("blocks");
-    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 60;
-    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 60;
-    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << 400;
+    // Refused writes: every block, or each 2 s fragment of the M4A.
+    QTest::addColumn<int>("failures");
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 60 << 5;
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 60 << 5;
+    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << 400 << 2;
 }
 
 void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue()
@@ -1018,6 +1020,7 @@ void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue()
     QFETCH(QString, extension);
     QFETCH(bool, m4a);
     QFETCH(int, blocks);
+    QFETCH(int, failures);
     MainWindow *window = makeWindow();
     SmallDisk disk(recordFolder(), 200);
     if (!disk.isMounted())
@@ -1029,7 +1032,8 @@ void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue()
     QCOMPARE(window->recording()->recordingStatus(), 1);
     const QString path = window->recording()->recordingSink()->getFilePath();
     feed(blocks);
-    QVERIFY(window->recording()->recordingSinkFailures() > 5);
+    QVERIFY2(window->recording()->recordingSinkFailures() >= failures,
+        qPrintable(QString::number(window->recording()->recordingSinkFailures())));
     window->on_stopRecordingButton_clicked();
     QVERIFY(feedUntilStopped());
 
@@ -1044,6 +1048,10 @@ void TestMainWindowRecording::fullDiskIsNamedOnceAndTheFilesStayTrue()
     QCOMPARE(critical, 1);
     QCOMPARE(log.countContaining(QStringLiteral("The recording met")), 1);
 
+    // What met the full disk ends on a whole block, frame or fragment.
+    QByteArray errors;
+    const qint64 frames = MediaProbe::decodedFrames(path, kChannels, &errors);
+    QVERIFY2(frames > 0 && frames < m_fedFrames, errors.constData());
     if (extension == QLatin1String("flac")) {
         // Ends on a whole frame, and STREAMINFO counts what is there.
         const auto test = MediaProbe::run(QStringLiteral("flac"), { "-t", "-s", path });

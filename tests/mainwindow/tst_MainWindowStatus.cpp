@@ -225,7 +225,8 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
            };
     QTest::newRow("recording scheduled")
         << Setup([](MainWindow *w, const QString &) { w->recording()->setRecordingStatus(2); })
-        << QStringList { R"(recording={"active":false,"kBytes":0,"path":"","seconds":0})" };
+        << QStringList { R"(recording={"active":false,"kBytes":0,"losingAudio":false,"path":"",)"
+                         R"("seconds":0,"writeError":""})" };
     QTest::newRow("station waiting for a schedule")
         << station(StationState::Scheduled) << StatusDocumentCases::scheduledStationLines();
     QTest::newRow("station connecting")

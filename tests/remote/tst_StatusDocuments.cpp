@@ -34,6 +34,8 @@ public:
     QString getFileSizeString() override { return QStringLiteral("1.4 MB"); }
     int getWrittenKiloBytes() override { return 1480; }
     int truncate(int64_t) override { return 0; }
+    QString writeError() override { return error; }
+    QString error;
 };
 
 // The documents over a fake program with one real station, "Station #1".
@@ -136,8 +138,16 @@ void TestStatusDocuments::documentsFollowTheState_data()
                rig.target.recording = true;
                rig.target.sink = &rig.sink;
            })
-        << QStringList { R"(recording={"active":true,"kBytes":1480,)"
-                         R"("path":"/rec/Morning 2025-06-10.mp3","seconds":75})" };
+        << QStringList { R"(recording={"active":true,"kBytes":1480,"losingAudio":false,)"
+                         R"("path":"/rec/Morning 2025-06-10.mp3","seconds":75,"writeError":""})" };
+    QTest::newRow("recording at a full disk")
+        << Setup([](Rig &rig) {
+               rig.target.recording = true;
+               rig.target.sink = &rig.sink;
+               rig.sink.error = QStringLiteral("No space left on device");
+           })
+        << QStringList { "recording.losingAudio=true",
+               R"(recording.writeError="No space left on device")", "recording.kBytes=1480" };
     QTest::newRow("song field as typed")
         << Setup([](Rig &rig) { rig.target.song = StatusDocumentCases::typedSong(); })
         << StatusDocumentCases::typedSongLines();

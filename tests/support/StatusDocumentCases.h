@@ -46,7 +46,8 @@ inline QString lineFor(const QJsonObject &doc, const QString &expectedLine)
 inline QStringList idleLines()
 {
     return {
-        R"(recording={"active":false,"kBytes":0,"path":"","seconds":0})",
+        R"(recording={"active":false,"kBytes":0,"losingAudio":false,"path":"","seconds":0,)"
+        R"("writeError":""})",
         "statusVersion=2",
         R"(stations.0={"enabled":true,"encoderName":"","listeners":0,"serverName":"",)"
         R"("state":"offline","stationName":"Station #1","streamKBytes":0,"streamSeconds":0})",
