@@ -486,7 +486,8 @@ void TestNetworkCommandServer::manyForgedSourcesDrawAtMostTheTotal()
     const quint16 port = rig.server.boundPort();
     constexpr int kSources = 1024;
     constexpr int kPerSecond = 16;
-    constexpr int kSeconds = 3;
+    // Two seconds: the burst, then one second at the total's rate.
+    constexpr int kSeconds = 2;
     constexpr int kBatch = 64;
 
     std::atomic<bool> done { false };
