@@ -1837,10 +1837,6 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
         <translation>4 (Standard)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Min. Bitrate</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (Standard)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
     <message>
         <source>Force</source>
         <translation>Erzwingen</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Max. Bitrate</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Nur Experten sollten die Bandbreite manuell einstellen.</translation>
     <message>
         <source>New Encoder</source>
         <translation>Neuer Encoder</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Minimale Bitrate</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Maximale Bitrate</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ Die Showliste und alle Soundboard-Pads werden ebenfalls geleert.</translation>
         <source>Located %1.</source>
         <translation>%1 gefunden.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Eigene freizügige Lizenz&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Lizenz: Fraunhofer-FDK-AAC-Lizenz&lt;br /&gt;Wird zur Laufzeit geladen, wenn es installiert ist.&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>Lizenzordner &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Lizenztexte: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>Die Lizenztexte fehlen: %1 existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ Dies kann nicht rückgängig gemacht werden. Fortfahren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>%1 von %2 Tracks analysiert</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>Hinzugefügte Dateien bleiben, wo sie sind, und werden von dort abgespielt; das belegt keinen zusätzlichen Speicherplatz. Sie müssen verfügbar bleiben, z. B. muss ihr Laufwerk angeschlossen sein. Wenn Dateien verschoben werden, zeigt die Audiobibliothek einen Hinweis, über den Sie sie suchen können. Tracks, die bereits in der Bibliothek sind, werden nicht geändert.</translation>
     </message>
@@ -5407,14 +5419,6 @@ Dies kann nicht rückgängig gemacht werden. Fortfahren?</translation>
     <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 Tracks. Kopierte Dateien: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 Tracks, davon %2 vom ursprünglichen Speicherort abgespielt. Kopierte Dateien: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
     <message>
         <source>Measure When Loaded</source>
         <translation>Beim Laden messen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 von %n Track analysiert</numerusform>
+            <numerusform>%1 von %n Tracks analysiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n Track.</numerusform>
+            <numerusform>%n Tracks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>Davon wird %n vom ursprünglichen Speicherort abgespielt.</numerusform>
+            <numerusform>Davon werden %n vom ursprünglichen Speicherort abgespielt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>Kopierte Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Grund:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>Aufnahmeordner %1 existiert nicht. Nichts aufzuräumen.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>Keine Aufnahmen älter als %1 Tage gefunden.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>Keine Aufnahmen älter als %n Tag gefunden.</numerusform>
+            <numerusform>Keine Aufnahmen älter als %n Tage gefunden.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>%1 Aufnahme(n) in den Papierkorb verschoben.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>%n Aufnahme in den Papierkorb verschoben.</numerusform>
+            <numerusform>%n Aufnahmen in den Papierkorb verschoben.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>%1 Aufnahme(n) konnten nicht in den Papierkorb verschoben werden.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>%n Aufnahme konnte nicht in den Papierkorb verschoben werden.</numerusform>
+            <numerusform>%n Aufnahmen konnten nicht in den Papierkorb verschoben werden.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>%1 Aufnahme(n) in den Papierkorb verschoben. %2 Aufnahme(n) konnten nicht verschoben werden.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>%n Aufnahme konnte nicht verschoben werden.</numerusform>
+            <numerusform>%n Aufnahmen konnten nicht verschoben werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ Sie läuft von selbst weiter, sobald wieder Platz ist.</translation>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>Die Videogröße %1 x %2 wird nicht unterstützt: Breite und Höhe müssen gerade sein und zwischen %3 und %4 liegen.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>Das Audio der Station (%1 Hz, %2 Kanäle) kann nicht über RTMP gesendet werden.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ Sie läuft von selbst weiter, sobald wieder Platz ist.</translation>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Kein FLV-Header nach %1 s Medien: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>Das Audio der Station (%1 Hz, %n Kanal) kann nicht über RTMP gesendet werden.</numerusform>
+            <numerusform>Das Audio der Station (%1 Hz, %n Kanäle) kann nicht über RTMP gesendet werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1837,10 +1837,6 @@ Please grant microphone permission in the system settings to use the application
         <translation>4 (προεπιλογή)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Ελάχ. ρυθμός bit</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (προεπιλογή)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Please grant microphone permission in the system settings to use the application
     <message>
         <source>Force</source>
         <translation>Επιβολή</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Μέγ. ρυθμός bit</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Only experts should set the bandwidth manually.</source>
     <message>
         <source>New Encoder</source>
         <translation>Νέος κωδικοποιητής</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Ελάχιστος ρυθμός bit</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Μέγιστος ρυθμός bit</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ The show list and all soundboard pads will also be cleared.</source>
         <source>Located %1.</source>
         <translation>Εντοπίστηκε: %1.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Εμφάνιση στη διαχείριση αρχείων</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Ειδική ελαστική άδεια&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Άδεια: άδεια Fraunhofer FDK-AAC&lt;br /&gt;Φορτώνεται κατά την εκτέλεση, όταν είναι εγκατεστημένο.&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>Άν&amp;οιγμα φακέλου αδειών</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Κείμενα αδειών: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>Τα κείμενα αδειών λείπουν: το %1 δεν υπάρχει.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ This cannot be undone. Continue?</source>
         <translation>Άκυρο</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>Αναλύθηκαν %1 από %2 κομμάτια</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>Τα προστιθέμενα αρχεία μένουν εκεί που είναι και παίζουν από εκεί, χωρίς να καταλαμβάνουν επιπλέον χώρο στον δίσκο. Πρέπει να παραμένουν διαθέσιμα, π.χ. ο δίσκος τους πρέπει να είναι συνδεδεμένος. Αν μετακινηθούν αρχεία, η βιβλιοθήκη ήχου εμφανίζει ειδοποίηση από όπου μπορείτε να τα εντοπίσετε. Τα κομμάτια που βρίσκονται ήδη στη βιβλιοθήκη δεν αλλάζουν.</translation>
     </message>
@@ -5407,14 +5419,6 @@ This cannot be undone. Continue?</source>
     <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 κομμάτια. Αντιγραμμένα αρχεία: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 κομμάτια, από τα οποία %2 παίζουν από την αρχική τους θέση. Αντιγραμμένα αρχεία: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     <message>
         <source>Measure When Loaded</source>
         <translation>Μέτρηση κατά τη φόρτωση</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>Αναλύθηκαν %1 από %n κομμάτι</numerusform>
+            <numerusform>Αναλύθηκαν %1 από %n κομμάτια</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n κομμάτι.</numerusform>
+            <numerusform>%n κομμάτια.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>Από αυτά, %n παίζει από την αρχική του θέση.</numerusform>
+            <numerusform>Από αυτά, %n παίζουν από την αρχική τους θέση.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>Αντιγραμμένα αρχεία: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Reason:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>Ο φάκελος ηχογραφήσεων %1 δεν υπάρχει. Δεν υπάρχει τίποτα για καθαρισμό.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>Δεν βρέθηκαν ηχογραφήσεις παλαιότερες από %1 ημέρες.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>Δεν βρέθηκαν ηχογραφήσεις παλαιότερες από %n ημέρα.</numerusform>
+            <numerusform>Δεν βρέθηκαν ηχογραφήσεις παλαιότερες από %n ημέρες.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>Μετακινήθηκαν %1 ηχογραφήσεις στον κάδο.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Μετακινήθηκε %n ηχογράφηση στον κάδο.</numerusform>
+            <numerusform>Μετακινήθηκαν %n ηχογραφήσεις στον κάδο.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>Αποτυχία μετακίνησης %1 ηχογραφήσεων στον κάδο.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Αποτυχία μετακίνησης %n ηχογράφησης στον κάδο.</numerusform>
+            <numerusform>Αποτυχία μετακίνησης %n ηχογραφήσεων στον κάδο.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>Μετακινήθηκαν %1 ηχογραφήσεις στον κάδο. Αποτυχία μετακίνησης %2 ηχογραφήσεων.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>Αποτυχία μετακίνησης %n ηχογράφησης.</numerusform>
+            <numerusform>Αποτυχία μετακίνησης %n ηχογραφήσεων.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ It goes on by itself as soon as there is room again.</source>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>Το μέγεθος βίντεο %1 x %2 δεν υποστηρίζεται: πλάτος και ύψος πρέπει να είναι άρτιοι αριθμοί από %3 έως %4.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>Ο ήχος του σταθμού (%1 Hz, %2 κανάλια) δεν μπορεί να σταλεί μέσω RTMP.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ It goes on by itself as soon as there is room again.</source>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Καμία κεφαλίδα FLV μετά από %1 s πολυμέσων: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>Ο ήχος του σταθμού (%1 Hz, %n κανάλι) δεν μπορεί να σταλεί μέσω RTMP.</numerusform>
+            <numerusform>Ο ήχος του σταθμού (%1 Hz, %n κανάλια) δεν μπορεί να σταλεί μέσω RTMP.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,27 @@ If they are on a drive that is not connected, connect it instead: removed tracks
             <numerusform>Removed %n orphaned files, freed %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 of %n track analyzed</numerusform>
+            <numerusform>%1 of %n tracks analyzed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n track.</numerusform>
+            <numerusform>%n tracks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>%n of them plays from its original location.</numerusform>
+            <numerusform>%n of them play from their original location.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlayerWindow</name>
@@ -283,6 +304,47 @@ If they are on a drive that is not connected, connect it instead: removed tracks
         <translation>
             <numerusform>Show list loaded: %n track.</numerusform>
             <numerusform>Show list loaded: %n tracks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingService</name>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>No recordings older than %n day found.</numerusform>
+            <numerusform>No recordings older than %n days found.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Moved %n recording to the trash.</numerusform>
+            <numerusform>Moved %n recordings to the trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Failed to move %n recording to the trash.</numerusform>
+            <numerusform>Failed to move %n recordings to the trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>Failed to move %n recording.</numerusform>
+            <numerusform>Failed to move %n recordings.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RtmpStreamer</name>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>The station&apos;s audio (%1 Hz, %n channel) cannot be sent over RTMP.</numerusform>
+            <numerusform>The station&apos;s audio (%1 Hz, %n channels) cannot be sent over RTMP.</numerusform>
         </translation>
     </message>
 </context>

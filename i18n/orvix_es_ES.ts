@@ -1837,10 +1837,6 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
         <translation>4 (predeterminado)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Tasa de bits mín.</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (predeterminado)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
     <message>
         <source>Force</source>
         <translation>Forzar</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Tasa de bits máx.</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Solo los expertos deberían ajustar el ancho de banda manualmente.</translation>
     <message>
         <source>New Encoder</source>
         <translation>Nuevo codificador</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Tasa de bits mínima</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Tasa de bits máxima</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ También se vaciarán la lista del programa y todos los pads de la botonera.</tr
         <source>Located %1.</source>
         <translation>Localizado: %1.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Permisiva propia&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licencia: licencia Fraunhofer FDK-AAC&lt;br /&gt;Se carga en tiempo de ejecución cuando está instalado.&lt;br /&gt;Código fuente: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>&amp;Abrir carpeta de licencias</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Textos de licencia: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>Faltan los textos de licencia: %1 no existe.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ Esto no se puede deshacer. ¿Continuar?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>%1 de %2 pistas analizadas</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>Los archivos añadidos se quedan donde están y se reproducen desde allí, sin ocupar espacio adicional en disco. Deben seguir disponibles; p. ej., su unidad debe estar conectada. Si los archivos se mueven, la biblioteca de audio muestra un aviso desde el que puede localizarlos. Las pistas que ya están en la biblioteca no cambian.</translation>
     </message>
@@ -5407,14 +5419,6 @@ Esto no se puede deshacer. ¿Continuar?</translation>
     <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 pistas. Archivos copiados: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 pistas, %2 de ellas reproducidas desde su ubicación original. Archivos copiados: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     <message>
         <source>Measure When Loaded</source>
         <translation>Medir al cargar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 de %n pista analizada</numerusform>
+            <numerusform>%1 de %n pistas analizadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n pista.</numerusform>
+            <numerusform>%n pistas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>%n de ellas se reproduce desde su ubicación original.</numerusform>
+            <numerusform>%n de ellas se reproducen desde su ubicación original.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>Archivos copiados: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Motivo:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>La carpeta de grabaciones %1 no existe. No hay nada que limpiar.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>No se encontraron grabaciones de más de %1 días.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>No se encontraron grabaciones de más de %n día.</numerusform>
+            <numerusform>No se encontraron grabaciones de más de %n días.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>Se movieron %1 grabación(es) a la papelera.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Se movió %n grabación a la papelera.</numerusform>
+            <numerusform>Se movieron %n grabaciones a la papelera.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>No se pudieron mover %1 grabación(es) a la papelera.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>No se pudo mover %n grabación a la papelera.</numerusform>
+            <numerusform>No se pudieron mover %n grabaciones a la papelera.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>Se movieron %1 grabación(es) a la papelera. No se pudieron mover %2 grabación(es).</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>No se pudo mover %n grabación.</numerusform>
+            <numerusform>No se pudieron mover %n grabaciones.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ Continúa por sí sola en cuanto vuelva a haber espacio.</translation>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>El tamaño de vídeo %1 x %2 no es compatible: el ancho y el alto deben ser pares y estar entre %3 y %4.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>El audio de la emisora (%1 Hz, %2 canales) no se puede enviar por RTMP.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ Continúa por sí sola en cuanto vuelva a haber espacio.</translation>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Sin cabecera FLV tras %1 s de medios: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>El audio de la emisora (%1 Hz, %n canal) no se puede enviar por RTMP.</numerusform>
+            <numerusform>El audio de la emisora (%1 Hz, %n canales) no se puede enviar por RTMP.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

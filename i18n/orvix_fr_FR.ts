@@ -1837,10 +1837,6 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
         <translation>4 (par défaut)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Débit min.</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (par défaut)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
     <message>
         <source>Force</source>
         <translation>Imposer</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Débit max.</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Seuls les experts devraient régler la bande passante manuellement.</translation
     <message>
         <source>New Encoder</source>
         <translation>Nouvel encodeur</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Débit minimal</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Débit maximal</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ Le conducteur et tous les pads du cartouchier seront également vidés.</transla
         <source>Located %1.</source>
         <translation>%1 localisé.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Licence permissive spécifique&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licence&#xa0;: licence Fraunhofer FDK-AAC&lt;br /&gt;Chargé à l’exécution lorsqu’il est installé.&lt;br /&gt;Source&#xa0;: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>&amp;Ouvrir le dossier des licences</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Textes des licences&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>Les textes des licences sont absents&#xa0;: %1 n’existe pas.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ Cette opération est irréversible. Continuer&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>%1 pistes analysées sur %2</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>Les fichiers ajoutés restent à leur emplacement et sont lus depuis celui-ci, sans espace disque supplémentaire. Ils doivent rester disponibles, par ex. leur disque doit être connecté. Si des fichiers sont déplacés, la bibliothèque audio affiche un avis permettant de les localiser. Les pistes déjà présentes dans la bibliothèque ne sont pas modifiées.</translation>
     </message>
@@ -5407,14 +5419,6 @@ Cette opération est irréversible. Continuer&#xa0;?</translation>
     <message>
         <source>GB</source>
         <translation>Go</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 pistes. Fichiers copiés&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 pistes, dont %2 lues depuis leur emplacement d’origine. Fichiers copiés&#xa0;: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
     <message>
         <source>Measure When Loaded</source>
         <translation>Mesurer au chargement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 sur %n piste analysée</numerusform>
+            <numerusform>%1 sur %n pistes analysées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n piste.</numerusform>
+            <numerusform>%n pistes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>%n d’entre elles est lue depuis son emplacement d’origine.</numerusform>
+            <numerusform>%n d’entre elles sont lues depuis leur emplacement d’origine.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>Fichiers copiés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Raison&#xa0;:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>Le dossier d’enregistrement %1 n’existe pas. Rien à nettoyer.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>Aucun enregistrement de plus de %1 jours trouvé.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>Aucun enregistrement de plus de %n jour trouvé.</numerusform>
+            <numerusform>Aucun enregistrement de plus de %n jours trouvé.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>%1 enregistrement(s) déplacé(s) vers la corbeille.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>%n enregistrement déplacé vers la corbeille.</numerusform>
+            <numerusform>%n enregistrements déplacés vers la corbeille.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>Impossible de déplacer %1 enregistrement(s) vers la corbeille.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Impossible de déplacer %n enregistrement vers la corbeille.</numerusform>
+            <numerusform>Impossible de déplacer %n enregistrements vers la corbeille.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>%1 enregistrement(s) déplacé(s) vers la corbeille. Impossible de déplacer %2 enregistrement(s).</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>Impossible de déplacer %n enregistrement.</numerusform>
+            <numerusform>Impossible de déplacer %n enregistrements.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ Il reprend de lui-même dès qu’il y a de nouveau de la place.</translation>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>La taille vidéo %1 x %2 n’est pas prise en charge&#xa0;: la largeur et la hauteur doivent être paires et comprises entre %3 et %4.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>L’audio de la station (%1 Hz, %2 canaux) ne peut pas être envoyé via RTMP.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ Il reprend de lui-même dès qu’il y a de nouveau de la place.</translation>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Pas d’en-tête FLV après %1 s de média&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>L’audio de la station (%1 Hz, %n canal) ne peut pas être envoyé via RTMP.</numerusform>
+            <numerusform>L’audio de la station (%1 Hz, %n canaux) ne peut pas être envoyé via RTMP.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1837,10 +1837,6 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
         <translation>4 (predefinito)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Bitrate min.</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (predefinito)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
     <message>
         <source>Force</source>
         <translation>Imponi</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Bitrate max.</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Solo gli esperti dovrebbero impostare manualmente la larghezza di banda.</transl
     <message>
         <source>New Encoder</source>
         <translation>Nuovo encoder</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Bitrate minimo</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Bitrate massimo</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ Verranno svuotati anche la scaletta e tutti i pad della soundboard.</translation
         <source>Located %1.</source>
         <translation>%1 individuato.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostra nel file manager</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Licenza permissiva specifica&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licenza: licenza Fraunhofer FDK-AAC&lt;br /&gt;Caricato in fase di esecuzione se installato.&lt;br /&gt;Sorgente: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>&amp;Apri cartella licenze</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Testi delle licenze: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>Mancano i testi delle licenze: %1 non esiste.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ L’operazione non può essere annullata. Continuare?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>%1 di %2 brani analizzati</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>I file aggiunti restano dove sono e vengono riprodotti da lì, senza usare spazio su disco aggiuntivo. Devono restare disponibili, ad es. la loro unità deve essere collegata. Se i file vengono spostati, la libreria audio mostra un avviso da cui puoi individuarli. I brani già presenti nella libreria non vengono modificati.</translation>
     </message>
@@ -5407,14 +5419,6 @@ L’operazione non può essere annullata. Continuare?</translation>
     <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 brani. File copiati: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 brani, di cui %2 riprodotti dalla posizione originale. File copiati: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
     <message>
         <source>Measure When Loaded</source>
         <translation>Misura al caricamento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 di %n brano analizzato</numerusform>
+            <numerusform>%1 di %n brani analizzati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n brano.</numerusform>
+            <numerusform>%n brani.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>Di questi, %n è riprodotto dalla posizione originale.</numerusform>
+            <numerusform>Di questi, %n sono riprodotti dalla posizione originale.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>File copiati: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Motivo:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>La cartella delle registrazioni %1 non esiste. Niente da pulire.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>Nessuna registrazione più vecchia di %1 giorni trovata.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>Nessuna registrazione più vecchia di %n giorno trovata.</numerusform>
+            <numerusform>Nessuna registrazione più vecchia di %n giorni trovata.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>%1 registrazione/i spostata/e nel cestino.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>%n registrazione spostata nel cestino.</numerusform>
+            <numerusform>%n registrazioni spostate nel cestino.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>Impossibile spostare %1 registrazione/i nel cestino.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Impossibile spostare %n registrazione nel cestino.</numerusform>
+            <numerusform>Impossibile spostare %n registrazioni nel cestino.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>%1 registrazione/i spostata/e nel cestino. Impossibile spostare %2 registrazione/i.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>Impossibile spostare %n registrazione.</numerusform>
+            <numerusform>Impossibile spostare %n registrazioni.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ Riprende da sola appena c’è di nuovo spazio.</translation>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>La dimensione video %1 x %2 non è supportata: larghezza e altezza devono essere pari e comprese tra %3 e %4.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>L’audio della stazione (%1 Hz, %2 canali) non può essere inviato tramite RTMP.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ Riprende da sola appena c’è di nuovo spazio.</translation>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Nessuna intestazione FLV dopo %1 s di contenuto: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>L’audio della stazione (%1 Hz, %n canale) non può essere inviato tramite RTMP.</numerusform>
+            <numerusform>L’audio della stazione (%1 Hz, %n canali) non può essere inviato tramite RTMP.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

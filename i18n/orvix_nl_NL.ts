@@ -1837,10 +1837,6 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
         <translation>4 (standaard)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Min. bitrate</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (standaard)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
     <message>
         <source>Force</source>
         <translation>Afdwingen</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Max. bitrate</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Alleen experts zouden de bandbreedte handmatig moeten instellen.</translation>
     <message>
         <source>New Encoder</source>
         <translation>Nieuwe encoder</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Minimale bitrate</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Maximale bitrate</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ De showlijst en alle soundboardpads worden ook leeggemaakt.</translation>
         <source>Located %1.</source>
         <translation>%1 gevonden.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Tonen in bestandsbeheer</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Eigen permissieve licentie&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licentie: Fraunhofer FDK-AAC-licentie&lt;br /&gt;Wordt tijdens het uitvoeren geladen als het geïnstalleerd is.&lt;br /&gt;Bron: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>Licentiemap &amp;openen</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Licentieteksten: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>De licentieteksten ontbreken: %1 bestaat niet.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ Dit kan niet ongedaan worden gemaakt. Doorgaan?</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>%1 van %2 tracks geanalyseerd</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>Toegevoegde bestanden blijven waar ze staan en worden vanaf daar afgespeeld, zonder extra schijfruimte. Ze moeten beschikbaar blijven, bijv. hun schijf moet aangesloten zijn. Als bestanden worden verplaatst, toont de audiobibliotheek een melding waarmee je ze kunt zoeken. Tracks die al in de bibliotheek staan, worden niet gewijzigd.</translation>
     </message>
@@ -5407,14 +5419,6 @@ Dit kan niet ongedaan worden gemaakt. Doorgaan?</translation>
     <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 tracks. Gekopieerde bestanden: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 tracks, waarvan %2 vanaf hun oorspronkelijke locatie spelen. Gekopieerde bestanden: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
     <message>
         <source>Measure When Loaded</source>
         <translation>Meten bij laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 van %n track geanalyseerd</numerusform>
+            <numerusform>%1 van %n tracks geanalyseerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n track.</numerusform>
+            <numerusform>%n tracks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>Daarvan speelt er %n vanaf de oorspronkelijke locatie.</numerusform>
+            <numerusform>Daarvan spelen er %n vanaf hun oorspronkelijke locatie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>Gekopieerde bestanden: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Reden:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>De opnamemap %1 bestaat niet. Niets op te ruimen.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>Geen opnamen ouder dan %1 dagen gevonden.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>Geen opnamen ouder dan %n dag gevonden.</numerusform>
+            <numerusform>Geen opnamen ouder dan %n dagen gevonden.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>%1 opname(n) naar de prullenbak verplaatst.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>%n opname naar de prullenbak verplaatst.</numerusform>
+            <numerusform>%n opnamen naar de prullenbak verplaatst.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>Kan %1 opname(n) niet naar de prullenbak verplaatsen.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Kan %n opname niet naar de prullenbak verplaatsen.</numerusform>
+            <numerusform>Kan %n opnamen niet naar de prullenbak verplaatsen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>%1 opname(n) naar de prullenbak verplaatst. Kan %2 opname(n) niet verplaatsen.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>Kan %n opname niet verplaatsen.</numerusform>
+            <numerusform>Kan %n opnamen niet verplaatsen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ Ze gaat vanzelf verder zodra er weer ruimte is.</translation>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>Het videoformaat %1 x %2 wordt niet ondersteund: breedte en hoogte moeten even zijn en tussen %3 en %4 liggen.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>De audio van het station (%1 Hz, %2 kanalen) kan niet via RTMP worden verzonden.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ Ze gaat vanzelf verder zodra er weer ruimte is.</translation>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Geen FLV-header na %1 s media: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>De audio van het station (%1 Hz, %n kanaal) kan niet via RTMP worden verzonden.</numerusform>
+            <numerusform>De audio van het station (%1 Hz, %n kanalen) kan niet via RTMP worden verzonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

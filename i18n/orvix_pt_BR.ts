@@ -1837,10 +1837,6 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
         <translation>4 (padrão)</translation>
     </message>
     <message>
-        <source>Min . Bit Rate</source>
-        <translation>Taxa de bits mín.</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (padrão)</translation>
     </message>
@@ -1855,10 +1851,6 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
     <message>
         <source>Force</source>
         <translation>Forçar</translation>
-    </message>
-    <message>
-        <source>Max . Bit Rate</source>
-        <translation>Taxa de bits máx.</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2275,6 +2267,14 @@ Somente especialistas devem definir a largura de banda manualmente.</translation
     <message>
         <source>New Encoder</source>
         <translation>Novo encoder</translation>
+    </message>
+    <message>
+        <source>Minimum Bit Rate</source>
+        <translation>Taxa de bits mínima</translation>
+    </message>
+    <message>
+        <source>Maximum Bit Rate</source>
+        <translation>Taxa de bits máxima</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3120,10 @@ O roteiro e todos os pads da cartucheira também serão limpos.</translation>
         <source>Located %1.</source>
         <translation>%1 localizado.</translation>
     </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
@@ -3229,6 +3233,18 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Permissiva própria&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Licença: licença Fraunhofer FDK-AAC&lt;br /&gt;Carregado em tempo de execução quando instalado.&lt;br /&gt;Fonte: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Open License Folder</source>
+        <translation>&amp;Abrir pasta de licenças</translation>
+    </message>
+    <message>
+        <source>License texts: %1</source>
+        <translation>Textos das licenças: %1</translation>
+    </message>
+    <message>
+        <source>The license texts are missing: %1 does not exist.</source>
+        <translation>Os textos das licenças estão faltando: %1 não existe.</translation>
     </message>
 </context>
 <context>
@@ -5385,10 +5401,6 @@ Isso não pode ser desfeito. Continuar?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1 of %2 tracks analyzed</source>
-        <translation>%1 de %2 faixas analisadas</translation>
-    </message>
-    <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
         <translation>Os arquivos adicionados permanecem onde estão e são reproduzidos de lá, sem usar espaço extra em disco. Eles precisam continuar disponíveis; por exemplo, a unidade deles precisa estar conectada. Se os arquivos forem movidos, a biblioteca de áudio mostra um aviso onde você pode localizá-los. As faixas que já estão na biblioteca não são alteradas.</translation>
     </message>
@@ -5407,14 +5419,6 @@ Isso não pode ser desfeito. Continuar?</translation>
     <message>
         <source>GB</source>
         <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 tracks. Copied files: %2</source>
-        <translation>%1 faixas. Arquivos copiados: %2</translation>
-    </message>
-    <message>
-        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation>%1 faixas, %2 delas reproduzidas do local original. Arquivos copiados: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
@@ -5542,6 +5546,31 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
     <message>
         <source>Measure When Loaded</source>
         <translation>Medir ao carregar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n track(s) analyzed</source>
+        <translation>
+            <numerusform>%1 de %n faixa analisada</numerusform>
+            <numerusform>%1 de %n faixas analisadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s).</source>
+        <translation>
+            <numerusform>%n faixa.</numerusform>
+            <numerusform>%n faixas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them played from their original location.</source>
+        <translation>
+            <numerusform>%n delas é reproduzida do local original.</numerusform>
+            <numerusform>%n delas são reproduzidas do local original.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied files: %1</source>
+        <translation>Arquivos copiados: %1</translation>
     </message>
 </context>
 <context>
@@ -6380,21 +6409,33 @@ Motivo:
         <source>Recording folder %1 does not exist. Nothing to clean up.</source>
         <translation>A pasta de gravações %1 não existe. Nada para limpar.</translation>
     </message>
-    <message>
-        <source>No recordings older than %1 days found.</source>
-        <translation>Nenhuma gravação com mais de %1 dias encontrada.</translation>
+    <message numerus="yes">
+        <source>No recordings older than %n day(s) found.</source>
+        <translation>
+            <numerusform>Nenhuma gravação com mais de %n dia encontrada.</numerusform>
+            <numerusform>Nenhuma gravação com mais de %n dias encontrada.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash.</source>
-        <translation>%1 gravação(ões) movida(s) para a lixeira.</translation>
+    <message numerus="yes">
+        <source>Moved %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>%n gravação movida para a lixeira.</numerusform>
+            <numerusform>%n gravações movidas para a lixeira.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to move %1 recording(s) to the trash.</source>
-        <translation>Falha ao mover %1 gravação(ões) para a lixeira.</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s) to the trash.</source>
+        <translation>
+            <numerusform>Falha ao mover %n gravação para a lixeira.</numerusform>
+            <numerusform>Falha ao mover %n gravações para a lixeira.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
-        <translation>%1 gravação(ões) movida(s) para a lixeira. Falha ao mover %2 gravação(ões).</translation>
+    <message numerus="yes">
+        <source>Failed to move %n recording(s).</source>
+        <translation>
+            <numerusform>Falha ao mover %n gravação.</numerusform>
+            <numerusform>Falha ao mover %n gravações.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording is losing audio: writing it to %1 failed.
@@ -6414,10 +6455,6 @@ Ela continua sozinha assim que houver espaço de novo.</translation>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
         <translation>O tamanho de vídeo %1 x %2 não é compatível: a largura e a altura devem ser pares e estar entre %3 e %4.</translation>
-    </message>
-    <message>
-        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation>O áudio da estação (%1 Hz, %2 canais) não pode ser enviado por RTMP.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
@@ -6490,6 +6527,13 @@ Ela continua sozinha assim que houver espaço de novo.</translation>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
         <translation>Nenhum cabeçalho FLV após %1 s de mídia: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.</source>
+        <translation>
+            <numerusform>O áudio da estação (%1 Hz, %n canal) não pode ser enviado por RTMP.</numerusform>
+            <numerusform>O áudio da estação (%1 Hz, %n canais) não pode ser enviado por RTMP.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "foundation/AppLook.h"
 #include "foundation/CommandLineArgs.h"
+#include "foundation/DisplayGate.h"
 #include "foundation/InstanceLock.h"
 #include "foundation/StartupOptions.h"
 #include "foundation/Translations.h"
@@ -41,8 +42,8 @@ bool makeStateFolder(const QString &path)
     return true;
 }
 
-// The program's command line; built twice when --help or --version must be
-// answered before any display is opened.
+// The program's command line; built twice: once to answer or refuse it
+// before any display is opened, once on the application object.
 struct CommandLineOptions
 {
     QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
@@ -57,12 +58,20 @@ struct CommandLineOptions
                        "from sharing it. Mutually exclusive with -c."),
         QStringLiteral("instanceDirectory")};
     QCommandLineOption newConfig {{QStringLiteral("n"), QStringLiteral("new-config")},
-                                  QStringLiteral("Start with a new configuration file")};
+                                  QStringLiteral("Start with a new configuration file; the current "
+                                                 "one is kept beside it as a backup "
+                                                 "(ORVIX.ini.bak-<date>).")};
     QCommandLineOption relaunch {
         QStringLiteral("relaunch"),
         QStringLiteral("Internal: set when ORVIX relaunches itself (e.g. after a UI-scale change). "
                        "Makes startup wait for the previous instance to release its single-instance "
                        "lock.")};
+
+    CommandLineOptions()
+    {
+        // The program passes it to itself; a user has no use for it.
+        relaunch.setFlags(QCommandLineOption::HiddenFromHelp);
+    }
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -83,29 +92,41 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("ORVIX"));
 }
 
-// --help and --version print and end the process without a display; any
-// other command line (including one with an error) goes on to the GUI start.
-void answerHelpOrVersionWithoutDisplay(int argc, char **argv)
+QStringList rawArguments(int argc, char **argv)
 {
-    bool asked = false;
-    for (int i = 1; i < argc && !asked; ++i) {
-        const QByteArray arg(argv[i]);
-        asked = arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version";
-    }
-    if (!asked)
-        return;
-    int coreArgc = argc;
-    QCoreApplication core(coreArgc, argv);
-    setApplicationIdentity();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Answers --help and --version, and refuses a command line in error, before
+// anything else is read or opened (no display is needed, nothing else is
+// printed). -1: go on with the start; otherwise the exit code.
+int answerCommandLineFirst(int argc, char **argv)
+{
     QCommandLineParser parser;
     const CommandLineOptions options;
     options.addTo(parser);
-    if (!parser.parse(core.arguments()))
-        return;
-    if (parser.isSet(options.help))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
+    if (!parser.parse(StartupOptions::withoutToolkitOptions(rawArguments(argc, argv)))) {
+        std::fputs(qPrintable(QStringLiteral("ORVIX: ") + parser.errorText() + QLatin1Char('\n')),
+                   stderr);
+        return 1;
+    }
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("version"))) {
+        int coreArgc = argc;
+        QCoreApplication core(coreArgc, argv);
+        setApplicationIdentity();
+        if (parser.isSet(options.help))
+            parser.showHelp(0);
         parser.showVersion();
+    }
+    if (!Util::removeInvisibleCharacters(parser.value(options.config)).isEmpty()
+        && !Util::removeInvisibleCharacters(parser.value(options.directory)).isEmpty()) {
+        std::fputs("ORVIX: -c and -d are mutually exclusive. Pick one.\n", stderr);
+        return 1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -113,7 +134,13 @@ void answerHelpOrVersionWithoutDisplay(int argc, char **argv)
 int qMain(int argc, char **argv)
 {
     PlatformProcess::attachParentConsole();
-    answerHelpOrVersionWithoutDisplay(argc, argv);
+    if (const int code = answerCommandLineFirst(argc, argv); code >= 0)
+        return code;
+    if (const QString missing = DisplayGate::missingDisplay(rawArguments(argc, argv));
+        !missing.isEmpty()) {
+        std::fputs(qPrintable(missing + QLatin1Char('\n')), stderr);
+        return 1;
+    }
 
     // Settings that must act before the application object exists (UI scale)
     // or before anything is drawn (theme, language).
@@ -122,7 +149,9 @@ int qMain(int argc, char **argv)
     const QString theme = StartupOptions::readTheme(StartupOptions::scanArguments(argc, argv));
     StartupOptions::avoidSharedMemoryImages();
 
+    DisplayGate gate;
     QApplication app(argc, argv);
+    gate.open();
     installAccessibleFactory();
     const QString configuredLanguage =
         StartupOptions::readLanguageCode(StartupOptions::scanArguments(argc, argv));
@@ -142,26 +171,20 @@ int qMain(int argc, char **argv)
 
     QCommandLineParser parser;
     const CommandLineOptions options;
-    const QCommandLineOption &helpOption = options.help;
     const QCommandLineOption &configOption = options.config;
     const QCommandLineOption &directoryOption = options.directory;
     const QCommandLineOption &newConfigOption = options.newConfig;
     const QCommandLineOption &relaunchOption = options.relaunch;
     options.addTo(parser);
+    // Answered or refused before the application object existed: nothing
+    // here prints or ends the process.
     parser.process(app);
-
-    if (parser.isSet(helpOption))
-        parser.showHelp(0);
 
     CommandLineArgs args;
     args.configFilePathRaw = parser.value(configOption);
     args.configFilePath = Util::removeInvisibleCharacters(args.configFilePathRaw);
     args.instanceDirectoryRaw = parser.value(directoryOption);
     args.instanceDirectory = Util::removeInvisibleCharacters(args.instanceDirectoryRaw);
-    if (!args.configFilePath.isEmpty() && !args.instanceDirectory.isEmpty()) {
-        std::fputs("ORVIX: -c and -d are mutually exclusive. Pick one.\n", stderr);
-        return 1;
-    }
 
     if (!args.instanceDirectory.isEmpty()) {
         if (!makeStateFolder(args.instanceDirectory)) {

@@ -916,25 +916,22 @@ void RecordingService::runRecordingsCleanUp(bool explicitRequest)
                 << QStringLiteral("Could not move %1 to the trash: %2.").arg(path, reason);
         }
     }
+    const int days = record.deleteRecordingsOlderThanDaysValue;
     if (moved == 0 && failed == 0)
-        outcome(QStringLiteral("No recordings older than %1 days found.")
-                    .arg(record.deleteRecordingsOlderThanDaysValue),
-            tr("No recordings older than %1 days found.")
-                .arg(record.deleteRecordingsOlderThanDaysValue),
-            false);
+        outcome(QStringLiteral("No recordings older than %1 days found.").arg(days),
+            tr("No recordings older than %n day(s) found.", nullptr, days), false);
     else if (failed == 0)
         outcome(QStringLiteral("Moved %1 recording(s) to the trash.").arg(moved),
-            tr("Moved %1 recording(s) to the trash.").arg(moved), false);
+            tr("Moved %n recording(s) to the trash.", nullptr, moved), false);
     else if (moved == 0)
         outcome(QStringLiteral("Failed to move %1 recording(s) to the trash.").arg(failed),
-            tr("Failed to move %1 recording(s) to the trash.").arg(failed), true);
+            tr("Failed to move %n recording(s) to the trash.", nullptr, failed), true);
     else
         outcome(
             QStringLiteral("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
                 .arg(moved)
                 .arg(failed),
-            tr("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
-                .arg(moved)
-                .arg(failed),
+            tr("Moved %n recording(s) to the trash.", nullptr, moved) + QLatin1Char(' ')
+                + tr("Failed to move %n recording(s).", nullptr, failed),
             true);
 }

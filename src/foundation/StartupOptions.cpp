@@ -40,6 +40,48 @@ StartupOptions::EarlyArgs StartupOptions::scanArguments(const QStringList &argum
     return result;
 }
 
+QStringList StartupOptions::withoutToolkitOptions(const QStringList &arguments)
+{
+    static const QStringList withValue { QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("display"),
+        QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet") };
+    static const QStringList alone { QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+        QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync") };
+    // The program's own options whose value could look like a toolkit option.
+    static const QStringList ownWithValue { QStringLiteral("-c"), QStringLiteral("--config"),
+        QStringLiteral("-d"), QStringLiteral("--directory") };
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--") && i > 0) {
+            result << arguments.mid(i);
+            break;
+        }
+        if (i == 0 || !arg.startsWith(QLatin1Char('-'))) {
+            result << arg;
+            continue;
+        }
+        if (ownWithValue.contains(arg)) {
+            result << arguments.mid(i, 2);
+            ++i;
+            continue;
+        }
+        const QString bare = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString name = bare.section(QLatin1Char('='), 0, 0);
+        if (bare.startsWith(QLatin1String("qmljsdebugger=")) || alone.contains(bare)
+            || (withValue.contains(name) && bare.contains(QLatin1Char('='))))
+            continue;
+        if (withValue.contains(bare) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        result << arg;
+    }
+    return result;
+}
+
 StartupOptions::EarlyArgs StartupOptions::scanArguments(int argc, char **argv)
 {
     QStringList arguments;

@@ -24,6 +24,11 @@ public:
     static EarlyArgs scanArguments(const QStringList &arguments);
     static EarlyArgs scanArguments(int argc, char **argv);
 
+    // The arguments without the toolkit's own options ("-platform offscreen",
+    // "-style=Fusion", "-reverse"), which the application object takes for
+    // itself before the program's parser sees the rest.
+    static QStringList withoutToolkitOptions(const QStringList &arguments);
+
     // The settings store's default file: the per-user INI of ORVIX/ORVIX.
     static QString defaultSettingsFile();
     // The instance directory's ORVIX.ini, else the config path, else the

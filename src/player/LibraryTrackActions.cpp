@@ -120,7 +120,7 @@ QMenu *LibraryTrackActions::createLibraryRowMenu(int row)
     copy->setVisible(false);
     if (entry.isReferenced && !entry.isUrl()) {
         if (QFileInfo::exists(entry.audioPath()))
-            menu->addAction(tr("Show in Explorer"), this, [this, row] { showInExplorer(row); });
+            menu->addAction(showInFileManagerText(), this, [this, row] { showInExplorer(row); });
         else
             menu->addAction(tr("Locate File..."), this, [this, row] { locateFile(row); });
     }
@@ -356,6 +356,15 @@ void LibraryTrackActions::clearLibraryAction_triggered()
         tr("Library cleared (%n track(s) removed). Show list and soundboards cleared.", nullptr,
             count),
         4000, QColor(), true);
+}
+
+QString LibraryTrackActions::showInFileManagerText()
+{
+#ifdef Q_OS_WIN
+    return tr("Show in Explorer");
+#else
+    return tr("Show in File Manager");
+#endif
 }
 
 void LibraryTrackActions::showInExplorer(int libraryIndex)

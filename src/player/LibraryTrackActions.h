@@ -44,6 +44,8 @@ public:
     void locateFile(int libraryIndex);
 
 private:
+    // The desktop's own word for its file browser.
+    static QString showInFileManagerText();
     void confirmRemoveSelectedRows();
     QList<int> selectedLibraryRows() const;
 

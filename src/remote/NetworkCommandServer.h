@@ -65,12 +65,12 @@ public:
     // One reply datagram; a reply too long for one datagram is logged and
     // replaced, so the sender still gets exactly one answer. With "Network"
     // a reply larger than its request (of requestBytes) goes only within the
-    // sender's budget (ReplyBudget): a forged sender must not make this a
-    // reflector.
+    // sender's budget and the total of all senders (ReplyBudget): forged
+    // senders must not make this a reflector.
     void sendReply(
         const QString &text, const QHostAddress &host, quint16 port, qint64 requestBytes);
 
-    // Replies dropped over a sender's budget since the start; any thread.
+    // Replies dropped over a budget since the start; any thread.
     qint64 droppedReplies() const;
     // Milliseconds of a steady clock for the budget; null: the real one.
     void setReplyClock(std::function<qint64()> clock);

@@ -35,6 +35,9 @@ void ReplyBudget::clear()
     m_sources.clear();
     m_overflow = Bucket {};
     m_overflow.refilledMs = m_clock();
+    m_total = Bucket {};
+    m_total.bytes = kTotalBurstBytes;
+    m_total.refilledMs = m_overflow.refilledMs;
     m_lastSweepMs = -1;
 }
 
@@ -48,13 +51,13 @@ QHostAddress ReplyBudget::keyOf(const QHostAddress &source)
     return key;
 }
 
-void ReplyBudget::refill(Bucket &bucket, qint64 now) const
+void ReplyBudget::refill(Bucket &bucket, qint64 now, qint64 bytesPerSecond, qint64 burstBytes)
 {
     const qint64 elapsed = std::max<qint64>(0, now - bucket.refilledMs);
     // Capped before the product: an idle day must not overflow.
-    const qint64 gained = std::min(elapsed, qint64(1000) * kBurstBytes / kBytesPerSecond + 1)
-        * kBytesPerSecond / 1000;
-    bucket.bytes = std::min(kBurstBytes, bucket.bytes + gained);
+    const qint64 gained = std::min(elapsed, qint64(1000) * burstBytes / bytesPerSecond + 1)
+        * bytesPerSecond / 1000;
+    bucket.bytes = std::min(burstBytes, bucket.bytes + gained);
     bucket.refilledMs = now;
 }
 
@@ -63,7 +66,7 @@ void ReplyBudget::forgetRefilled(qint64 now)
     // A source whose bucket is full again and whose last report is a minute
     // old is as good as a new one.
     for (auto it = m_sources.begin(); it != m_sources.end();) {
-        refill(it.value(), now);
+        refill(it.value(), now, kBytesPerSecond, kBurstBytes);
         const Bucket &bucket = it.value();
         if (bucket.bytes >= kBurstBytes
             && (bucket.loggedMs < 0 || now - bucket.loggedMs >= kLogIntervalMs))
@@ -100,21 +103,38 @@ bool ReplyBudget::allow(const QHostAddress &source, qint64 replyBytes, qint64 re
     const QHostAddress key = keyOf(source);
     bool shared = false;
     Bucket &bucket = bucketFor(key, now, &shared);
-    refill(bucket, now);
-    if (replyBytes <= requestBytes || bucket.bytes >= replyBytes) {
+    refill(bucket, now, kBytesPerSecond, kBurstBytes);
+    if (replyBytes <= requestBytes) {
         bucket.bytes = std::max<qint64>(0, bucket.bytes - replyBytes);
         return true;
     }
+    if (bucket.bytes < replyBytes) {
+        return drop(bucket, now, shared ? Whom::NewSources : Whom::Source, key);
+    }
+    refill(m_total, now, kTotalBytesPerSecond, kTotalBurstBytes);
+    if (m_total.bytes < replyBytes) {
+        ++bucket.dropped;
+        return drop(m_total, now, Whom::AllSources, key);
+    }
+    bucket.bytes -= replyBytes;
+    m_total.bytes -= replyBytes;
+    return true;
+}
+
+bool ReplyBudget::drop(Bucket &bucket, qint64 now, Whom whom, const QHostAddress &key)
+{
     ++m_dropped;
     ++bucket.dropped;
     ++bucket.droppedSinceLog;
     if (bucket.loggedMs < 0 || now - bucket.loggedMs >= kLogIntervalMs) {
+        const QString name = whom == Whom::Source ? key.toString()
+            : whom == Whom::NewSources ? QStringLiteral("new sources beyond %1").arg(kMaxSources)
+                                       : QStringLiteral("all sources together");
         qWarning().noquote()
             << QStringLiteral("Network command server: replies to %1 exceed %2 bytes a second; "
                               "%3 dropped since the last report")
-                   .arg(shared ? QStringLiteral("new sources beyond %1").arg(kMaxSources)
-                               : key.toString())
-                   .arg(kBytesPerSecond)
+                   .arg(name)
+                   .arg(whom == Whom::AllSources ? kTotalBytesPerSecond : kBytesPerSecond)
                    .arg(bucket.droppedSinceLog);
         bucket.loggedMs = now;
         bucket.droppedSinceLog = 0;

@@ -12,8 +12,10 @@
 // goes (it amplifies nothing); a larger one goes only while the bucket holds
 // it, else it is dropped and counted, with one log line per source and
 // minute. The table of sources is bounded: sources beyond kMaxSources share
-// one bucket. Lives on the server's reader thread, owned by UdpCommandReader;
-// not thread-safe.
+// one bucket. A source whose bucket refilled is forgotten, so forged senders
+// by the thousand would each start full: one more bucket (kTotalBytesPerSecond)
+// bounds the larger-than-request replies of all sources together. Lives on
+// the server's reader thread, owned by UdpCommandReader; not thread-safe.
 class ReplyBudget
 {
 public:
@@ -21,6 +23,9 @@ public:
     static constexpr qint64 kBurstBytes = 64 * 1024;
     static constexpr int kMaxSources = 1024;
     static constexpr qint64 kLogIntervalMs = 60 * 1000;
+    // Over all sources, counting only replies larger than their request.
+    static constexpr qint64 kTotalBytesPerSecond = 1024 * 1024;
+    static constexpr qint64 kTotalBurstBytes = 256 * 1024;
 
     // Milliseconds of a steady clock; tests give their own.
     using Clock = std::function<qint64()>;
@@ -32,6 +37,8 @@ public:
     bool allow(const QHostAddress &source, qint64 replyBytes, qint64 requestBytes);
 
     qint64 dropped() const { return m_dropped; }
+    // Dropped because all sources together were over their total.
+    qint64 droppedOverTotal() const { return m_total.dropped; }
     qint64 droppedFor(const QHostAddress &source) const;
     int sourceCount() const { return int(m_sources.size()); }
     void clear();
@@ -48,12 +55,16 @@ private:
 
     static QHostAddress keyOf(const QHostAddress &source);
     Bucket &bucketFor(const QHostAddress &key, qint64 now, bool *shared);
-    void refill(Bucket &bucket, qint64 now) const;
+    static void refill(Bucket &bucket, qint64 now, qint64 bytesPerSecond, qint64 burstBytes);
+    enum class Whom { Source, NewSources, AllSources };
+    // Counts a dropped reply against bucket; false, for allow() to return.
+    bool drop(Bucket &bucket, qint64 now, Whom whom, const QHostAddress &key);
     void forgetRefilled(qint64 now);
 
     Clock m_clock;
     QHash<QHostAddress, Bucket> m_sources;
     Bucket m_overflow;
+    Bucket m_total;
     qint64 m_lastSweepMs = -1;
     qint64 m_dropped = 0;
 };

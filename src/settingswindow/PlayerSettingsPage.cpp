@@ -190,7 +190,7 @@ void PlayerSettingsPage::setLoudnessAnalysisProgress(
     m_ui->loudnessAnalysisProgressBar->setValue(
         std::clamp(measuredTotal, 0, std::max(libraryTotal, 0)));
     m_ui->loudnessAnalysisStatsLabel->setText(
-        tr("%1 of %2 tracks analyzed").arg(measuredTotal).arg(libraryTotal));
+        tr("%1 of %n track(s) analyzed", nullptr, libraryTotal).arg(measuredTotal));
 }
 
 void PlayerSettingsPage::refreshLoudnessStats()
@@ -203,7 +203,7 @@ void PlayerSettingsPage::refreshLoudnessStats()
         total = library->trackCount();
     }
     m_ui->loudnessAnalysisStatsLabel->setText(
-        tr("%1 of %2 tracks analyzed").arg(measured).arg(total));
+        tr("%1 of %n track(s) analyzed", nullptr, total).arg(measured));
 }
 
 void PlayerSettingsPage::setLoadedTracksNeedCueUpdate(bool needed)
@@ -273,12 +273,13 @@ void PlayerSettingsPage::refreshLibraryStats()
         const QChar nbsp(0x00A0);
         const QString size = formatSize(
             library->storeSizeBytes(), nbsp + tr("KB"), nbsp + tr("MB"), nbsp + tr("GB"));
-        m_ui->libraryStatsLabel->setText(referenced == 0
-                ? tr("%1 tracks. Copied files: %2").arg(tracks).arg(size)
-                : tr("%1 tracks, %2 of them played from their original location. Copied files: %3")
-                      .arg(tracks)
-                      .arg(referenced)
-                      .arg(size));
+        // Each count has a sentence of its own, so each gets its own plural.
+        QString text = tr("%n track(s).", nullptr, tracks);
+        if (referenced > 0)
+            text += QLatin1Char(' ')
+                + tr("%n of them played from their original location.", nullptr, referenced);
+        m_ui->libraryStatsLabel->setText(
+            text + QLatin1Char(' ') + tr("Copied files: %1").arg(size));
     } else {
         m_ui->libraryStatsLabel->setText(tr("No library created yet"));
     }

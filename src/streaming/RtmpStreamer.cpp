@@ -393,9 +393,9 @@ Streamer::Error RtmpStreamer::startStream()
     }
     if (m_sampleRate <= 0 || m_sampleRate > 384000 || m_channelCount < 1 || m_channelCount > 8) {
         return failSetup(method,
-            tr("The station's audio (%1 Hz, %2 channels) cannot be sent over RTMP.")
-                .arg(m_sampleRate)
-                .arg(m_channelCount),
+            tr("The station's audio (%1 Hz, %n channel(s)) cannot be sent over RTMP.", nullptr,
+                m_channelCount)
+                .arg(m_sampleRate),
             AVERROR(EINVAL));
     }
     const int fps = effectiveFps(m_fps);

@@ -193,6 +193,7 @@ void UpdateManager::showUpdateDialog(
     auto *changes = new QPlainTextEdit(&dialog);
     changes->setObjectName(QStringLiteral("changesText"));
     changes->setReadOnly(true);
+    changes->setTabChangesFocus(true);
     changes->setMaximumHeight(200);
     changes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     changes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -11,8 +11,10 @@
 #include "library/LibraryManager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLocale>
 #include <QPushButton>
 #include <QThreadPool>
 
@@ -53,7 +55,7 @@ TrackPropertiesDialog::TrackPropertiesDialog(const TrackPropertiesData &data, QW
     m_ui->bitDepthValueLabel->setText(
         data.bitDepth > 0 ? QString::number(data.bitDepth) + QStringLiteral(" bit") : QString());
     m_ui->fileSizeValueLabel->setText(fileSizeText(data.fileSize));
-    m_ui->dateAddedValueLabel->setText(data.dateAdded);
+    m_ui->dateAddedValueLabel->setText(dateAddedText(data.dateAdded));
     m_ui->pathValueLabel->setText(Util::toDisplayPath(data.filePath));
     m_ui->storageValueLabel->setText(data.isUrl ? tr("Web URL")
             : data.isReferenced                 ? tr("Played from original location")
@@ -148,6 +150,21 @@ QString TrackPropertiesDialog::durationText(double seconds)
         .arg(whole / 3600)
         .arg((whole % 3600) / 60, 2, 10, zero)
         .arg(whole % 60, 2, 10, zero);
+}
+
+QString TrackPropertiesDialog::dateAddedText(const QString &stored)
+{
+    QString iso = stored.trimmed();
+    // Older libraries wrote "yyyy-MM-dd hh:mm:ss".
+    if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
+        iso[10] = QLatin1Char('T');
+    QDateTime when = QDateTime::fromString(iso, Qt::ISODate);
+    if (!when.isValid() || iso.size() <= 10)
+        return stored;
+    // The library writes UTC; a time without an offset is UTC too.
+    if (when.timeSpec() == Qt::LocalTime)
+        when = QDateTime(when.date(), when.time(), Qt::UTC);
+    return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString TrackPropertiesDialog::fileSizeText(qint64 bytes)

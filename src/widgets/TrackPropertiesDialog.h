@@ -79,6 +79,10 @@ public:
 
     static QString durationText(double seconds);
     static QString fileSizeText(qint64 bytes);
+    // The stored date (ISO 8601, UTC when it names no offset) as the user's
+    // locale writes a date and time, in local time; a text that is no date
+    // stays as it is.
+    static QString dateAddedText(const QString &stored);
     static QString cuePositionText(double seconds);
     static QString integratedLoudnessText(bool measured, double lufs);
     static QString truePeakText(bool measured, double dbtp);

@@ -59,6 +59,7 @@ public:
     }
     bool finish(int ms = 15000) { return m_process.waitForFinished(ms); }
     int exitCode() const { return m_process.exitCode(); }
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     bool running() const { return m_process.state() == QProcess::Running; }
     void kill()
     {
@@ -88,11 +89,17 @@ void versionAndHelp_data()
 
 void checkHelpText(const QString &out)
 {
+    // The toolkit wraps the descriptions at 80 columns.
+    const QString flowing = out.simplified();
     for (const char *line : {"-v, --version", "-h, --help", "Displays this help.", "-c, --config <configFile>",
                              "-d, --directory <instanceDirectory>", "-n, --new-config",
-                             "Start with a new configuration file", "--relaunch"})
-        QVERIFY2(out.contains(line), line);
+                             "Start with a new configuration file; the current one is kept beside it as a backup"})
+        QVERIFY2(flowing.contains(line), line);
+    // What the program passes to itself is not offered to the user.
+    QVERIFY2(!out.contains("relaunch"), qPrintable(out));
 }
+
+const QStringList kNoDisplay {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
 
 // Always written: the first level change is announced at critical level.
 const char *kReadyLine = "Setting log level to";
@@ -121,6 +128,7 @@ private slots:
         QVERIFY(run.finish());
         QVERIFY2(run.exitCode() == 0, qPrintable(run.err()));
         QCOMPARE(run.out(), QString("ORVIX 1.5.0\n"));
+        QCOMPARE(run.err(), QString());
     }
 
     void help_data() { versionAndHelp_data(); }
@@ -132,6 +140,7 @@ private slots:
             QVERIFY(run.finish());
             QVERIFY2(run.exitCode() == 0, qPrintable(run.err()));
             checkHelpText(run.out());
+            QCOMPARE(run.err(), QString());
         }
     }
     void refusedCommandLines_data()
@@ -154,6 +163,61 @@ private slots:
         QVERIFY(run.finish());
         QCOMPARE(run.exitCode(), 1);
         QVERIFY2(run.err().contains(message), qPrintable(run.err()));
+        QVERIFY(!QFileInfo::exists(home() + "/D"));
+    }
+
+    // A wrong command line is answered by one line and nothing before it, with
+    // a display or without one; a start that needs a window and cannot have
+    // one says so in one line. Never a signal, nothing made on disk.
+    void oneLineAndNoSignal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("unset");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("line");
+        const QStringList none;
+        QTest::newRow("unknown option, offscreen") << QStringList {"--bogus"} << none << ""
+                                                   << "ORVIX: Unknown option 'bogus'.";
+        QTest::newRow("unknown option, no display") << QStringList {"--bogus"} << kNoDisplay << ""
+                                                    << "ORVIX: Unknown option 'bogus'.";
+        QTest::newRow("missing value, no display") << QStringList {"-d"} << kNoDisplay << ""
+                                                   << "ORVIX: Missing value after '-d'.";
+        QTest::newRow("-c with -d, no display") << QStringList {"-c", "a.ini", "-d", "@HOME@/D"} << kNoDisplay << ""
+                                                << "ORVIX: -c and -d are mutually exclusive. Pick one.";
+        QTest::newRow("instance, no display")
+            << QStringList {"-d", "@HOME@/D"} << kNoDisplay << ""
+            << "ORVIX: no display to show the window on (DISPLAY is not set). Start ORVIX in a "
+               "desktop session, or set DISPLAY or QT_QPA_PLATFORM.";
+        QTest::newRow("X11 asked, no display")
+            << QStringList {"-n"} << QStringList {"DISPLAY", "WAYLAND_DISPLAY"} << "" << "@NO DISPLAY@";
+        // A display that no server answers: the platform plug-in itself fails.
+        QTest::newRow("display nobody answers")
+            << QStringList {"-d", "@HOME@/D"} << QStringList {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"} << ":4093"
+            << "ORVIX: cannot open a window on display :4093 (could not connect to display :4093)";
+    }
+    void oneLineAndNoSignal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, unset);
+        QFETCH(QString, display);
+        QFETCH(QString, line);
+        args.replaceInStrings("@HOME@", home());
+        QMap<QString, QString> env;
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        if (QByteArray(QTest::currentDataTag()) == "X11 asked, no display")
+            env.insert("QT_QPA_PLATFORM", "xcb");
+        OrvixRun run(home(), args, env, unset);
+        QVERIFY(run.finish());
+        QVERIFY(!run.crashed());
+        QCOMPARE(run.exitCode(), 1);
+        const QString err = run.err();
+        QCOMPARE(err.count('\n'), 1);
+        if (line == "@NO DISPLAY@")
+            QVERIFY2(err.startsWith("ORVIX: no display to show the window on"), qPrintable(err));
+        else
+            QCOMPARE(err, line + "\n");
+        QCOMPARE(run.out(), QString());
         QVERIFY(!QFileInfo::exists(home() + "/D"));
     }
 

@@ -22,6 +22,32 @@ class TestStartupOptions : public QObject
     Q_OBJECT
 
 private slots:
+    // The toolkit takes its own options from the command line; the program's
+    // parser must not call them unknown.
+    void toolkitOptionsAreLeftToTheToolkit_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("platform with its value") << QStringList {"orvix", "-platform", "offscreen", "-n"}
+                                                 << QStringList {"orvix", "-n"};
+        QTest::newRow("double dash and equals") << QStringList {"orvix", "--style=Fusion", "--platform", "xcb"}
+                                                << QStringList {"orvix"};
+        QTest::newRow("flags alone") << QStringList {"orvix", "-reverse", "-d", "D", "-sync"}
+                                     << QStringList {"orvix", "-d", "D"};
+        QTest::newRow("a value that looks like one stays") << QStringList {"orvix", "-d", "-style", "-n"}
+                                                           << QStringList {"orvix", "-d", "-style", "-n"};
+        QTest::newRow("unknown ones stay for the parser") << QStringList {"orvix", "--bogus", "-style"}
+                                                          << QStringList {"orvix", "--bogus", "-style"};
+        QTest::newRow("program name kept") << QStringList {"-reverse"} << QStringList {"-reverse"};
+        QTest::newRow("after --") << QStringList {"orvix", "--", "-reverse"} << QStringList {"orvix", "--", "-reverse"};
+    }
+    void toolkitOptionsAreLeftToTheToolkit()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, left);
+        QCOMPARE(StartupOptions::withoutToolkitOptions(args), left);
+    }
+
     void scan_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,6 +18,7 @@ private slots:
     void formHasItsTitleAndReadOnlyNamedText();
     void groupsAndEntriesAreInOrderWithTheirSources();
     void everyLicenseTextIsBesideTheBinFolder();
+    void theDialogNamesTheRealFolderAndOpensIt();
     void closeHidesAndTheSameDialogShowsAgain();
 };
 
@@ -153,6 +155,35 @@ void TestLicensesWindow::everyLicenseTextIsBesideTheBinFolder()
         const QFileInfo text(folder.filePath(name + QStringLiteral(".txt")));
         QVERIFY2(text.isFile() && text.size() > 200, qPrintable(text.filePath()));
     }
+}
+
+void TestLicensesWindow::theDialogNamesTheRealFolderAndOpensIt()
+{
+    QWidget parent;
+    LicensesWindow window(&parent);
+    QStringList opened;
+    window.setFolderOpener([&opened](const QString &folder) {
+        opened << folder;
+        return true;
+    });
+    const QString folder = LicensesWindow::licenseFolder();
+    // Absolute and without "..": the folder as a file manager shows it.
+    QVERIFY2(QDir::isAbsolutePath(folder) && !folder.contains(QStringLiteral("..")), qPrintable(folder));
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(),
+        QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/licenses/ORVIX"))
+            .canonicalFilePath());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Qt6.txt")));
+    window.show();
+    auto *label = window.findChild<QLabel *>(QStringLiteral("licenseFolderLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("License texts: ") + QDir::toNativeSeparators(folder));
+    auto *open = window.findChild<QPushButton *>(QStringLiteral("openLicenseFolderButton"));
+    QVERIFY(open);
+    QVERIFY(open->isEnabled());
+    QCOMPARE(open->text(), QStringLiteral("&Open License Folder"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(opened, QStringList { folder });
+    window.hide();
 }
 
 void TestLicensesWindow::closeHidesAndTheSameDialogShowsAgain()

@@ -1,4 +1,5 @@
 #include "FakeAudioBackend.h"
+#include "foundation/Translations.h"
 #include "FakeMidiBackend.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
@@ -150,6 +151,8 @@ private:
 
 void TestMainWindowActions::initTestCase()
 {
+    // The program's English: its plural forms ("1 track", "2 tracks").
+    Translations::install(*QCoreApplication::instance(), QStringLiteral("en"));
     DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
     DeviceSetup::setAudioBackend(&m_audio);

@@ -1,4 +1,5 @@
 #include "FakeAudioBackend.h"
+#include "foundation/Translations.h"
 #include "FakeMidiBackend.h"
 #include "MediaProbe.h"
 #include "MessageCapture.h"
@@ -196,6 +197,8 @@ private:
 
 void TestMainWindowRecording::initTestCase()
 {
+    // The program's English: its plural forms ("1 track", "2 tracks").
+    Translations::install(*QCoreApplication::instance(), QStringLiteral("en"));
     DeviceSetup::setMidiBackend(&m_midi);
     // As in a real home: the trash goes below the data folder.
     QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
@@ -1204,7 +1207,7 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
         ModalAnswerer answerer({ QStringLiteral("OK") });
         emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Recordings Clean Up") });
-        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 2 recording(s) to the trash.") });
+        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 2 recordings to the trash.") });
     }
     // The trash of the test's own HOME.
     const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -1224,7 +1227,7 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
     {
         ModalAnswerer answerer({ QStringLiteral("OK") });
         emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
-        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 1 recording(s) to the trash.") });
+        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 1 recording to the trash.") });
     }
     QVERIFY(trash.exists(QStringLiteral("20250102.mp3")));
     QVERIFY(folder.exists(QStringLiteral("mysong.mp3")));
@@ -1303,7 +1306,7 @@ void TestMainWindowRecording::cleanUpWithoutATrashLeavesTheFilesAndSaysSo()
     else
         qputenv("XDG_DATA_HOME", previousData);
 
-    QCOMPARE(texts, QStringList { QStringLiteral("Failed to move 1 recording(s) to the trash.") });
+    QCOMPARE(texts, QStringList { QStringLiteral("Failed to move 1 recording to the trash.") });
     QVERIFY(folder.exists(QStringLiteral("rec_20250101.mp3")));
     QVERIFY2(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(),
              qPrintable(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ')));

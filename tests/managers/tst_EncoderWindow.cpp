@@ -118,8 +118,8 @@ void TestEncoderWindow::fieldsAreNamedByTheirLabels_data()
     QTest::newRow("mp3QualityComboBox") << QStringLiteral("Encoding Quality");
     QTest::newRow("mp3StereoModeComboBox") << QStringLiteral("Stereo Mode");
     QTest::newRow("mp3VBRQualityComboBox") << QStringLiteral("VBR quality");
-    QTest::newRow("mp3VBRMinBitRateComboBox") << QStringLiteral("Min . Bit Rate");
-    QTest::newRow("mp3VBRMaxBitRateComboBox") << QStringLiteral("Max . Bit Rate");
+    QTest::newRow("mp3VBRMinBitRateComboBox") << QStringLiteral("Minimum Bit Rate");
+    QTest::newRow("mp3VBRMaxBitRateComboBox") << QStringLiteral("Maximum Bit Rate");
     QTest::newRow("mp3LowPassFrequencyLineEdit") << QStringLiteral("Lowpass frequency in kHz");
     QTest::newRow("mp3LowPassWidthLineEdit") << QStringLiteral("Lowpass width in kHz");
     QTest::newRow("mp3HighPassFrequencyLineEdit") << QStringLiteral("Highpass frequency in kHz");

@@ -155,7 +155,7 @@ private slots:
             QStringLiteral("440"), QStringLiteral("pad"), QStringLiteral("1"),
             QStringLiteral("1") }));
 
-        // "Show in Explorer": no session bus, and a folder opener that writes
+        // "Show in File Manager": no session bus, and a folder opener that writes
         // its arguments, NUL-separated, where the test reads them.
         const QString bin = m_dir.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
@@ -201,11 +201,11 @@ private slots:
         const std::unique_ptr<QMenu> present(w.trackActions()->createLibraryRowMenu(hereRow));
         QCOMPARE(actionTexts(present.get(), true),
             QStringList({ "Load to Deck A", "Load to Deck B", "Load to Sound Board", "-",
-                "Add to Show List", "-", "Track Properties...", "Show in Explorer", "-",
+                "Add to Show List", "-", "Track Properties...", "Show in File Manager", "-",
                 "Remove from Library" }));
         const std::unique_ptr<QMenu> missing(w.trackActions()->createLibraryRowMenu(1 - hereRow));
         QVERIFY(actionTexts(missing.get(), true).contains("Locate File..."));
-        QVERIFY(!actionTexts(missing.get(), true).contains("Show in Explorer"));
+        QVERIFY(!actionTexts(missing.get(), true).contains("Show in File Manager"));
         QVERIFY(!w.trackActions()->createLibraryRowMenu(2));
 
         // "Add to Show List": the selected rows in ascending order, else the clicked one.

@@ -17,6 +17,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -99,6 +102,7 @@ private slots:
     void invalidModeBindsNothing();
     void aFloodingSourceGetsItsBudgetAndOthersTheirAnswers_data();
     void aFloodingSourceGetsItsBudgetAndOthersTheirAnswers();
+    void manyForgedSourcesDrawAtMostTheTotal();
 
 private:
     UdpCommandSender m_sender;
@@ -466,6 +470,80 @@ void TestNetworkCommandServer::aFloodingSourceGetsItsBudgetAndOthersTheirAnswers
         QVERIFY2(floodBytes > budget, qPrintable(QString::number(floodBytes)));
         QCOMPARE(rig.server.droppedReplies(), 0);
     }
+}
+
+// 1,024 sources (127.0.a.b, all of them loopback) each asking for the status
+// 16 times a second. The budget's clock moves one sixteenth of a second once
+// every source has had its answer or its drop, so the run is not paced by
+// the machine.
+void TestNetworkCommandServer::manyForgedSourcesDrawAtMostTheTotal()
+{
+    Rig rig;
+    std::atomic<qint64> now { 0 };
+    rig.server.setReplyClock([&now] { return now.load(); });
+    MessageCapture log;
+    QVERIFY(rig.server.start(quint16(freeUdpPort()), QStringLiteral("Network")));
+    const quint16 port = rig.server.boundPort();
+    constexpr int kSources = 1024;
+    constexpr int kPerSecond = 16;
+    // Two seconds: the burst, then one second at the total's rate.
+    constexpr int kSeconds = 2;
+    constexpr int kBatch = 64;
+
+    std::atomic<bool> done { false };
+    QString failure;
+    QList<qint64> bytesPerSecond(kSeconds, 0);
+    std::thread forger([&] {
+        std::vector<std::unique_ptr<QUdpSocket>> sockets;
+        for (int i = 0; i < kSources && failure.isEmpty(); ++i) {
+            auto socket = std::make_unique<QUdpSocket>();
+            const QHostAddress address(quint32((127u << 24) | (quint32(1 + i / 250) << 8) | quint32(1 + i % 250)));
+            if (!socket->bind(address, 0))
+                failure = QStringLiteral("cannot bind ") + address.toString();
+            sockets.push_back(std::move(socket));
+        }
+        for (int round = 0; round < kSeconds * kPerSecond && failure.isEmpty(); ++round) {
+            now.store(qint64(round) * 1000 / kPerSecond);
+            for (int first = 0; first < kSources && failure.isEmpty(); first += kBatch) {
+                const qint64 droppedBefore = rig.server.droppedReplies();
+                for (int i = first; i < first + kBatch; ++i)
+                    sockets[size_t(i)]->writeDatagram("GET STATUS", QHostAddress::LocalHost, port);
+                int answered = 0;
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (answered + int(rig.server.droppedReplies() - droppedBefore) < kBatch) {
+                    if (std::chrono::steady_clock::now() > deadline) {
+                        failure = QStringLiteral("round %1 not answered").arg(round);
+                        break;
+                    }
+                    for (int i = first; i < first + kBatch; ++i) {
+                        QUdpSocket &socket = *sockets[size_t(i)];
+                        while (socket.hasPendingDatagrams()) {
+                            bytesPerSecond[round / kPerSecond]
+                                += qMax<qint64>(0, socket.pendingDatagramSize());
+                            socket.readDatagram(nullptr, 0);
+                            ++answered;
+                        }
+                    }
+                    std::this_thread::yield();
+                }
+            }
+        }
+        done = true;
+    });
+    // The router answers on this thread.
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 120000);
+    forger.join();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    const qint64 total = std::accumulate(bytesPerSecond.cbegin(), bytesPerSecond.cend(), qint64(0));
+    qInfo() << "1,024 sources drew" << bytesPerSecond << "bytes a second";
+    QVERIFY2(total <= ReplyBudget::kTotalBurstBytes + ReplyBudget::kTotalBytesPerSecond * kSeconds,
+        qPrintable(QString::number(total)));
+    for (int second = 1; second < kSeconds; ++second)
+        QVERIFY2(bytesPerSecond.at(second) < ReplyBudget::kTotalBytesPerSecond + kStatusBytes,
+            qPrintable(QString::number(bytesPerSecond.at(second))));
+    QVERIFY2(total >= ReplyBudget::kTotalBytesPerSecond * (kSeconds - 1), qPrintable(QString::number(total)));
+    QCOMPARE(log.countContaining("replies to all sources together exceed"), 1);
 }
 
 ORVIX_TEST_MAIN(TestNetworkCommandServer)

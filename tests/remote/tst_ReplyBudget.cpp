@@ -1,6 +1,7 @@
 // The per-source reply budget of the UDP command server on a clock the test
 // moves: what one source may receive, replies that amplify nothing, the log
-// pace, and a table that forged senders cannot grow without bound.
+// pace, a table that forged senders cannot grow without bound, and the total
+// that many forged senders share.
 
 #include "remote/ReplyBudget.h"
 
@@ -8,6 +9,8 @@
 #include "TestGuard.h"
 
 #include <QtTest>
+
+#include <numeric>
 
 namespace {
 
@@ -124,19 +127,18 @@ private slots:
         ReplyBudget budget(clock());
         MessageCapture log;
         // 100,000 senders in one second, each with one big reply.
-        qint64 sentToNew = 0;
+        qint64 sent = 0;
         for (quint32 n = 0; n < 100000; ++n) {
             if (n % 100 == 0)
                 ++m_now;
-            const bool sent = budget.allow(v4(n), kStatus, kRequest);
-            if (n >= quint32(ReplyBudget::kMaxSources))
-                sentToNew += sent ? kStatus : 0;
+            sent += budget.allow(v4(n), kStatus, kRequest) ? kStatus : 0;
         }
         QCOMPARE(budget.sourceCount(), ReplyBudget::kMaxSources);
-        // Those beyond the table share one bucket.
-        QVERIFY2(sentToNew <= ReplyBudget::kBurstBytes + ReplyBudget::kBytesPerSecond,
-            qPrintable(QString::number(sentToNew)));
-        QCOMPARE(log.countContaining("new sources beyond 1024"), 1);
+        // A table entry each would give every one its own burst: the total
+        // holds them all to one second of its rate and its burst.
+        QVERIFY2(sent <= ReplyBudget::kTotalBurstBytes + ReplyBudget::kTotalBytesPerSecond,
+            qPrintable(QString::number(sent)));
+        QCOMPARE(log.countContaining("replies to all sources together exceed"), 1);
 
         // Once the known ones are idle they make room for real ones again.
         m_now += 2000;
@@ -144,6 +146,72 @@ private slots:
         QVERIFY(budget.sourceCount() <= ReplyBudget::kMaxSources);
         QCOMPARE(budget.droppedFor(QHostAddress("192.0.2.1")), 0);
         QVERIFY(budget.allow(QHostAddress("192.0.2.1"), kStatus, kRequest));
+    }
+
+    // Forged senders, each asking for a status document at a steady pace: the
+    // clock moves through the seconds in even steps, every source sending once
+    // a step.
+    void manyForgedSourcesShareTheTotal_data()
+    {
+        QTest::addColumn<int>("sources");
+        QTest::addColumn<int>("perSecond");
+        QTest::newRow("1,024 sources at 16 a second") << 1024 << 16;
+        QTest::newRow("4,096 sources at 4 a second") << 4096 << 4;
+        QTest::newRow("64 sources at 200 a second") << 64 << 200;
+    }
+    void manyForgedSourcesShareTheTotal()
+    {
+        QFETCH(int, sources);
+        QFETCH(int, perSecond);
+        constexpr int kSeconds = 10;
+        ReplyBudget budget(clock());
+        MessageCapture log;
+        const qint64 start = m_now;
+        QList<qint64> perSecondSent(kSeconds, 0);
+        for (int step = 0; step < kSeconds * perSecond; ++step) {
+            m_now = start + qint64(step) * 1000 / perSecond;
+            for (int n = 0; n < sources; ++n) {
+                if (budget.allow(v4(quint32(n)), kStatus, kRequest))
+                    perSecondSent[int((m_now - start) / 1000)] += kStatus;
+            }
+        }
+        const qint64 sent = std::accumulate(perSecondSent.cbegin(), perSecondSent.cend(), qint64(0));
+        QVERIFY2(sent <= ReplyBudget::kTotalBurstBytes + ReplyBudget::kTotalBytesPerSecond * kSeconds,
+            qPrintable(QString::number(sent)));
+        // After the first second's burst no second holds more than the rate
+        // (and the rest of the burst, less than one reply, carried over).
+        for (int second = 1; second < kSeconds; ++second)
+            QVERIFY2(perSecondSent.at(second) < ReplyBudget::kTotalBytesPerSecond + kStatus,
+                qPrintable(QStringLiteral("second %1: %2").arg(second).arg(perSecondSent.at(second))));
+        // The total is what limits here, and it is handed out, not wasted.
+        QVERIFY2(sent >= ReplyBudget::kTotalBytesPerSecond * (kSeconds - 1),
+            qPrintable(QString::number(sent)));
+        QVERIFY(budget.droppedOverTotal() > 0);
+        QCOMPARE(log.countContaining("replies to all sources together exceed 1048576"), 1);
+
+        // Replies no larger than their request still go to everyone.
+        for (int n = 0; n < sources; ++n)
+            QVERIFY(budget.allow(v4(quint32(n)), 4, kRequest));
+    }
+
+    void aDropOverTheTotalCostsTheSourceNothing()
+    {
+        ReplyBudget budget(clock());
+        // Spend the total through many sources within one millisecond.
+        quint32 n = 0;
+        while (budget.allow(v4(n), kStatus, kRequest))
+            ++n;
+        QCOMPARE(qint64(n), ReplyBudget::kTotalBurstBytes / kStatus);
+        // The first one refused.
+        const QHostAddress late = v4(n);
+        QCOMPARE(budget.droppedFor(late), 1);
+        QCOMPARE(budget.droppedOverTotal(), 1);
+        // Once the total has refilled, the late source has its whole burst.
+        m_now += 1000;
+        qint64 sent = 0;
+        while (budget.allow(late, kStatus, kRequest))
+            sent += kStatus;
+        QCOMPARE(sent, ReplyBudget::kBurstBytes / kStatus * kStatus);
     }
 };
 

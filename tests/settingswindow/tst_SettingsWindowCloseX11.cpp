@@ -10,13 +10,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // The settings window closed by the window manager (Alt+F4 under openbox)
-// while the cursor is still in a field: the file holds what was typed.
+// while the cursor is still in a field: the file holds what was typed. And
+// Tab, typed for real, leaves a multi-line field instead of writing into it.
 namespace {
 
 QByteArray g_display;
@@ -109,6 +111,45 @@ private slots:
 
         QSettings ini(iniPath(), QSettings::IniFormat);
         QCOMPARE(ini.value(key).toString(), expected);
+    }
+
+    // Tab and Shift+Tab leave the mail message and come back, typed as a user
+    // types them; the message saved on Alt+F4 holds no tab character.
+    void tabLeavesTheMailMessageAndWritesNoTab()
+    {
+        QWidget parent;
+        SettingsWindow window(&parent);
+        window.setSettingsWidgets();
+        window.setCurrentPage(SettingsWindow::NotificationsPage);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *message = window.findChild<QPlainTextEdit *>(QStringLiteral("messagePlainTextEdit"));
+        QVERIFY(message);
+        message->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(message->hasFocus());
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a") }));
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"),
+            QStringLiteral("20"), QStringLiteral("On air") }));
+        QTRY_COMPARE(message->toPlainText(), QStringLiteral("On air"));
+
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
+        QTRY_VERIFY(!message->hasFocus());
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(window.isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("shift+Tab") }));
+        QTRY_VERIFY(message->hasFocus());
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("shift+Tab") }));
+        QTRY_VERIFY(!message->hasFocus());
+        QCOMPARE(message->toPlainText(), QStringLiteral("On air"));
+
+        QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") }));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        const QString saved = ini.value(QStringLiteral("NotificationSettings/mailBody")).toString();
+        QCOMPARE(saved, QStringLiteral("On air"));
+        QVERIFY(!saved.contains(QLatin1Char('\t')));
     }
 };
 

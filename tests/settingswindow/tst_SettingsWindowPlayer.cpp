@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "foundation/Translations.h"
 #include "TestGuard.h"
 
 #include "foundation/Util.h"
@@ -93,6 +94,8 @@ private:
 
 void TestSettingsWindowPlayer::initTestCase()
 {
+    // The program's English: its plural forms ("1 track", "2 tracks").
+    Translations::install(*QCoreApplication::instance(), QStringLiteral("en"));
     QVERIFY(m_dir.isValid());
     // The default library folder lies under the music folder: keep it in here.
     m_home = m_dir.filePath(QStringLiteral("home"));
@@ -121,11 +124,21 @@ void TestSettingsWindowPlayer::statisticsFollowTheLibrary_data()
     const QString nbsp(QChar(0x00A0));
     // 6 copied files of 256 KiB are 1.5 MiB.
     QTest::newRow("long form") << 6 << 4 << qint64(262144)
-                               << "10 tracks, 4 of them played from their original location. "
+                               << "10 tracks. 4 of them play from their original location. "
                                   "Copied files: 1.5"
             + nbsp + "MB";
+    QTest::newRow("one of them referenced") << 6 << 1 << qint64(262144)
+                               << "7 tracks. 1 of them plays from its original location. "
+                                  "Copied files: 1.5"
+            + nbsp + "MB";
+    QTest::newRow("one track, referenced") << 0 << 1 << qint64(0)
+                               << "1 track. 1 of them plays from its original location. "
+                                  "Copied files: 0.0"
+            + nbsp + "KB";
     QTest::newRow("short form") << 2 << 0 << qint64(262144)
                                 << "2 tracks. Copied files: 512.0" + nbsp + "KB";
+    QTest::newRow("one track") << 1 << 0 << qint64(262144)
+                                << "1 track. Copied files: 256.0" + nbsp + "KB";
     QTest::newRow("gigabytes") << 3 << 0 << qint64(1073741824)
                                << "3 tracks. Copied files: 3.0" + nbsp + "GB";
 }
@@ -145,7 +158,10 @@ void TestSettingsWindowPlayer::statisticsFollowTheLibrary()
     window.setSettingsWidgets();
     QCOMPARE(child<QLabel>(window, "libraryStatsLabel")->text(), expected);
     QCOMPARE(child<QLabel>(window, "loudnessAnalysisStatsLabel")->text(),
-        QStringLiteral("%1 of %2 tracks analyzed").arg(copied).arg(copied + referenced));
+        QStringLiteral("%1 of %2 %3 analyzed")
+            .arg(copied)
+            .arg(copied + referenced)
+            .arg(copied + referenced == 1 ? QStringLiteral("track") : QStringLiteral("tracks")));
 
     // An empty folder holds no library until one is opened there.
     LibraryManager::instance()->close();
@@ -337,7 +353,7 @@ void TestSettingsWindowPlayer::cleanUpRemovesOnlyUnusedStoreFiles()
     }
     ModalAnswerer answerer({ QStringLiteral("&Yes"), QStringLiteral("OK") });
     child<QPushButton>(window, "libraryCleanUpButton")->click();
-    QCOMPARE(answerer.texts.value(1), QStringLiteral("Removed 3 orphaned file(s), freed 2.0 KB."));
+    QCOMPARE(answerer.texts.value(1), QStringLiteral("Removed 3 orphaned files, freed 2.0 KB."));
     QCOMPARE(cleaned.count(), 1);
     QProcess find;
     find.start(QStringLiteral("find"), { folder, QStringLiteral("-type"), QStringLiteral("f"),
@@ -414,7 +430,7 @@ void TestSettingsWindowPlayer::analyseButtonCancelsWhileRunning()
     QCOMPARE(button->text(), QStringLiteral("Cancel"));
     window.setLoudnessAnalysisProgress(1, 1, 1, 1);
     QCOMPARE(child<QLabel>(window, "loudnessAnalysisStatsLabel")->text(),
-        QStringLiteral("1 of 1 tracks analyzed"));
+        QStringLiteral("1 of 1 track analyzed"));
     window.setLoudnessAnalysisRunning(false);
     QCOMPARE(button->text(), QStringLiteral("Analyze tracks now"));
     QVERIFY(bar->isHidden());

@@ -3,6 +3,7 @@
 #include "SilentTcpPeer.h"
 #include "TestGuard.h"
 
+#include "foundation/Translations.h"
 #include "streaming/AdtsFrameCutter.h"
 #include "streaming/FfmpegLogCapture.h"
 #include "streaming/RtmpStreamer.h"
@@ -29,6 +30,8 @@ class TestRtmpStreamer : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's English, with its plural forms ("1 channel", "2 channels").
+    void initTestCase() { Translations::install(*QCoreApplication::instance(), QStringLiteral("en")); }
     void urlIsComposedAndShownWithoutSecrets_data();
     void urlIsComposedAndShownWithoutSecrets();
     void cutterFindsWholeFramesOnly_data();

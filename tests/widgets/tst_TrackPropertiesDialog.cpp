@@ -275,13 +275,80 @@ private slots:
         QCOMPARE(labelText(dialog, "channelsValueLabel"), QStringLiteral("2"));
         QCOMPARE(labelText(dialog, "bitDepthValueLabel"), QStringLiteral("24 bit"));
         QCOMPARE(labelText(dialog, "fileSizeValueLabel"), QStringLiteral("1.0 MB"));
-        QCOMPARE(labelText(dialog, "dateAddedValueLabel"), d.dateAdded);
+        QCOMPARE(labelText(dialog, "dateAddedValueLabel"), TrackPropertiesDialog::dateAddedText(d.dateAdded));
         QCOMPARE(labelText(dialog, "pathValueLabel"), d.filePath);
         QCOMPARE(labelText(dialog, "storageValueLabel"), storage);
         QVERIFY(child<QLabel>(dialog, "pathValueLabel")->wordWrap());
         QVERIFY(!child<QLabel>(dialog, "titleValueLabel")->wordWrap());
         QVERIFY(child<QLabel>(dialog, "titleValueLabel")->textInteractionFlags()
             & Qt::TextSelectableByMouse);
+    }
+
+    // The library stores UTC in ISO form; the dialog shows the user's local
+    // time as the user's locale writes it.
+    void dateAddedIsShownInTheUsersLocale_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDateTime>("utc");
+        const QDateTime evening(QDate(2026, 12, 29), QTime(21, 5, 23), Qt::UTC);
+        QTest::newRow("ISO with Z") << "2026-12-29T21:05:23Z" << evening;
+        QTest::newRow("ISO with an offset") << "2026-12-29T23:05:23+02:00" << evening;
+        QTest::newRow("older form, blank between") << "2026-12-29 21:05:23" << evening;
+        QTest::newRow("ISO without zone is UTC") << "2026-12-29T21:05:23" << evening;
+        QTest::newRow("not a date") << "yesterday" << QDateTime();
+        QTest::newRow("a date alone") << "2026-12-29" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void dateAddedIsShownInTheUsersLocale()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QDateTime, utc);
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString shown = TrackPropertiesDialog::dateAddedText(stored);
+        if (!utc.isValid()) {
+            QCOMPARE(shown, stored);
+            return;
+        }
+        QCOMPARE(shown, QLocale(QLocale::German, QLocale::Germany).toString(utc.toLocalTime(), QLocale::ShortFormat));
+        // The German form: day first, no ISO letters.
+        QVERIFY2(shown.contains(QStringLiteral("12.26")) || shown.contains(QStringLiteral("12.2026")),
+            qPrintable(shown));
+        QVERIFY2(!shown.contains(QLatin1Char('T')) && !shown.contains(QLatin1Char('Z')), qPrintable(shown));
+
+        TrackPropertiesData d = fileRecord(QString(), 0.0);
+        d.dateAdded = stored;
+        TrackPropertiesDialog dialog(d);
+        QCOMPARE(labelText(dialog, "dateAddedValueLabel"), shown);
+    }
+
+    // Tab and Shift+Tab leave the comment; the comment gets no tab character.
+    void tabLeavesTheComment()
+    {
+        TrackPropertiesData d = fileRecord(QString(), 0.0);
+        d.comment = QStringLiteral("Live");
+        TrackPropertiesDialog dialog(d);
+        auto *tabs = child<QTabWidget>(dialog, "tabWidget");
+        tabs->setCurrentWidget(child<QWidget>(dialog, "tagsCommentTab"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *comment = child<QPlainTextEdit>(dialog, "commentEdit");
+        QVERIFY(comment->tabChangesFocus());
+        comment->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(comment->hasFocus());
+        comment->moveCursor(QTextCursor::End);
+        QTest::keyClick(comment, Qt::Key_Tab);
+        QVERIFY(!comment->hasFocus());
+        QVERIFY(dialog.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(comment->hasFocus());
+        QTest::keyClick(comment, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!comment->hasFocus());
+        QCOMPARE(comment->toPlainText(), QStringLiteral("Live"));
+        QCOMPARE(dialog.comment(), QStringLiteral("Live"));
     }
 
     void emptyValuesLeaveInfoFieldsEmpty()
