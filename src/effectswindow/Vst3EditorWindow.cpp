@@ -40,6 +40,9 @@ void Vst3EditorWindow::setPluginView(QWidget *view)
         adjustSize();
         // A view that can be made smaller still opens at its own size.
         resize(view->size().expandedTo(minimumSize()));
+        // A view that cannot resize gets a window the user cannot resize either.
+        if (m_pluginHost && !m_pluginHost->isEditorResizable())
+            setFixedSize(size());
     } else {
         resize(400, 300);
     }
