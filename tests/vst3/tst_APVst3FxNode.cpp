@@ -95,6 +95,9 @@ private slots:
     void refusedActivationLeavesOthersRunning();
     void destructionUnloadsEveryPlugin();
     void nodeDeletedOnTheAudioThreadUnloadsCleanly();
+    void releasedPluginsGoOnTheirOwnThread();
+    void pluginsThatCannotRunPassTheDrySound_data();
+    void pluginsThatCannotRunPassTheDrySound();
     void editsWhileAFeederThreadProcesses();
 };
 
@@ -434,6 +437,87 @@ void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
     QVERIFY(probeLog().contains("component.destroyed"));
     QCOMPARE(messages.countContaining("another thread"), 0);
     QCOMPARE(messages.countContaining("Timers cannot"), 0);
+}
+
+void TestAPVst3FxNode::releasedPluginsGoOnTheirOwnThread()
+{
+    // What the audio chain does before a rebuild or the close: the plug-ins
+    // are released on the thread they live on, and the node that the audio
+    // thread deletes later holds none.
+    PlanarSource source(48000, 2, 64);
+    auto *node = new APVst3FxNode;
+    QCOMPARE(node->connectSrcNode(&source, 0, 0), APBaseNode::NoError);
+    node->setConnected(true);
+    node->addPlugin("probe", bundle("OrvixProbe"), QString());
+    node->addPlugin("gain", bundle("OrvixGain"), QString());
+    node->setMasterEnabled(true);
+    source.fill(1.0f);
+    node->inSlot(&source, 0);
+
+    MessageCapture messages;
+    node->releasePlugins();
+    QCOMPARE(node->pluginCount(), 0);
+    QVERIFY(!node->isReady());
+    const QStringList log = probeLog();
+    QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 0"));
+    QVERIFY(log.contains("component.destroyed"));
+    // Blocks after it pass through without touching a plug-in.
+    const int calls = processCalls();
+    source.fill(0.5f);
+    node->inSlot(&source, 0);
+    QCOMPARE(processCalls(), calls);
+    expectBlock(source, 2, [](int) { return 0.5f; }, "released rack");
+
+    node->moveToThread(nullptr);
+    std::thread audio([node] { delete node; });
+    audio.join();
+    QCOMPARE(messages.countContaining("handed to its own thread"), 0);
+}
+
+void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no audio input")
+        << QStringList { "noInputBus" } << int(Vst3PluginHost::NotAnEffect) << false
+        << "it is an instrument, not an effect";
+    QTest::newRow("control voltages only")
+        << QStringList { "controlVoltage" } << int(Vst3PluginHost::NotAnEffect) << false
+        << "its audio ports carry control voltages only";
+    QTest::newRow("four channels only")
+        << QStringList { "refuseBusArrangements", "inChannels=4", "outChannels=4" }
+        << int(Vst3PluginHost::NoError) << true << "it takes more than two channels";
+}
+
+void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(int, result);
+    QFETCH(bool, loaded);
+    QFETCH(QString, problem);
+    for (const QString &s : settings) {
+        const QStringList kv = s.split('=');
+        probeSet(kv.at(0).toUtf8().constData(), kv.size() > 1 ? kv.at(1).toInt() : 1);
+    }
+    Rack r;
+    r.connect();
+    QCOMPARE(int(r.node.addPlugin("odd", bundle("OrvixProbe"), QString())), result);
+    QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r.node.pluginCount(), 2);
+    QCOMPARE(r.node.isPluginLoaded(0), loaded);
+    QVERIFY(!r.node.isPluginReady(0));
+    QCOMPARE(r.node.getPluginProblem(0), problem);
+    QCOMPARE(r.node.getRefusedPluginName(0), loaded ? QString() : QStringLiteral("ORVIX Probe"));
+    QVERIFY(r.node.getPluginProblem(1).isEmpty());
+    setGain(r.node, 1, 0.25);
+    r.node.setMasterEnabled(true);
+    for (int b = 0; b < 3; ++b) // past the master switch's two fade blocks
+        r.block();
+    // Only the gain after it works on the sound.
+    expectBlock(r.source, 2, [](int) { return 0.5f; }, "dry through the odd slot");
+    QCOMPARE(processCalls(), 0);
 }
 
 void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()
