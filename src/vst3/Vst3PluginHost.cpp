@@ -1373,7 +1373,16 @@ bool Vst3PluginHost::isEditorOpen() const
 
 bool Vst3PluginHost::isEditorResizable() const
 {
-    return d->view && d->view->canResize() == kResultOk;
+    if (!d->view || d->view->canResize() != kResultOk)
+        return false;
+    // Some views say they can resize but bend every size back to their own:
+    // their smallest and their largest size are the same.
+    ViewRect smallest { 0, 0, 1, 1 };
+    ViewRect largest { 0, 0, 1 << 16, 1 << 16 };
+    if (d->view->checkSizeConstraint(&smallest) != kResultOk
+        || d->view->checkSizeConstraint(&largest) != kResultOk)
+        return true;
+    return smallest.getWidth() != largest.getWidth() || smallest.getHeight() != largest.getHeight();
 }
 
 bool Vst3PluginHost::supportsContentScaling()

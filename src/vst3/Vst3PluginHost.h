@@ -114,7 +114,8 @@ public:
     QWidget *createPluginView(QWidget *parent);
     void closeEditor();
     bool isEditorOpen() const;
-    // The open view lets the user change its size.
+    // The open view lets the user change its size: it says so, and its
+    // smallest and largest sizes differ.
     bool isEditorResizable() const;
     bool supportsContentScaling();
     bool setEditorScaleFactor(float factor);
