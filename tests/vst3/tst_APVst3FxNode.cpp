@@ -94,8 +94,8 @@ private slots:
     void monoSourceGetsMonoPlugins();
     void refusedActivationLeavesOthersRunning();
     void destructionUnloadsEveryPlugin();
+    void nodeDeletedOnTheAudioThreadUnloadsCleanly_data();
     void nodeDeletedOnTheAudioThreadUnloadsCleanly();
-    void releasedPluginsGoOnTheirOwnThread();
     void pluginsThatCannotRunPassTheDrySound_data();
     void pluginsThatCannotRunPassTheDrySound();
     void editsWhileAFeederThreadProcesses();
@@ -409,11 +409,22 @@ void TestAPVst3FxNode::destructionUnloadsEveryPlugin()
     QVERIFY(log.contains("component.destroyed"));
 }
 
+void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly_data()
+{
+    QTest::addColumn<bool>("released");
+    // What the audio chain does before a rebuild or the close: the plug-ins
+    // are released on the thread they live on first.
+    QTest::newRow("released first") << true;
+    // Should a node go without that, its hosts go to their own thread.
+    QTest::newRow("not released") << false;
+}
+
 void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
 {
     // As the audio processor does: the node is deleted on its own thread,
     // while its hosts belong to the GUI thread. Only atomics and the thread
     // join order the two threads here, so the check also runs under TSAN.
+    QFETCH(bool, released);
     probeSet("outputParam", 1);
     PlanarSource source(48000, 2, 64);
     auto *node = new APVst3FxNode;
@@ -429,49 +440,29 @@ void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
     QTRY_VERIFY(probeLog().contains("controller.setParamNormalized 7=0.900000"));
 
     MessageCapture messages;
+    if (released) {
+        node->releasePlugins();
+        QCOMPARE(node->pluginCount(), 0);
+        QVERIFY(!node->isReady());
+        const QStringList log = probeLog();
+        QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 0"));
+        QVERIFY(log.contains("component.destroyed"));
+        // Blocks after it pass through without touching a plug-in.
+        const int calls = processCalls();
+        source.fill(0.5f);
+        node->inSlot(&source, 0);
+        QCOMPARE(processCalls(), calls);
+        expectBlock(source, 2, [](int) { return 0.5f; }, "released rack");
+    }
     // A plain thread, joined, so that the check also runs cleanly under TSAN.
     node->moveToThread(nullptr);
     std::thread audio([node] { delete node; });
     audio.join();
     QTest::qWait(50);
     QVERIFY(probeLog().contains("component.destroyed"));
+    QCOMPARE(messages.countContaining("handed to its own thread"), released ? 0 : 2);
     QCOMPARE(messages.countContaining("another thread"), 0);
     QCOMPARE(messages.countContaining("Timers cannot"), 0);
-}
-
-void TestAPVst3FxNode::releasedPluginsGoOnTheirOwnThread()
-{
-    // What the audio chain does before a rebuild or the close: the plug-ins
-    // are released on the thread they live on, and the node that the audio
-    // thread deletes later holds none.
-    PlanarSource source(48000, 2, 64);
-    auto *node = new APVst3FxNode;
-    QCOMPARE(node->connectSrcNode(&source, 0, 0), APBaseNode::NoError);
-    node->setConnected(true);
-    node->addPlugin("probe", bundle("OrvixProbe"), QString());
-    node->addPlugin("gain", bundle("OrvixGain"), QString());
-    node->setMasterEnabled(true);
-    source.fill(1.0f);
-    node->inSlot(&source, 0);
-
-    MessageCapture messages;
-    node->releasePlugins();
-    QCOMPARE(node->pluginCount(), 0);
-    QVERIFY(!node->isReady());
-    const QStringList log = probeLog();
-    QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 0"));
-    QVERIFY(log.contains("component.destroyed"));
-    // Blocks after it pass through without touching a plug-in.
-    const int calls = processCalls();
-    source.fill(0.5f);
-    node->inSlot(&source, 0);
-    QCOMPARE(processCalls(), calls);
-    expectBlock(source, 2, [](int) { return 0.5f; }, "released rack");
-
-    node->moveToThread(nullptr);
-    std::thread audio([node] { delete node; });
-    audio.join();
-    QCOMPARE(messages.countContaining("handed to its own thread"), 0);
 }
 
 void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound_data()
@@ -497,10 +488,7 @@ void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound()
     QFETCH(int, result);
     QFETCH(bool, loaded);
     QFETCH(QString, problem);
-    for (const QString &s : settings) {
-        const QStringList kv = s.split('=');
-        probeSet(kv.at(0).toUtf8().constData(), kv.size() > 1 ? kv.at(1).toInt() : 1);
-    }
+    probeSetAll(settings);
     Rack r;
     r.connect();
     QCOMPARE(int(r.node.addPlugin("odd", bundle("OrvixProbe"), QString())), result);

@@ -686,10 +686,7 @@ void TestVst3PluginHost::busArrangementNegotiation()
     QFETCH(int, channelsAfter);
     QFETCH(QString, line);
 
-    for (const QString &s : settings) {
-        const QStringList kv = s.split('=');
-        probeSet(kv.at(0).toUtf8().constData(), kv.size() > 1 ? kv.at(1).toInt() : 1);
-    }
+    probeSetAll(settings);
     Vst3PluginHost host;
     QCOMPARE(host.loadPlugin(bundle("OrvixProbe")), Vst3PluginHost::NoError);
     MessageCapture messages;
@@ -794,10 +791,7 @@ void TestVst3PluginHost::layoutsTheRackCannotFeedAreNamed()
     QFETCH(QString, loadProblem);
     QFETCH(QString, setupProblem);
 
-    for (const QString &s : settings) {
-        const QStringList kv = s.split('=');
-        probeSet(kv.at(0).toUtf8().constData(), kv.size() > 1 ? kv.at(1).toInt() : 1);
-    }
+    probeSetAll(settings);
     Vst3PluginHost host;
     QCOMPARE(host.loadPlugin(bundle("OrvixProbe")), Vst3PluginHost::NoError);
     QCOMPARE(host.effectLayoutProblem(), loadProblem);

@@ -6,6 +6,7 @@
 #include "MainWindowTestSettings.h"
 #include "RealVst3Plugins.h"
 #include "TestGuard.h"
+#include "X11CloseRequest.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
-
-#include <X11/Xlib.h>
 
 #include <sys/stat.h>
 
@@ -30,26 +29,6 @@ struct Slot
     QString classUid;
     bool editorVisible = false;
 };
-
-// What the window manager sends for the title bar's close button; the test's
-// X server has none, so the test sends it.
-bool sendDeleteWindow(const QByteArray &display, unsigned long window)
-{
-    Display *x = XOpenDisplay(display.constData());
-    if (!x)
-        return false;
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(x, window, False, NoEventMask, &event);
-    XFlush(x);
-    XCloseDisplay(x);
-    return sent != 0;
-}
 
 // Qt's words for a GUI object touched from a thread it does not live on, and
 // for a socket notifier left on a closed descriptor.
@@ -243,7 +222,7 @@ private slots:
         const unsigned long editor = findWindow("^AGain VST3 - ORVIX VST3 Editor$");
         QVERIFY2(editor != 0, qPrintable(tail()));
         // Closed by its title bar: hidden, its view stays attached.
-        QVERIFY(sendDeleteWindow(m_xvfb.display(), editor));
+        QVERIFY(X11CloseRequest::sendDeleteWindow(m_xvfb.display(), editor));
         QTRY_VERIFY_WITH_TIMEOUT(
             xdotool({ "search", "--onlyvisible", "--name", "^AGain VST3 - ORVIX VST3 Editor$" })
                 .isEmpty(),
