@@ -1,7 +1,6 @@
 #include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
-#include "../vst3/RealVst3Plugins.h"
 #include "../vst3/Vst3TestPlugins.h"
 #include "vst3/APVst3FxNode.h"
 #include "effectswindow/EffectsWindow.h"
@@ -358,9 +357,8 @@ private slots:
         ::mkfifo(QFile::encodeName(pipe + "/Contents/x86_64-linux/Pipe.so").constData(), 0600);
         QTest::newRow("binary is a named pipe") << QStringList { pipe } << 0 << "Invalid VST3 Plugin";
         // Instruments are not offered: a module of instruments only is refused.
-        QTest::newRow("instruments only")
-            << QStringList { RealVst3Plugins::bundle("note-expression-synth") } << 0
-            << "Not an Audio Effect";
+        QTest::newRow("instruments only") << QStringList { dir + "OrvixSynth.vst3" } << 0
+                                          << "Not an Audio Effect";
     }
 
     void addingPluginsFromFiles()
@@ -368,8 +366,6 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(int, added);
         QFETCH(QString, boxTitle);
-        if (QTest::currentDataTag() == QByteArray("instruments only") && !RealVst3Plugins::present())
-            QSKIP("The VST3 SDK sample plug-ins are not here");
         EffectsWindow fx;
         QSignalSpy adds(&fx, &EffectsWindow::vst3PluginAdded);
         ModalAnswerer boxes({ "OK" });
@@ -388,6 +384,10 @@ private slots:
             QVERIFY(store()->vst3FxSettings.plugins.first().pluginClassUid.isEmpty());
         if (QTest::currentDataTag() == QByteArray("module cut short"))
             QCOMPARE(boxes.texts, QStringList { "Invalid plugin file format (too small)." });
+        if (QTest::currentDataTag() == QByteArray("instruments only"))
+            QCOMPARE(boxes.texts,
+                QStringList { "The plugin \"OrvixSynth.vst3\" holds instruments only. The VST3 "
+                              "rack takes audio effects." });
         if (QTest::currentDataTag() == QByteArray("binary is a named pipe"))
             QCOMPARE(boxes.texts,
                 QStringList { "The plugin binary \"Pipe.so\" is not a regular file (a pipe or a "

@@ -467,37 +467,42 @@ void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
 
 void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound_data()
 {
+    QTest::addColumn<QString>("plugin");
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("refused"); // the class name kept; empty: still loaded
     QTest::addColumn<QString>("problem");
-    QTest::newRow("no audio input")
-        << QStringList { "noInputBus" } << int(Vst3PluginHost::NotAnEffect) << false
+    const int notAnEffect = int(Vst3PluginHost::NotAnEffect);
+    QTest::newRow("instrument by its sub-categories")
+        << "OrvixSynth" << QStringList() << notAnEffect << "Orvix Test Synth"
         << "it is an instrument, not an effect";
+    QTest::newRow("no audio input") << "OrvixProbe" << QStringList { "noInputBus" } << notAnEffect
+                                    << "ORVIX Probe" << "it is an instrument, not an effect";
     QTest::newRow("control voltages only")
-        << QStringList { "controlVoltage" } << int(Vst3PluginHost::NotAnEffect) << false
+        << "OrvixProbe" << QStringList { "controlVoltage" } << notAnEffect << "ORVIX Probe"
         << "its audio ports carry control voltages only";
     QTest::newRow("four channels only")
-        << QStringList { "refuseBusArrangements", "inChannels=4", "outChannels=4" }
-        << int(Vst3PluginHost::NoError) << true << "it takes more than two channels";
+        << "OrvixProbe" << QStringList { "refuseBusArrangements", "inChannels=4", "outChannels=4" }
+        << int(Vst3PluginHost::NoError) << "" << "it takes more than two channels";
 }
 
 void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound()
 {
+    QFETCH(QString, plugin);
     QFETCH(QStringList, settings);
     QFETCH(int, result);
-    QFETCH(bool, loaded);
+    QFETCH(QString, refused);
     QFETCH(QString, problem);
     probeSetAll(settings);
     Rack r;
     r.connect();
-    QCOMPARE(int(r.node.addPlugin("odd", bundle("OrvixProbe"), QString())), result);
+    QCOMPARE(int(r.node.addPlugin("odd", bundle(plugin), QString())), result);
     QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
     QCOMPARE(r.node.pluginCount(), 2);
-    QCOMPARE(r.node.isPluginLoaded(0), loaded);
+    QCOMPARE(r.node.isPluginLoaded(0), refused.isEmpty());
     QVERIFY(!r.node.isPluginReady(0));
     QCOMPARE(r.node.getPluginProblem(0), problem);
-    QCOMPARE(r.node.getRefusedPluginName(0), loaded ? QString() : QStringLiteral("ORVIX Probe"));
+    QCOMPARE(r.node.getRefusedPluginName(0), refused);
     QVERIFY(r.node.getPluginProblem(1).isEmpty());
     setGain(r.node, 1, 0.25);
     r.node.setMasterEnabled(true);

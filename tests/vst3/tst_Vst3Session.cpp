@@ -83,8 +83,10 @@ private:
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", QString::fromLatin1(m_xvfb.display()));
         env.remove("DBUS_SESSION_BUS_ADDRESS");
-        // The plug-ins are not built with the sanitizers of this build.
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        // The plug-ins are not built with the sanitizers of this build: their
+        // own allocations would count as leaks at the exit.
+        const QString asan = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         m_output.clear();
         m_orvix.setProcessEnvironment(env);
         m_orvix.setProcessChannelMode(QProcess::MergedChannels);
