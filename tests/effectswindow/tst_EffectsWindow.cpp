@@ -3,6 +3,7 @@
 #include "TestGuard.h"
 #include "../vst3/Vst3TestPlugins.h"
 #include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3PluginHost.h"
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/Vst3EditorWindow.h"
 #include "effectswindow/Vst3PluginTableWidget.h"
@@ -571,6 +572,28 @@ private slots:
         // The table itself never moves a row.
         for (int row = 0; row < 3; ++row)
             QCOMPARE(table.item(row, 0)->text(), QString::number(row));
+    }
+
+    void viewThatCannotResizeGetsAWindowOfFixedSize()
+    {
+        using namespace Vst3TestPlugins;
+        // The test gain's view cannot resize; it asks for a new size itself.
+        Vst3EditorWindow window;
+        Vst3PluginHost host;
+        QCOMPARE(host.loadPlugin(bundle("OrvixGain")), Vst3PluginHost::NoError);
+        QWidget *view = host.createPluginView(&window);
+        QVERIFY(view);
+        QVERIFY(!host.isEditorResizable());
+        window.setPluginHost(&host);
+        window.setPluginView(view);
+        QCOMPARE(window.minimumSize(), QSize(300, 120));
+        QCOMPARE(window.maximumSize(), QSize(300, 120));
+        auto resize = symbol<int (*)(int, int)>(QStringLiteral("OrvixGain"), "orvixGainRequestResize");
+        QCOMPARE(resize(400, 200), 0);
+        QCOMPARE(window.minimumSize(), QSize(400, 200));
+        QCOMPARE(window.maximumSize(), QSize(400, 200));
+        QCOMPARE(window.size(), QSize(400, 200));
+        host.closeEditor();
     }
 
     void editorWindowHidesOnCloseAndKeepsItsPlace()
