@@ -121,7 +121,10 @@ void TestVst3RealPlugins::classDetailsComeFromTheLaterFactoryRecords()
     const QList<Vst3PluginHost::SubPluginInfo> mda = host.getSubPlugins(bundle("mda-vst3"));
     QVERIFY2(mda.size() >= 30, qPrintable(QString::number(mda.size())));
     bool ambience = false;
+    QStringList instruments;
     for (const Vst3PluginHost::SubPluginInfo &s : mda) {
+        if (Vst3PluginHost::isInstrumentClass(s.subCategories))
+            instruments << s.name;
         QCOMPARE(s.vendor, QStringLiteral("mda"));
         QVERIFY2(!s.version.isEmpty(), qPrintable(s.name));
         QVERIFY2(!s.subCategories.isEmpty(), qPrintable(s.name));
@@ -129,6 +132,9 @@ void TestVst3RealPlugins::classDetailsComeFromTheLaterFactoryRecords()
         ambience = ambience || s.name == QLatin1String("mda Ambience");
     }
     QVERIFY(ambience);
+    // What the effects window's "+" leaves out of this module.
+    instruments.sort();
+    QCOMPARE(instruments, (QStringList { "mda DX10", "mda EPiano", "mda JX10", "mda Piano" }));
 
     QSignalSpy loaded(&host, &Vst3PluginHost::pluginLoadedSignal);
     QCOMPARE(host.loadPlugin(bundle("again"), kAGainUid), Vst3PluginHost::NoError);
