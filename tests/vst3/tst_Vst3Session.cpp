@@ -151,6 +151,40 @@ private:
             && m_orvix.exitCode() == 0;
     }
 
+    // Opens the effects window (Ctrl+E in the main window) and puts the focus
+    // on the rack's routing box: the tab bar has the focus first, Right shows
+    // the VST3 tab, Tab reaches its routing box.
+    bool focusRackRouting()
+    {
+        const unsigned long main = findWindow("^ORVIX 1\\.5\\.0$");
+        bool ok = false;
+        xdotool({ "windowfocus", "--sync", QString::number(main) });
+        xdotool({ "key", "--clearmodifiers", "ctrl+e" }, &ok);
+        const unsigned long effects = findWindow("^ORVIX Audio Effects$");
+        if (!main || !ok || !effects)
+            return false;
+        xdotool({ "windowfocus", "--sync", QString::number(effects) });
+        xdotool({ "key", "--delay", "200", "Right", "Tab" }, &ok);
+        read();
+        return ok;
+    }
+
+    // Down or Up on the routing box: true once the chain (and its rack) was
+    // built again and the program still runs.
+    bool changeRouting(const char *key)
+    {
+        const QString built = QStringLiteral("VST3 rack processing setup complete with");
+        read();
+        const int builds = int(m_output.count(built));
+        bool ok = false;
+        xdotool({ "key", key }, &ok);
+        if (!ok || !waitForOutput(built, 20000, builds + 1)) {
+            qWarning().noquote() << "no rebuild after" << key << "\n" << tail();
+            return false;
+        }
+        return m_orvix.state() == QProcess::Running;
+    }
+
     void verifyNoThreadWarnings()
     {
         for (const char *warning : kThreadWarnings)
@@ -217,6 +251,21 @@ private slots:
         QCOMPARE(ini.value("Vst3Fx/plugins/1/editorVisible").toBool(), true);
     }
 
+    void routingChangeReopensAnOpenEditor()
+    {
+        writeInstance({ { bundle("again"), kAGainUid, true } });
+        QVERIFY2(start(), qPrintable(tail()));
+        QVERIFY2(findWindow("^AGain VST3 - ORVIX VST3 Editor$") != 0, qPrintable(tail()));
+        QVERIFY(focusRackRouting());
+        QVERIFY(changeRouting("Down"));
+        // The new rack's plug-in opens a new view in the same window.
+        const QString attached = QStringLiteral("VST3: Editor watches file descriptor");
+        QVERIFY2(waitForOutput(attached, 20000, 2), qPrintable(tail()));
+        QVERIFY2(findWindow("^AGain VST3 - ORVIX VST3 Editor$") != 0, qPrintable(tail()));
+        QVERIFY2(quit(), qPrintable(tail()));
+        verifyNoThreadWarnings();
+    }
+
     void routingChangesAfterAnEditorWasHidden()
     {
         writeInstance({ { bundle("again"), kAGainUid, true } });
@@ -230,30 +279,9 @@ private slots:
                 .isEmpty(),
             10000);
 
-        const unsigned long main = findWindow("^ORVIX 1\\.5\\.0$");
-        QVERIFY2(main != 0, qPrintable(tail()));
-        bool ok = false;
-        xdotool({ "windowfocus", "--sync", QString::number(main) });
-        xdotool({ "key", "--clearmodifiers", "ctrl+e" }, &ok);
-        QVERIFY(ok);
-        const unsigned long effects = findWindow("^ORVIX Audio Effects$");
-        QVERIFY2(effects != 0, qPrintable(tail()));
-        // The tab bar has the focus: Right shows the VST3 tab, Tab reaches
-        // its routing box, and Down and Up change the routing.
-        xdotool({ "windowfocus", "--sync", QString::number(effects) });
-        xdotool({ "key", "--delay", "200", "Right", "Tab" }, &ok);
-        QVERIFY(ok);
-        read();
-        const QString built = QStringLiteral("VST3 rack processing setup complete with");
-        int builds = int(m_output.count(built));
-        for (const char *key : { "Down", "Up", "Down" }) {
-            xdotool({ "key", key }, &ok);
-            QVERIFY(ok);
-            QVERIFY2(waitForOutput(built, 20000, builds + 1),
-                qPrintable(QStringLiteral("no rebuild after %1:\n%2").arg(key, tail())));
-            builds = int(m_output.count(built));
-            QCOMPARE(m_orvix.state(), QProcess::Running);
-        }
+        QVERIFY(focusRackRouting());
+        for (const char *key : { "Down", "Up", "Down" })
+            QVERIFY(changeRouting(key));
         QVERIFY2(quit(), qPrintable(tail()));
         verifyNoThreadWarnings();
         QSettings ini(m_folder + "/ORVIX.ini", QSettings::IniFormat);
