@@ -1665,6 +1665,26 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
         <source>Vocal Booster</source>
         <translation>Stimmen-Verstärkung</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>Kein Audioeffekt</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>Das Plug-in „%1“ enthält nur Instrumente. Das VST3-Rack nimmt Audioeffekte auf.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Plug-in nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>Das Plug-in „%1“ wird nicht zum Rack hinzugefügt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (nicht aktiv: %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Ungültiges Plug-in-Dateiformat (ungültige PE-Signatur).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>Die Plug-in-Binärdatei „%1“ ist keine reguläre Datei (zum Beispiel eine Pipe oder ein Gerät) und wird nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ Der Start-Cue-Punkt wird bei der Deck-Wiedergabe ignoriert, da „Deck-Wiedergab
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>es ist ein Instrument, kein Effekt</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>es hat keinen Haupt-Audioeingang und -ausgang</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>seine Audioanschlüsse führen nur Steuerspannungen</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>es braucht mehr als zwei Kanäle</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>ORVIX ist beim letzten Mal im laufenden VST3-Plug-in „%1“ abgestürzt.
 
 Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Diese VST3-Plug-ins des Audioeffekt-Racks sind nicht aktiv, der Klang geht an ihnen vorbei:
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>VST3-Plug-in nicht aktiv</translation>
     </message>
 </context>
 <context>

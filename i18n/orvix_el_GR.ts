@@ -1665,6 +1665,26 @@ Please grant microphone permission in the system settings to use the application
         <source>Vocal Booster</source>
         <translation>Ενίσχυση φωνής</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>Δεν είναι εφέ ήχου</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>Το πρόσθετο «%1» περιέχει μόνο όργανα. Η αλυσίδα VST3 δέχεται εφέ ήχου.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Το πρόσθετο δεν προστέθηκε</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>Το πρόσθετο «%1» δεν προστίθεται στην αλυσίδα: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (ανενεργό: %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Μη έγκυρη μορφή αρχείου πρόσθετου (μη έγκυρη υπογραφή PE).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>Το εκτελέσιμο πρόσθετου «%1» δεν είναι κανονικό αρχείο (π.χ. σωλήνωση ή συσκευή) και δεν ανοίγεται.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ The Start cue point is ignored during deck playback because &quot;Start deck pla
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>είναι όργανο, όχι εφέ</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>δεν έχει κύρια είσοδο και έξοδο ήχου</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>οι θύρες ήχου του μεταφέρουν μόνο τάσεις ελέγχου</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>απαιτεί περισσότερα από δύο κανάλια</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>Το ORVIX κατέρρευσε την τελευταία φορά μέσα στο πρόσθετο VST3 «%1» ενώ αυτό λειτουργούσε.
 
 Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Αυτά τα πρόσθετα VST3 της αλυσίδας εφέ ήχου είναι ανενεργά και ο ήχος τα παρακάμπτει:
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>Το πρόσθετο VST3 είναι ανενεργό</translation>
     </message>
 </context>
 <context>

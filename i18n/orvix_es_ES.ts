@@ -1665,6 +1665,26 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
         <source>Vocal Booster</source>
         <translation>Refuerzo de voz</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>No es un efecto de audio</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>El plugin «%1» solo contiene instrumentos. El rack VST3 admite efectos de audio.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Plugin no añadido</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>El plugin «%1» no se añade al rack: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (no activo: %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Formato de archivo de plugin no válido (firma PE no válida).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>El binario del plugin «%1» no es un archivo normal (por ejemplo, una tubería o un dispositivo) y no se abre.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ El punto cue de inicio se ignora en la reproducción del deck porque «Iniciar l
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>es un instrumento, no un efecto</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>no tiene entrada ni salida de audio principal</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>sus puertos de audio solo llevan tensiones de control</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>necesita más de dos canales</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>ORVIX se bloqueó la última vez dentro del plugin VST3 «%1» mientras estaba en funcionamiento.
 
 El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero ya no se carga. Para volver a probarlo, quítelo de la lista y añádalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Estos plugins VST3 del rack de efectos de audio no están activos y el sonido pasa sin ellos:
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>Plugin VST3 no activo</translation>
     </message>
 </context>
 <context>

@@ -1665,6 +1665,26 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
         <source>Vocal Booster</source>
         <translation>Renfort des voix</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>Pas un effet audio</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>Le plug-in « %1 » ne contient que des instruments. Le rack VST3 accueille des effets audio.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Plug-in non ajouté</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>Le plug-in « %1 » n’est pas ajouté au rack : %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (inactif : %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Format de fichier de plug-in non valide (signature PE non valide).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>Le binaire du plug-in « %1 » n’est pas un fichier ordinaire (un tube ou un périphérique, par exemple) et n’est pas ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ Le repère de début est ignoré pendant la lecture sur platine, car «&#xa0;Dé
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>c’est un instrument, pas un effet</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>il n’a pas d’entrée et de sortie audio principales</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>ses ports audio ne transportent que des tensions de contrôle</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>il lui faut plus de deux canaux</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>ORVIX a planté la dernière fois dans le plug-in VST3 «&#xa0;%1&#xa0;» pendant son fonctionnement.
 
 Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n’est plus chargé. Pour réessayer, retirez-le de la liste et ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Ces plug-ins VST3 du rack d’effets audio ne sont pas actifs, et le son passe sans eux :
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>Plug-in VST3 inactif</translation>
     </message>
 </context>
 <context>

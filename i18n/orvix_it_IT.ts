@@ -1665,6 +1665,26 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
         <source>Vocal Booster</source>
         <translation>Rinforzo voce</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>Non è un effetto audio</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>Il plugin «%1» contiene solo strumenti. Il rack VST3 accetta effetti audio.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Plugin non aggiunto</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>Il plugin «%1» non viene aggiunto al rack: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (non attivo: %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Formato del file del plugin non valido (firma PE non valida).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>Il file binario del plugin «%1» non è un file normale (ad esempio una pipe o un dispositivo) e non viene aperto.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ Il punto cue di inizio viene ignorato durante la riproduzione sul deck perché �
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>è uno strumento, non un effetto</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>non ha ingresso e uscita audio principali</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>le sue porte audio portano solo tensioni di controllo</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>richiede più di due canali</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>L’ultima volta ORVIX si è arrestato in modo anomalo all’interno del plugin VST3 «%1» mentre era in funzione.
 
 Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non viene più caricato. Per riprovare, rimuovilo dall’elenco e aggiungilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Questi plugin VST3 del rack di effetti audio non sono attivi e il suono li salta:
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>Plugin VST3 non attivo</translation>
     </message>
 </context>
 <context>

@@ -1665,6 +1665,26 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
         <source>Vocal Booster</source>
         <translation>Stemversterking</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>Geen audio-effect</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>De plug-in ‘%1’ bevat alleen instrumenten. Het VST3-rack neemt audio-effecten op.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Plug-in niet toegevoegd</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>De plug-in ‘%1’ wordt niet aan het rack toegevoegd: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (niet actief: %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Ongeldige plug-inbestandsindeling (ongeldige PE-handtekening).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>Het plug-inbinaire bestand ‘%1’ is geen gewoon bestand (bijvoorbeeld een pipe of een apparaat) en wordt niet geopend.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ Het startcuepunt wordt genegeerd tijdens deckweergave omdat “Deckweergave star
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>het is een instrument, geen effect</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>het heeft geen hoofdaudio-ingang en -uitgang</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>de audiopoorten dragen alleen stuurspanningen</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>het vraagt meer dan twee kanalen</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>ORVIX is de vorige keer gecrasht in de VST3-plug-in “%1” terwijl die actief was.
 
 De plug-in blijft in de plug-inlijst van het venster Audio-effecten, maar wordt niet meer geladen. Om het opnieuw te proberen, verwijder je hem uit de lijst en voeg je hem opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Deze VST3-plug-ins van het audio-effectenrack zijn niet actief; het geluid gaat eraan voorbij:
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>VST3-plug-in niet actief</translation>
     </message>
 </context>
 <context>

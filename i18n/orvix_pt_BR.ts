@@ -1665,6 +1665,26 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
         <source>Vocal Booster</source>
         <translation>Reforço de voz</translation>
     </message>
+    <message>
+        <source>Not an Audio Effect</source>
+        <translation>Não é um efeito de áudio</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; holds instruments only. The VST3 rack takes audio effects.</source>
+        <translation>O plug-in &quot;%1&quot; contém apenas instrumentos. O rack VST3 aceita efeitos de áudio.</translation>
+    </message>
+    <message>
+        <source>Plugin Not Added</source>
+        <translation>Plug-in não adicionado</translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; is not added to the rack: %2.</source>
+        <translation>O plug-in &quot;%1&quot; não é adicionado ao rack: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (not active: %2)</source>
+        <translation>%1 (inativo: %2)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -6015,6 +6035,10 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
         <source>Invalid plugin file format (invalid PE signature).</source>
         <translation>Formato de arquivo de plug-in inválido (assinatura PE inválida).</translation>
     </message>
+    <message>
+        <source>The plugin binary &quot;%1&quot; is not a regular file (a pipe or a device, for example) and is not opened.</source>
+        <translation>O binário do plug-in &quot;%1&quot; não é um arquivo comum (um pipe ou um dispositivo, por exemplo) e não é aberto.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -10133,6 +10157,25 @@ O ponto de cue inicial é ignorado na reprodução do deck porque “Iniciar a r
     </message>
 </context>
 <context>
+    <name>Vst3PluginHost</name>
+    <message>
+        <source>it is an instrument, not an effect</source>
+        <translation>é um instrumento, não um efeito</translation>
+    </message>
+    <message>
+        <source>it has no main audio input and output</source>
+        <translation>não tem entrada e saída de áudio principais</translation>
+    </message>
+    <message>
+        <source>its audio ports carry control voltages only</source>
+        <translation>suas portas de áudio transportam apenas tensões de controle</translation>
+    </message>
+    <message>
+        <source>it takes more than two channels</source>
+        <translation>exige mais de dois canais</translation>
+    </message>
+</context>
+<context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
@@ -10153,6 +10196,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <translation>O ORVIX travou na última vez dentro do plug-in VST3 “%1” enquanto ele estava em execução.
 
 O plug-in continua na lista de plug-ins da janela Efeitos de áudio, mas não é mais carregado. Para tentar novamente, remova-o da lista e adicione-o de novo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins of the audio effects rack are not active, and the sound passes them by:
+
+%1</source>
+        <translation>Estes plug-ins VST3 do rack de efeitos de áudio não estão ativos, e o som passa por eles sem processamento:
+
+%1</translation>
+    </message>
+    <message>
+        <source>VST3 plugin not active</source>
+        <translation>Plug-in VST3 inativo</translation>
     </message>
 </context>
 <context>

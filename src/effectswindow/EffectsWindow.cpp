@@ -555,7 +555,18 @@ void EffectsWindow::addVst3PluginFromFile(const QString &path, bool openEditor)
     QString classUid;
     {
         Vst3PluginHost scanner;
-        const QList<Vst3PluginHost::SubPluginInfo> classes = scanner.getSubPlugins(path);
+        const QList<Vst3PluginHost::SubPluginInfo> found = scanner.getSubPlugins(path);
+        // The rack holds effects: an instrument would put silence on air.
+        QList<Vst3PluginHost::SubPluginInfo> classes;
+        for (const auto &entry : found)
+            if (!Vst3PluginHost::isInstrumentClass(entry.subCategories))
+                classes << entry;
+        if (!found.isEmpty() && classes.isEmpty()) {
+            QMessageBox::warning(this, tr("Not an Audio Effect"),
+                tr("The plugin \"%1\" holds instruments only. The VST3 rack takes audio effects.")
+                    .arg(fileName));
+            return;
+        }
         if (classes.size() > 1) {
             QStringList items;
             for (const auto &entry : classes)
@@ -582,6 +593,26 @@ void EffectsWindow::addVst3PluginFromFile(const QString &path, bool openEditor)
         m_pendingVst3EditorSlotId = slot.slotId;
     emit vst3PluginAdded(slot.slotId, path, classUid);
     const int entry = findVst3RackNodeIndex(slot.slotId);
+    const QString problem = m_vst3RackNode && entry >= 0 ? m_vst3RackNode->getPluginProblem(entry)
+                                                         : QString();
+    if (!problem.isEmpty()) {
+        // Refused when added: it would not run, so it does not stay in the rack.
+        QString name = m_vst3RackNode->getRefusedPluginName(entry);
+        if (name.isEmpty())
+            name = m_vst3RackNode->getPluginInfo(entry).name;
+        if (m_pendingVst3EditorSlotId == slot.slotId)
+            m_pendingVst3EditorSlotId.clear();
+        for (int row = 0; row < vst.plugins.size(); ++row) {
+            if (vst.plugins[row].slotId == slot.slotId) {
+                removeVst3Slot(row);
+                break;
+            }
+        }
+        QMessageBox::warning(this, tr("Plugin Not Added"),
+            tr("The plugin \"%1\" is not added to the rack: %2.")
+                .arg(name.isEmpty() ? fileName : name, problem));
+        return;
+    }
     if (m_vst3RackNode && entry >= 0 && !m_vst3RackNode->isPluginLoaded(entry)) {
         QMessageBox::warning(this, tr("Plugin Failed to Load"),
             tr("The plugin \"%1\" could not be loaded and was added in a disabled state. You can "
@@ -701,17 +732,31 @@ QString EffectsWindow::vst3RowText(int row) const
     const auto &plugins = m_settings->vst3FxSettings.plugins;
     if (row < 0 || row >= plugins.size())
         return {};
+    const SettingsManager::Vst3PluginSlot &slot = plugins[row];
+    const QString file = fileNamePart(slot.pluginPath);
+    const QString problem = vst3RowProblem(row);
+    if (!problem.isEmpty()) {
+        QString name = m_vst3RackNode->getRefusedPluginName(row);
+        if (name.isEmpty())
+            name = m_vst3RackNode->getPluginInfo(row).name;
+        return tr("%1 (not active: %2)").arg(name.isEmpty() ? file : name, problem);
+    }
     if (m_vst3RackNode && row < m_vst3RackNode->pluginCount() && m_vst3RackNode->isPluginLoaded(row)) {
         const Vst3PluginHost::PluginInfo info = m_vst3RackNode->getPluginInfo(row);
         return info.vendor.isEmpty() ? info.name : info.name + QStringLiteral(" (%1)").arg(info.vendor);
     }
-    const SettingsManager::Vst3PluginSlot &slot = plugins[row];
-    const QString file = fileNamePart(slot.pluginPath);
     if (slot.crashedWhileLoading)
         return tr("%1 (not loaded: it crashed ORVIX)").arg(file);
     if (QFileInfo::exists(slot.pluginPath))
         return tr("%1 (not loaded)").arg(file);
     return tr("%1 (file not found)").arg(file);
+}
+
+QString EffectsWindow::vst3RowProblem(int row) const
+{
+    if (!m_vst3RackNode || row < 0 || row >= m_vst3RackNode->pluginCount())
+        return {};
+    return m_vst3RackNode->getPluginProblem(row);
 }
 
 QStringList EffectsWindow::vst3RackRows() const
@@ -734,8 +779,11 @@ void EffectsWindow::populateVst3Table()
     for (int row = 0; row < plugins.size(); ++row) {
         const QString tip = Util::toDisplayPath(plugins[row].pluginPath);
         auto *on = new QTableWidgetItem;
-        on->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        on->setCheckState(plugins[row].isEnabled ? Qt::Checked : Qt::Unchecked);
+        // A plug-in that does not run is not shown as on; its stored switch stays.
+        const bool runs = vst3RowProblem(row).isEmpty();
+        on->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled
+            | (runs ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+        on->setCheckState(runs && plugins[row].isEnabled ? Qt::Checked : Qt::Unchecked);
         on->setToolTip(tip);
         table->setItem(row, 0, on);
         auto *name = new QTableWidgetItem(vst3RowText(row));
@@ -757,7 +805,8 @@ void EffectsWindow::updateVst3Buttons()
     m_ui->vstMoveUpButton->setEnabled(valid && row > 0);
     m_ui->vstMoveDownButton->setEnabled(valid && row < count - 1);
     m_ui->vstShowEditorButton->setEnabled(valid && m_vst3RackNode
-        && row < m_vst3RackNode->pluginCount() && m_vst3RackNode->isPluginLoaded(row));
+        && row < m_vst3RackNode->pluginCount() && m_vst3RackNode->isPluginLoaded(row)
+        && vst3RowProblem(row).isEmpty());
     const QPointer<Vst3EditorWindow> window
         = valid ? m_vst3EditorWindows.value(m_settings->vst3FxSettings.plugins[row].slotId) : nullptr;
     m_ui->vstShowEditorButton->setText(window && window->isVisible() ? tr("Hide") : tr("Show"));
@@ -788,7 +837,8 @@ void EffectsWindow::detachEditorWindow(Vst3EditorWindow *window)
 void EffectsWindow::openVst3Editor(const QString &slotId)
 {
     const int entry = findVst3RackNodeIndex(slotId);
-    if (entry < 0 || !m_vst3RackNode->isPluginLoaded(entry))
+    if (entry < 0 || !m_vst3RackNode->isPluginLoaded(entry)
+        || !m_vst3RackNode->getPluginProblem(entry).isEmpty())
         return;
     Vst3PluginHost *host = m_vst3RackNode->getPluginHost(entry);
     if (!host)

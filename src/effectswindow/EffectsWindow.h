@@ -144,6 +144,8 @@ private:
     void pruneVst3EditorWindows();
     int selectedVst3Row() const;
     int findVst3RackNodeIndex(const QString &slotId) const;
+    // Why the rack's entry of a row does not run; empty when it does.
+    QString vst3RowProblem(int row) const;
     QString vst3RowText(int row) const;
 
     std::unique_ptr<Ui::EffectsWindow> m_ui;

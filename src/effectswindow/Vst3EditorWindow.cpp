@@ -40,6 +40,10 @@ void Vst3EditorWindow::setPluginView(QWidget *view)
         adjustSize();
         // A view that can be made smaller still opens at its own size.
         resize(view->size().expandedTo(minimumSize()));
+        // A view that cannot resize gets a window the user cannot resize
+        // either, at the view's own size (its minimum, given by the host).
+        if (m_pluginHost && !m_pluginHost->isEditorResizable())
+            setFixedSize(view->minimumSize());
     } else {
         resize(400, 300);
     }

@@ -1,6 +1,7 @@
 #include "vst3/APVst3FxNode.h"
 
 #include <QDebug>
+#include <QThread>
 
 APVst3FxNode::APVst3FxNode()
     : APBaseNode(1, 1)
@@ -12,12 +13,36 @@ APVst3FxNode::~APVst3FxNode()
 {
     logDeleted();
     beginEdit();
-    for (auto &entry : m_rack) {
+    std::vector<std::unique_ptr<RackEntry>> entries;
+    entries.swap(m_rack);
+    for (auto &entry : entries) {
+        // A node deleted on the audio thread leaves its plug-ins to the thread
+        // they live on (releasePlugins normally has emptied the rack by then).
+        if (entry->host->thread() != QThread::currentThread())
+            continue;
         stopRackEntry(*entry);
         if (entry->host->isLoaded())
             entry->host->unloadPlugin();
     }
-    m_rack.clear();
+    disposeEntries(std::move(entries));
+}
+
+void APVst3FxNode::disposeEntries(std::vector<std::unique_ptr<RackEntry>> entries)
+{
+    while (!entries.empty()) {
+        std::unique_ptr<RackEntry> entry = std::move(entries.back());
+        entries.pop_back();
+        Vst3PluginHost *host = entry->host.get();
+        if (host->thread() == QThread::currentThread()) {
+            entry.reset();
+            continue;
+        }
+        qWarning().noquote() << "VST3 plugin" << host->getPluginInfo().name
+                             << "handed to its own thread to be released";
+        // The host's destruction stops and releases the plug-in there; no
+        // block reaches it any more.
+        entry->host.release()->deleteLater();
+    }
 }
 
 bool APVst3FxNode::inRange(int index) const
@@ -155,7 +180,19 @@ Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
     auto entry = std::make_unique<RackEntry>();
     entry->host = std::make_unique<Vst3PluginHost>();
     entry->slotId = slotId;
-    const Vst3PluginHost::ErrorCode result = entry->host->loadPlugin(path, classUid);
+    Vst3PluginHost::ErrorCode result = entry->host->loadPlugin(path, classUid);
+    if (entry->host->isLoaded()) {
+        const QString problem = entry->host->effectLayoutProblem();
+        if (!problem.isEmpty()) {
+            // An instrument or a class without main audio would silence the
+            // chain: it is not kept loaded, and the slot passes the sound on.
+            entry->refusal = problem;
+            entry->refusedName = entry->host->getPluginInfo().name;
+            qWarning().noquote() << "VST3 plugin" << entry->refusedName << "is not used:" << problem;
+            entry->host = std::make_unique<Vst3PluginHost>();
+            result = Vst3PluginHost::NotAnEffect;
+        }
+    }
     if (entry->host->isLoaded())
         entry->crashMark = std::make_unique<Vst3CrashGuard::Mark>(
             slotId, entry->host->getPluginInfo().name, path);
@@ -182,7 +219,12 @@ void APVst3FxNode::removePlugin(int index)
         return;
     beginEdit();
     stopRackEntry(*m_rack[size_t(index)]);
+    // Out of the rack first: the teardown lets queued events run, which may
+    // read the rack.
+    std::vector<std::unique_ptr<RackEntry>> gone;
+    gone.push_back(std::move(m_rack[size_t(index)]));
     m_rack.erase(m_rack.begin() + index);
+    disposeEntries(std::move(gone));
     m_ready.store(true);
 }
 
@@ -202,9 +244,17 @@ void APVst3FxNode::clearPlugins()
     beginEdit();
     for (auto &entry : m_rack)
         stopRackEntry(*entry);
-    while (!m_rack.empty())
-        m_rack.pop_back();
+    std::vector<std::unique_ptr<RackEntry>> gone;
+    gone.swap(m_rack);
+    disposeEntries(std::move(gone));
     // ready stays clear: nothing touches the emptied rack until it is set up again
+}
+
+void APVst3FxNode::releasePlugins()
+{
+    if (!m_rack.empty())
+        qDebug() << "Releasing" << int(m_rack.size()) << "VST3 plugin(s) of the rack";
+    clearPlugins();
 }
 
 // ---- getters and switches --------------------------------------------------------------
@@ -279,6 +329,21 @@ bool APVst3FxNode::isPluginEnabled(int index) const
 bool APVst3FxNode::isPluginReady(int index) const
 {
     return inRange(index) && m_rack[size_t(index)]->ready.load();
+}
+
+QString APVst3FxNode::getPluginProblem(int index) const
+{
+    if (!inRange(index))
+        return {};
+    const RackEntry &entry = *m_rack[size_t(index)];
+    if (!entry.refusal.isEmpty())
+        return entry.refusal;
+    return entry.ready.load() ? QString() : entry.host->setupProblem();
+}
+
+QString APVst3FxNode::getRefusedPluginName(int index) const
+{
+    return inRange(index) ? m_rack[size_t(index)]->refusedName : QString();
 }
 
 void APVst3FxNode::setMasterEnabled(bool enabled)

@@ -31,6 +31,10 @@ public:
     void removePlugin(int index);
     void movePlugin(int from, int to);
     void clearPlugins();
+    // Before the node may go to another thread's deletion: tears every
+    // plug-in down (editor views, their run-loop handlers, the plug-ins)
+    // here, on the thread the hosts live on. The rack is empty afterwards.
+    void releasePlugins();
 
     int pluginCount() const;
     bool isPluginLoaded(int index) const;
@@ -42,6 +46,11 @@ public:
     void setPluginEnabled(int index, bool enabled);
     bool isPluginEnabled(int index) const;
     bool isPluginReady(int index) const;
+    // Why the entry's plug-in does not run (user text): refused as no effect
+    // when added, or its buses refused at set-up; empty otherwise.
+    QString getPluginProblem(int index) const;
+    // The class name of a plug-in refused as no effect (it is not loaded).
+    QString getRefusedPluginName(int index) const;
     // What a crash inside a call into the entry's plug-in is pinned on; null
     // when the entry holds no plug-in.
     const Vst3CrashGuard::Mark *getPluginCrashMark(int index) const;
@@ -63,6 +72,9 @@ private:
         std::unique_ptr<Vst3PluginHost> host;
         QString slotId;
         std::unique_ptr<Vst3CrashGuard::Mark> crashMark;
+        // Set when the class was refused as no effect (the host is empty).
+        QString refusal;
+        QString refusedName;
         std::atomic<bool> enabled { true };
         std::atomic<bool> ready { false };
         std::atomic<bool> fadeInPending { false };
@@ -73,6 +85,9 @@ private:
     // Clears ready and waits until no block is inside the rack.
     void beginEdit();
     void stopRackEntry(RackEntry &entry);
+    // Destroys entries on the hosts' thread: here when that is this one,
+    // else handed over to it (an editor's frame and handlers are its objects).
+    static void disposeEntries(std::vector<std::unique_ptr<RackEntry>> entries);
     void runRack(int channels, int frames);
 
     std::vector<std::unique_ptr<RackEntry>> m_rack;

@@ -45,9 +45,19 @@ void Vst3PlugFrame::setContainerSize(const QSize &pixels)
     w->setMinimumSize(size);
     w->resize(size);
     QWidget *top = w->window();
+    // A window held at the size of a view that cannot resize follows the
+    // view's own change and stays fixed.
+    const bool fixedTop = top && top != w && top->minimumSize() == top->maximumSize();
     if (top && top != w) {
+        if (fixedTop)
+            top->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         top->setMinimumSize(w->minimumSize());
         top->adjustSize();
+        if (fixedTop) {
+            top->setFixedSize(top->size());
+            m_resizing = false;
+            return;
+        }
     }
     // Then the least the view takes, so that the user can make it smaller.
     const QSize least = minimumSize(size);
@@ -102,10 +112,18 @@ void Vst3PlugFrame::detach()
     plugFrameWidget.clear();
     if (!m_fdHandlers.empty() || !m_timers.empty())
         qDebug() << "VST3: Dropping" << handlerCount() << "run loop handler(s) the editor left";
-    for (const FdHandler &h : m_fdHandlers)
+    // The editor may close its descriptors right after: a notifier still
+    // enabled on one would report it invalid with every pass of the loop.
+    for (const FdHandler &h : m_fdHandlers) {
+        h.notifier->setEnabled(false);
+        h.notifier->disconnect(this);
         h.notifier->deleteLater();
-    for (const TimerHandler &t : m_timers)
+    }
+    for (const TimerHandler &t : m_timers) {
+        t.timer->stop();
+        t.timer->disconnect(this);
         t.timer->deleteLater();
+    }
     m_fdHandlers.clear();
     m_timers.clear();
     if (m_pollTimer)

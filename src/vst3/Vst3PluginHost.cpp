@@ -24,7 +24,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -211,6 +216,15 @@ struct Vst3PluginHost::Private
     qint64 continuousTimeSamples = 0;
     int latencySamples = 0;
     std::vector<float> scratchBuffer;
+    // The rack's channels fed to a plug-in whose main input has another
+    // count, and the second channel of a stereo output on a mono rack; sized
+    // at set-up.
+    std::vector<float> monoInput;
+    std::vector<float> spareOutput;
+    int pluginInputChannels = 0;
+    int pluginOutputChannels = 0;
+    QString subCategories;
+    QString setupProblem;
     std::vector<AudioBusBuffers> inputBuses;
     std::vector<AudioBusBuffers> outputBuses;
     std::vector<std::vector<float *>> inputBusPointers;
@@ -221,6 +235,37 @@ struct Vst3PluginHost::Private
 };
 
 namespace {
+enum class OpenResult { Opened, NotRegular, Failed };
+
+// Opens only a regular file: a named pipe or a device would block the GUI
+// thread in the open or the reads (or change the device), so neither is
+// opened for reading. Checked before the open and again on the open file.
+OpenResult openRegularFile(QFile &file, const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before = {};
+    if (::stat(native.constData(), &before) != 0)
+        return OpenResult::Failed;
+    if (!S_ISREG(before.st_mode))
+        return OpenResult::NotRegular;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return OpenResult::Failed;
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return OpenResult::NotRegular;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return OpenResult::Failed;
+    }
+    return OpenResult::Opened;
+}
+
 // Logs the pre-check of a plug-in path; nothing it finds stops a load.
 void preCheckVst3Module(const QString &path)
 {
@@ -273,9 +318,12 @@ void preCheckVst3Module(const QString &path)
         qCritical() << p << "ERROR - Header check failed!"
                     << "Message:" << check.message;
     qDebug() << p << "Attempting to open the file as data...";
-    QFile file(binary);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    const OpenResult opened = openRegularFile(file, binary);
+    if (opened == OpenResult::Opened)
         qDebug() << p << "Opening as data succeeded - file is accessible";
+    else if (opened == OpenResult::NotRegular)
+        qCritical() << p << "ERROR - Not a regular file, not opened:" << binary;
     else
         qCritical() << p << "ERROR - Opening as data failed! Error:" << file.errorString();
     qDebug() << p << "=== END pre-check for:" << path;
@@ -443,6 +491,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
     d->info.vendor = QString::fromUtf8(chosen->vendor);
     d->info.version = QString::fromUtf8(chosen->version);
     d->info.category = QString::fromUtf8(chosen->category);
+    d->subCategories = QString::fromUtf8(chosen->subCategories);
     d->info.classUid = uidText;
     d->info.path = path;
     d->info.isLoaded = false;
@@ -618,6 +667,8 @@ void Vst3PluginHost::teardown()
 
     freeBusBuffers();
     d->isProcessingSetUp = false;
+    d->pluginInputChannels = 0;
+    d->pluginOutputChannels = 0;
 
     if (d->controller) {
         if (!d->controllerIsComponent)
@@ -632,6 +683,8 @@ void Vst3PluginHost::teardown()
     d->processor.reset();
     d->module.reset();
     d->info = PluginInfo();
+    d->subCategories.clear();
+    d->setupProblem.clear();
     d->isViewAttached = false;
 }
 
@@ -757,8 +810,16 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
         }
     }
 
-    QFile file(binary);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    switch (openRegularFile(file, binary)) {
+    case OpenResult::Opened:
+        break;
+    case OpenResult::NotRegular:
+        result.message = QObject::tr("The plugin binary \"%1\" is not a regular file (a pipe or a "
+                                     "device, for example) and is not opened.")
+                             .arg(QFileInfo(binary).fileName());
+        return result;
+    case OpenResult::Failed:
         result.message = QObject::tr("Cannot open plugin file for validation.");
         return result;
     }
@@ -830,6 +891,67 @@ int Vst3PluginHost::channelCount() const
     return d->channelCount;
 }
 
+int Vst3PluginHost::pluginInputChannels() const
+{
+    return d->pluginInputChannels;
+}
+
+int Vst3PluginHost::pluginOutputChannels() const
+{
+    return d->pluginOutputChannels;
+}
+
+bool Vst3PluginHost::isInstrumentClass(const QString &subCategories)
+{
+    const QStringList parts = subCategories.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return std::any_of(parts.begin(), parts.end(), [](const QString &part) {
+        const QString p = part.trimmed();
+        return p.compare(QLatin1String("Instrument"), Qt::CaseInsensitive) == 0
+            || p.compare(QLatin1String("Synth"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString Vst3PluginHost::effectLayoutProblem() const
+{
+    if (!d->component)
+        return {};
+    const QString instrument = tr("it is an instrument, not an effect");
+    const QString noMainBus = tr("it has no main audio input and output");
+    if (isInstrumentClass(d->subCategories))
+        return instrument;
+    const int inBuses = d->component->getBusCount(kAudio, kInput);
+    const int outBuses = d->component->getBusCount(kAudio, kOutput);
+    if (inBuses <= 0)
+        return instrument;
+    if (outBuses <= 0)
+        return noMainBus;
+    auto busInfo = [this](int dir, int index) {
+        BusInfo info;
+        if (d->component->getBusInfo(kAudio, dir, index, info) != kResultOk)
+            info = BusInfo(); // a plug-in that does not say is taken as plain main audio
+        return info;
+    };
+    bool allVoltages = true;
+    for (int dir : { int(kInput), int(kOutput) }) {
+        const int count = dir == kInput ? inBuses : outBuses;
+        for (int i = 0; i < count; ++i)
+            allVoltages = allVoltages && (busInfo(dir, i).flags & kIsControlVoltage);
+    }
+    if (allVoltages)
+        return tr("its audio ports carry control voltages only");
+    const BusInfo in = busInfo(kInput, 0);
+    const BusInfo out = busInfo(kOutput, 0);
+    if (in.busType != kMain || out.busType != kMain || (in.flags & kIsControlVoltage)
+        || (out.flags & kIsControlVoltage) || in.channelCount <= 0 || out.channelCount <= 0)
+        return noMainBus;
+    return {};
+}
+
+QString Vst3PluginHost::setupProblem() const
+{
+    return d->setupProblem;
+}
+
 bool Vst3PluginHost::isActive() const
 {
     return d->isActive;
@@ -856,6 +978,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupBusArrangements()
 {
     if (!d->processor)
         return NotLoaded;
+    d->setupProblem.clear();
     SpeakerArrangement arr = Speaker::kStereo;
     if (d->channelCount == 1) {
         arr = Speaker::kMono;
@@ -868,31 +991,59 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupBusArrangements()
     // the first keep their own arrangement.
     const int inBuses = d->component ? qMax(0, d->component->getBusCount(kAudio, kInput)) : 0;
     const int outBuses = d->component ? qMax(0, d->component->getBusCount(kAudio, kOutput)) : 0;
-    auto arrangements = [this, arr](int dir, int count) {
-        std::vector<SpeakerArrangement> list(size_t(count), arr);
+    auto arrangements = [this](int dir, int count, SpeakerArrangement first) {
+        std::vector<SpeakerArrangement> list(size_t(count), first);
         for (int i = 1; i < count; ++i)
             if (d->processor->getBusArrangement(dir, i, list[size_t(i)]) != kResultOk)
                 list[size_t(i)] = Speaker::kStereo;
         return list;
     };
-    std::vector<SpeakerArrangement> ins = arrangements(kInput, inBuses);
-    std::vector<SpeakerArrangement> outs = arrangements(kOutput, outBuses);
+    std::vector<SpeakerArrangement> ins = arrangements(kInput, inBuses, arr);
+    std::vector<SpeakerArrangement> outs = arrangements(kOutput, outBuses, arr);
     const tresult arranged
         = d->processor->setBusArrangements(ins.data(), inBuses, outs.data(), outBuses);
-    if (arranged != kResultOk) {
+    // What the plug-in runs now: ours when it took them, else its own.
+    auto mainChannels = [this](int dir, int buses) {
+        if (buses <= 0)
+            return d->channelCount; // a direction without buses has nothing to match
+        SpeakerArrangement a = 0;
+        if (d->processor->getBusArrangement(dir, 0, a) != kResultOk)
+            return -1;
+        return speakerCount(a);
+    };
+    int inCount = mainChannels(kInput, inBuses);
+    int outCount = mainChannels(kOutput, outBuses);
+    if (arranged == kResultOk) {
+        // A plug-in that took ours but cannot say what it runs runs ours.
+        if (inCount <= 0)
+            inCount = d->channelCount;
+        if (outCount <= 0)
+            outCount = d->channelCount;
+    }
+    const bool feedable = inCount >= 1 && inCount <= 2 && outCount >= 1 && outCount <= 2;
+    if (!feedable) {
+        qDebug() << "Plugin uses different number of channels than requested. Input channels:"
+                 << inCount << "Output channels:" << outCount;
+        d->setupProblem = (inCount > 2 || outCount > 2)
+            ? tr("it takes more than two channels")
+            : tr("it has no main audio input and output");
+        return ChannelCountMismatch;
+    }
+    if (arranged != kResultOk && (inCount != d->channelCount || outCount != d->channelCount)) {
+        // Its own arrangement, named back to it; the rack adapts the channels
+        // (a mono input gets the mean of both, a mono output goes to both).
         SpeakerArrangement inArr = 0;
         SpeakerArrangement outArr = 0;
         d->processor->getBusArrangement(kInput, 0, inArr);
         d->processor->getBusArrangement(kOutput, 0, outArr);
-        // A direction without buses has nothing to match.
-        const int inCount = inBuses > 0 ? speakerCount(inArr) : d->channelCount;
-        const int outCount = outBuses > 0 ? speakerCount(outArr) : d->channelCount;
-        if (inCount != d->channelCount || outCount != d->channelCount) {
-            qDebug() << "Plugin uses different number of channels than requested. Input channels:"
-                     << inCount << "Output channels:" << outCount;
-            return ChannelCountMismatch;
-        }
+        std::vector<SpeakerArrangement> ownIns = arrangements(kInput, inBuses, inArr);
+        std::vector<SpeakerArrangement> ownOuts = arrangements(kOutput, outBuses, outArr);
+        d->processor->setBusArrangements(ownIns.data(), inBuses, ownOuts.data(), outBuses);
+        qDebug() << "VST3: Plugin keeps its own bus arrangement. Input channels:" << inCount
+                 << "Output channels:" << outCount << "- rack channels:" << d->channelCount;
     }
+    d->pluginInputChannels = inBuses > 0 ? inCount : 0;
+    d->pluginOutputChannels = outBuses > 0 ? outCount : 0;
     for (int i = 0; i < inBuses; ++i) {
         SpeakerArrangement a = 0;
         d->processor->getBusArrangement(kInput, i, a);
@@ -939,21 +1090,21 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(
     const int inBuses = qMax(0, d->component->getBusCount(kAudio, kInput));
     const int outBuses = qMax(0, d->component->getBusCount(kAudio, kOutput));
     auto build = [this](int dir, int count, std::vector<AudioBusBuffers> &buses,
-                     std::vector<std::vector<float *>> &pointers) {
+                     std::vector<std::vector<float *>> &pointers, int mainChannels) {
         buses.resize(size_t(count));
         pointers.resize(size_t(count));
         for (int i = 0; i < count; ++i) {
             BusInfo info;
             d->component->getBusInfo(kAudio, dir, i, info);
-            const int channels = qBound(0, int(info.channelCount), 64);
+            const int channels = qBound(0, i == 0 ? mainChannels : int(info.channelCount), 64);
             pointers[size_t(i)].assign(size_t(channels), nullptr);
             buses[size_t(i)].numChannels = channels;
             buses[size_t(i)].silenceFlags = 0;
             buses[size_t(i)].channelBuffers32 = pointers[size_t(i)].data();
         }
     };
-    build(kInput, inBuses, d->inputBuses, d->inputBusPointers);
-    build(kOutput, outBuses, d->outputBuses, d->outputBusPointers);
+    build(kInput, inBuses, d->inputBuses, d->inputBusPointers, d->pluginInputChannels);
+    build(kOutput, outBuses, d->outputBuses, d->outputBusPointers, d->pluginOutputChannels);
     d->processData.numInputs = inBuses;
     d->processData.numOutputs = outBuses;
     d->processData.inputs = inBuses ? d->inputBuses.data() : nullptr;
@@ -962,6 +1113,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(
     d->processData.symbolicSampleSize = kSample32;
     d->isProcessingSetUp = true;
     d->scratchBuffer.assign(size_t(qMax(0, d->maxBlockSize)), 0.0f);
+    d->monoInput.assign(size_t(qMax(0, d->maxBlockSize)), 0.0f);
+    d->spareOutput.assign(size_t(qMax(0, d->maxBlockSize)), 0.0f);
     qDebug() << "VST3 setup - Input buses:" << inBuses << "Output buses:" << outBuses;
 
     d->latencySamples = int(d->processor->getLatencySamples());
@@ -1045,11 +1198,41 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::process(
     point(d->inputBuses, d->inputBusPointers, inputs);
     point(d->outputBuses, d->outputBusPointers, outputs);
 
+    // A main bus with another channel count than the rack's: one mono input
+    // takes the mean of left and right, a stereo input on a mono rack takes
+    // the one channel twice (copied, as the outputs may be the inputs).
+    const int pluginIn = d->pluginInputChannels;
+    const int pluginOut = d->pluginOutputChannels;
+    const size_t frames = size_t(frameCount);
+    const bool meanIn = pluginIn == 1 && channelCount >= 2;
+    const bool doubleIn = pluginIn == 2 && channelCount == 1;
+    if ((meanIn || doubleIn) && !d->inputBusPointers.empty()) {
+        float *mono = d->monoInput.data();
+        if (meanIn)
+            for (size_t i = 0; i < frames; ++i)
+                mono[i] = 0.5f * (inputs[0][i] + inputs[1][i]);
+        else
+            std::memcpy(mono, inputs[0], sizeof(float) * frames);
+        for (float *&p : d->inputBusPointers[0])
+            p = mono;
+    }
+    const bool monoOut = pluginOut == 1 && channelCount >= 2;
+    const bool stereoOut = pluginOut == 2 && channelCount == 1;
+    if (stereoOut && !d->outputBusPointers.empty())
+        d->outputBusPointers[0][1] = d->spareOutput.data();
+
     d->processContext.projectTimeSamples = d->projectTimeSamples;
     d->processContext.continousTimeSamples = d->continuousTimeSamples;
     const tresult r = d->processor->process(d->processData);
     d->projectTimeSamples += frameCount;
     d->continuousTimeSamples += frameCount;
+    if (monoOut && outputs[1] != outputs[0])
+        std::memcpy(outputs[1], outputs[0], sizeof(float) * frames);
+    if (stereoOut) {
+        const float *right = d->spareOutput.data();
+        for (size_t i = 0; i < frames; ++i)
+            outputs[0][i] = 0.5f * (outputs[0][i] + right[i]);
+    }
 
     if (d->controller) {
         const int32 n = d->outputParameterChanges->getParameterCount();
@@ -1186,6 +1369,20 @@ void Vst3PluginHost::closeEditor()
 bool Vst3PluginHost::isEditorOpen() const
 {
     return d->isViewAttached;
+}
+
+bool Vst3PluginHost::isEditorResizable() const
+{
+    if (!d->view || d->view->canResize() != kResultOk)
+        return false;
+    // Some views say they can resize but bend every size back to their own:
+    // their smallest and their largest size are the same.
+    ViewRect smallest { 0, 0, 1, 1 };
+    ViewRect largest { 0, 0, 1 << 16, 1 << 16 };
+    if (d->view->checkSizeConstraint(&smallest) != kResultOk
+        || d->view->checkSizeConstraint(&largest) != kResultOk)
+        return true;
+    return smallest.getWidth() != largest.getWidth() || smallest.getHeight() != largest.getHeight();
 }
 
 bool Vst3PluginHost::supportsContentScaling()

@@ -62,6 +62,9 @@ public:
         ProcessingFailed = 10,
         // A state blob whose lengths do not fit its size.
         InvalidState = 11,
+        // The class is no effect the rack can feed (an instrument, no main
+        // audio bus); unusableReason() says why.
+        NotAnEffect = 12,
     };
     Q_ENUM(ErrorCode)
 
@@ -78,6 +81,14 @@ public:
     PluginInfo getPluginInfo() const;
 
     static ValidationResult validatePluginBinary(const QString &path);
+    // Sub-categories that name a class an instrument ("Instrument", "Synth").
+    static bool isInstrumentClass(const QString &subCategories);
+    // Why the loaded class cannot run in an effects rack (user text, empty
+    // when it can): an instrument, no main audio bus, control voltages only.
+    QString effectLayoutProblem() const;
+    // Why the last setupProcessing refused the plug-in's buses (user text,
+    // empty when it did not).
+    QString setupProblem() const;
     static QStringList defaultSearchPaths();
     static QString fileDialogFilter();
 
@@ -92,6 +103,10 @@ public:
     int getLatencySamples() const;
     int getTailSamples() const;
     int channelCount() const;
+    // Channels of the plug-in's own main buses after setupProcessing; they
+    // may differ from channelCount() (a mono input fed the mean of both).
+    int pluginInputChannels() const;
+    int pluginOutputChannels() const;
     bool isActive() const;
     bool isProcessingStarted() const;
 
@@ -99,6 +114,9 @@ public:
     QWidget *createPluginView(QWidget *parent);
     void closeEditor();
     bool isEditorOpen() const;
+    // The open view lets the user change its size: it says so, and its
+    // smallest and largest sizes differ.
+    bool isEditorResizable() const;
     bool supportsContentScaling();
     bool setEditorScaleFactor(float factor);
     void nudgeEditorSize();

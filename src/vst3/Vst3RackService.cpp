@@ -73,6 +73,7 @@ void Vst3RackService::loadRack()
     // From here on a crash inside a running plug-in names its slot in the marker.
     Vst3CrashGuard::watchRunningPlugins(m_settings->vst3LoadingMarkerFile());
     const auto plugins = m_settings->vst3FxSettings.plugins;
+    QStringList unusable;
     for (const auto &slot : plugins) {
         if (slot.crashedWhileLoading) {
             qWarning().noquote() << "VST3 plugin" << slot.pluginPath
@@ -92,9 +93,54 @@ void Vst3RackService::loadRack()
         }
         m_settings->removeVst3LoadingMarker();
         connectPluginStateSaving(index);
+        if (!rack->getPluginProblem(index).isEmpty())
+            unusable << slot.slotId;
     }
     applySlotEnableStates();
     m_hooks.showRack(rack);
+    tellUnusablePlugins(unusable);
+}
+
+void Vst3RackService::tellUnusablePlugins(const QStringList &slotIds)
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack)
+        return;
+    QStringList lines;
+    for (const QString &slotId : slotIds) {
+        const int index = findPluginIndex(slotId);
+        if (index < 0 || m_toldUnusable.contains(slotId))
+            continue;
+        m_toldUnusable.insert(slotId);
+        QString name = rack->getRefusedPluginName(index);
+        if (name.isEmpty())
+            name = rack->getPluginInfo(index).name;
+        if (name.isEmpty()) {
+            const auto &plugins = m_settings->vst3FxSettings.plugins;
+            for (const auto &slot : plugins)
+                if (slot.slotId == slotId)
+                    name = QFileInfo(slot.pluginPath).fileName();
+        }
+        const QString problem = rack->getPluginProblem(index);
+        qWarning().noquote() << "VST3 plugin" << name << "is not active:" << problem;
+        lines << tr("\"%1\": %2").arg(name, problem);
+    }
+    if (lines.isEmpty())
+        return;
+    const QString text = tr("These VST3 plugins of the audio effects rack are not active, and the "
+                            "sound passes them by:\n\n%1")
+                             .arg(lines.join(QLatin1Char('\n')));
+    QTimer::singleShot(0, this, [this, text] {
+        m_prompts->namedNotice(QStringLiteral("vst3UnusableNotice"), WindowPrompts::Icon::Warning,
+            tr("VST3 plugin not active"), text);
+    });
+}
+
+void Vst3RackService::detachRack()
+{
+    m_hooks.detachRack();
+    if (APVst3FxNode *rack = m_hooks.rackNode())
+        rack->releasePlugins();
 }
 
 void Vst3RackService::applySlotEnableStates()

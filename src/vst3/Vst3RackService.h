@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -40,7 +41,10 @@ public:
     int findPluginIndex(const QString &slotId) const;
     void persistPluginState(int index);
     void persistAllPluginStates();
-    void detachRack() { m_hooks.detachRack(); }
+    // The effects window lets go of the rack node, and its plug-ins are
+    // released here, on the GUI thread, before the node can be deleted on
+    // the audio thread.
+    void detachRack();
 
     void onPluginAdded(const QString &slotId, const QString &pluginPath, const QString &classUid);
     void onPluginRemoved(int index, const QString &slotId);
@@ -52,8 +56,11 @@ private:
     void markPluginThatCrashedWhileLoading();
     void connectPluginStateSaving(int index);
     void applySlotEnableStates();
+    // One notice per slot and run for a stored plug-in that cannot run.
+    void tellUnusablePlugins(const QStringList &slotIds);
 
     SettingsManager *m_settings;
     WindowPrompts *m_prompts;
     Hooks m_hooks;
+    QSet<QString> m_toldUnusable;
 };

@@ -1,6 +1,9 @@
 #include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
+#include "../vst3/Vst3TestPlugins.h"
+#include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3PluginHost.h"
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/Vst3EditorWindow.h"
 #include "effectswindow/Vst3PluginTableWidget.h"
@@ -22,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QtTest>
 
@@ -348,6 +352,14 @@ private slots:
             m_dir.path(), dir + "OrvixGain.vst3/Contents/x86_64-linux/OrvixGain.so");
         QVERIFY(!cut.isEmpty());
         QTest::newRow("module cut short") << QStringList { cut } << 0 << "Invalid VST3 Plugin";
+        // A named pipe would hold the open (and the window) for good.
+        const QString pipe = m_dir.filePath("Pipe.vst3");
+        QDir().mkpath(pipe + "/Contents/x86_64-linux");
+        ::mkfifo(QFile::encodeName(pipe + "/Contents/x86_64-linux/Pipe.so").constData(), 0600);
+        QTest::newRow("binary is a named pipe") << QStringList { pipe } << 0 << "Invalid VST3 Plugin";
+        // Instruments are not offered: a module of instruments only is refused.
+        QTest::newRow("instruments only") << QStringList { dir + "OrvixSynth.vst3" } << 0
+                                          << "Not an Audio Effect";
     }
 
     void addingPluginsFromFiles()
@@ -373,6 +385,72 @@ private slots:
             QVERIFY(store()->vst3FxSettings.plugins.first().pluginClassUid.isEmpty());
         if (QTest::currentDataTag() == QByteArray("module cut short"))
             QCOMPARE(boxes.texts, QStringList { "Invalid plugin file format (too small)." });
+        if (QTest::currentDataTag() == QByteArray("instruments only"))
+            QCOMPARE(boxes.texts,
+                QStringList { "The plugin \"OrvixSynth.vst3\" holds instruments only. The VST3 "
+                              "rack takes audio effects." });
+        if (QTest::currentDataTag() == QByteArray("binary is a named pipe"))
+            QCOMPARE(boxes.texts,
+                QStringList { "The plugin binary \"Pipe.so\" is not a regular file (a pipe or a "
+                              "device, for example) and is not opened." });
+    }
+
+    void rackKeepsOffWhatCannotRun()
+    {
+        using namespace Vst3TestPlugins;
+        probeReset();
+        // The rack node as the main window fills it on the window's requests.
+        APVst3FxNode node;
+        EffectsWindow fx;
+        connect(&fx, &EffectsWindow::vst3PluginAdded, &fx,
+            [&](const QString &slotId, const QString &path, const QString &uid) {
+                node.addPlugin(slotId, path, uid);
+                fx.refreshVst3Rack();
+            });
+        connect(&fx, &EffectsWindow::vst3PluginRemoved, &fx, [&](int index, const QString &) {
+            node.removePlugin(index);
+            fx.refreshVst3Rack();
+        });
+        fx.setVst3RackNode(&node);
+
+        // Added through "+": refused with the reason, nothing stays.
+        probeSet("noInputBus", 1);
+        {
+            ModalAnswerer boxes({ "OK" });
+            fx.addVst3PluginFromFile(bundle("OrvixProbe"), true);
+            QCOMPARE(boxes.titles, QStringList { "Plugin Not Added" });
+            QCOMPARE(boxes.texts,
+                QStringList { "The plugin \"ORVIX Probe\" is not added to the rack: it is an "
+                              "instrument, not an effect." });
+        }
+        QCOMPARE(store()->vst3FxSettings.plugins.size(), 0);
+        QCOMPARE(node.pluginCount(), 0);
+        QVERIFY(!fx.vst3EditorWindow(QString()));
+
+        // Stored: its row says it is not active and why, and is not shown as on.
+        SettingsManager::Vst3PluginSlot stored;
+        stored.slotId = SettingsManager::createVst3SlotId();
+        stored.pluginPath = bundle("OrvixProbe");
+        SettingsManager::Vst3PluginSlot gain;
+        gain.slotId = SettingsManager::createVst3SlotId();
+        gain.pluginPath = bundle("OrvixGain");
+        store()->vst3FxSettings.plugins = { stored, gain };
+        node.addPlugin(stored.slotId, stored.pluginPath, QString());
+        node.addPlugin(gain.slotId, gain.pluginPath, QString());
+        fx.refreshVst3Rack();
+        QCOMPARE(fx.vst3RackRows(),
+            (QStringList { "ORVIX Probe (not active: it is an instrument, not an effect)",
+                "ORVIX Test Gain (ORVIX Test)" }));
+        auto *table = child<QTableWidget>(fx, "vstPluginTable");
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+        QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(table->item(1, 0)->checkState(), Qt::Checked);
+        table->selectRow(0);
+        QVERIFY(!child<QPushButton>(fx, "vstShowEditorButton")->isEnabled());
+        // The stored switch stays as it was.
+        QVERIFY(store()->vst3FxSettings.plugins[0].isEnabled);
+        fx.detachVst3RackNode();
+        probeReset();
     }
 
     void manageDialogDeletesChosenStates()
@@ -494,6 +572,28 @@ private slots:
         // The table itself never moves a row.
         for (int row = 0; row < 3; ++row)
             QCOMPARE(table.item(row, 0)->text(), QString::number(row));
+    }
+
+    void viewThatCannotResizeGetsAWindowOfFixedSize()
+    {
+        using namespace Vst3TestPlugins;
+        // The test gain's view cannot resize; it asks for a new size itself.
+        Vst3EditorWindow window;
+        Vst3PluginHost host;
+        QCOMPARE(host.loadPlugin(bundle("OrvixGain")), Vst3PluginHost::NoError);
+        QWidget *view = host.createPluginView(&window);
+        QVERIFY(view);
+        QVERIFY(!host.isEditorResizable());
+        window.setPluginHost(&host);
+        window.setPluginView(view);
+        QCOMPARE(window.minimumSize(), QSize(300, 120));
+        QCOMPARE(window.maximumSize(), QSize(300, 120));
+        auto resize = symbol<int (*)(int, int)>(QStringLiteral("OrvixGain"), "orvixGainRequestResize");
+        QCOMPARE(resize(400, 200), 0);
+        QCOMPARE(window.minimumSize(), QSize(400, 200));
+        QCOMPARE(window.maximumSize(), QSize(400, 200));
+        QCOMPARE(window.size(), QSize(400, 200));
+        host.closeEditor();
     }
 
     void editorWindowHidesOnCloseAndKeepsItsPlace()

@@ -1,6 +1,7 @@
 #include "JackServer.h"
 #include "MainWindowTestSettings.h"
 #include "TestGuard.h"
+#include "X11CloseRequest.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -9,34 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-namespace {
-
-// What the window manager sends when the title bar's close button is
-// pressed: a WM_DELETE_WINDOW client message. There is no window manager
-// on the test's X server, so the test sends it itself.
-bool sendDeleteWindow(const QByteArray &display, unsigned long window)
-{
-    Display *x = XOpenDisplay(display.constData());
-    if (!x)
-        return false;
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(x, window, False, NoEventMask, &event);
-    XFlush(x);
-    XCloseDisplay(x);
-    return sent != 0;
-}
-
-} // namespace
 
 // The whole program on an instance directory, driven from outside: under a
 // private X server by its title, its keys, the close button and the library
@@ -168,7 +141,7 @@ private slots:
         QVERIFY(ok);
 
         // The close button asks; Return takes the first answer, which keeps it running.
-        QVERIFY(sendDeleteWindow(xvfb.display(), window));
+        QVERIFY(X11CloseRequest::sendDeleteWindow(xvfb.display(), window));
         const QString question
             = xdotool(xvfb.display(), { "search", "--sync", "--name", "^Close ORVIX$" }, &ok);
         QVERIFY2(ok, qPrintable(m_output.right(1500)));

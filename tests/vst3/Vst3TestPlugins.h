@@ -3,6 +3,7 @@
 #include "TestGuard.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -39,6 +40,14 @@ inline void probeReset()
 inline void probeSet(const char *key, int value)
 {
     symbol<void (*)(const char *, int)>(QStringLiteral("OrvixProbe"), "orvixProbeSet")(key, value);
+}
+// "key" (set to 1) or "key=value" each.
+inline void probeSetAll(const QStringList &settings)
+{
+    for (const QString &s : settings) {
+        const QStringList kv = s.split(QLatin1Char('='));
+        probeSet(kv.at(0).toUtf8().constData(), kv.size() > 1 ? kv.at(1).toInt() : 1);
+    }
 }
 inline QStringList probeLog()
 {

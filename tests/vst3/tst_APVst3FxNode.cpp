@@ -94,7 +94,10 @@ private slots:
     void monoSourceGetsMonoPlugins();
     void refusedActivationLeavesOthersRunning();
     void destructionUnloadsEveryPlugin();
+    void nodeDeletedOnTheAudioThreadUnloadsCleanly_data();
     void nodeDeletedOnTheAudioThreadUnloadsCleanly();
+    void pluginsThatCannotRunPassTheDrySound_data();
+    void pluginsThatCannotRunPassTheDrySound();
     void editsWhileAFeederThreadProcesses();
 };
 
@@ -406,11 +409,22 @@ void TestAPVst3FxNode::destructionUnloadsEveryPlugin()
     QVERIFY(log.contains("component.destroyed"));
 }
 
+void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly_data()
+{
+    QTest::addColumn<bool>("released");
+    // What the audio chain does before a rebuild or the close: the plug-ins
+    // are released on the thread they live on first.
+    QTest::newRow("released first") << true;
+    // Should a node go without that, its hosts go to their own thread.
+    QTest::newRow("not released") << false;
+}
+
 void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
 {
     // As the audio processor does: the node is deleted on its own thread,
     // while its hosts belong to the GUI thread. Only atomics and the thread
     // join order the two threads here, so the check also runs under TSAN.
+    QFETCH(bool, released);
     probeSet("outputParam", 1);
     PlanarSource source(48000, 2, 64);
     auto *node = new APVst3FxNode;
@@ -426,14 +440,77 @@ void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
     QTRY_VERIFY(probeLog().contains("controller.setParamNormalized 7=0.900000"));
 
     MessageCapture messages;
+    if (released) {
+        node->releasePlugins();
+        QCOMPARE(node->pluginCount(), 0);
+        QVERIFY(!node->isReady());
+        const QStringList log = probeLog();
+        QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 0"));
+        QVERIFY(log.contains("component.destroyed"));
+        // Blocks after it pass through without touching a plug-in.
+        const int calls = processCalls();
+        source.fill(0.5f);
+        node->inSlot(&source, 0);
+        QCOMPARE(processCalls(), calls);
+        expectBlock(source, 2, [](int) { return 0.5f; }, "released rack");
+    }
     // A plain thread, joined, so that the check also runs cleanly under TSAN.
     node->moveToThread(nullptr);
     std::thread audio([node] { delete node; });
     audio.join();
     QTest::qWait(50);
     QVERIFY(probeLog().contains("component.destroyed"));
+    QCOMPARE(messages.countContaining("handed to its own thread"), released ? 0 : 2);
     QCOMPARE(messages.countContaining("another thread"), 0);
     QCOMPARE(messages.countContaining("Timers cannot"), 0);
+}
+
+void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("refused"); // the class name kept; empty: still loaded
+    QTest::addColumn<QString>("problem");
+    const int notAnEffect = int(Vst3PluginHost::NotAnEffect);
+    QTest::newRow("instrument by its sub-categories")
+        << "OrvixSynth" << QStringList() << notAnEffect << "Orvix Test Synth"
+        << "it is an instrument, not an effect";
+    QTest::newRow("no audio input") << "OrvixProbe" << QStringList { "noInputBus" } << notAnEffect
+                                    << "ORVIX Probe" << "it is an instrument, not an effect";
+    QTest::newRow("control voltages only")
+        << "OrvixProbe" << QStringList { "controlVoltage" } << notAnEffect << "ORVIX Probe"
+        << "its audio ports carry control voltages only";
+    QTest::newRow("four channels only")
+        << "OrvixProbe" << QStringList { "refuseBusArrangements", "inChannels=4", "outChannels=4" }
+        << int(Vst3PluginHost::NoError) << "" << "it takes more than two channels";
+}
+
+void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QStringList, settings);
+    QFETCH(int, result);
+    QFETCH(QString, refused);
+    QFETCH(QString, problem);
+    probeSetAll(settings);
+    Rack r;
+    r.connect();
+    QCOMPARE(int(r.node.addPlugin("odd", bundle(plugin), QString())), result);
+    QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r.node.pluginCount(), 2);
+    QCOMPARE(r.node.isPluginLoaded(0), refused.isEmpty());
+    QVERIFY(!r.node.isPluginReady(0));
+    QCOMPARE(r.node.getPluginProblem(0), problem);
+    QCOMPARE(r.node.getRefusedPluginName(0), refused);
+    QVERIFY(r.node.getPluginProblem(1).isEmpty());
+    setGain(r.node, 1, 0.25);
+    r.node.setMasterEnabled(true);
+    for (int b = 0; b < 3; ++b) // past the master switch's two fade blocks
+        r.block();
+    // Only the gain after it works on the sound.
+    expectBlock(r.source, 2, [](int) { return 0.5f; }, "dry through the odd slot");
+    QCOMPARE(processCalls(), 0);
 }
 
 void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()

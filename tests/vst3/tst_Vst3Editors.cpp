@@ -7,6 +7,7 @@
 #include "XvfbServer.h"
 
 #include <QProcess>
+#include <QWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -98,6 +99,9 @@ void TestVst3Editors::againEditorOpensAtItsSizeAndCloses()
     const QSize container = sizeAt(r.value("container"), 0);
     QCOMPARE(container, QSize(350, 120));
     QCOMPARE(sizeAt(r.value("window"), 0), container);
+    // Its view cannot resize: nor can the window.
+    QCOMPARE(sizeAt(r.value("window-limits"), 0), container);
+    QCOMPARE(sizeAt(r.value("window-limits"), 2), container);
     QCOMPARE(r.value("plugin-window").value(0), QStringLiteral("1"));
     QCOMPARE(sizeAt(r.value("plugin-window"), 1), container);
     // It painted: most of its picture differs from the empty frame.
@@ -120,6 +124,8 @@ void TestVst3Editors::hostCheckerEditorResizesBothWays()
     QVERIFY2(!r.contains("failed") && r.contains("done"), m_errors.constData());
     const QSize opened = sizeAt(r.value("container"), 0);
     QCOMPARE(opened, QSize(744, 400));
+    // A view that resizes leaves the window free to grow.
+    QCOMPARE(sizeAt(r.value("window-limits"), 2), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QCOMPARE(sizeAt(r.value("plugin-window"), 1), opened);
     const QStringList clicked = r.value("after-click");
     QCOMPARE(sizeAt(clicked, 0), QSize(1116, 600));

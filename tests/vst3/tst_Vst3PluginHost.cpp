@@ -18,6 +18,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace Vst3TestPlugins;
 
 namespace {
@@ -79,6 +81,8 @@ private slots:
     // ---- validation ----
     void validatesBundlesAndBinaries_data();
     void validatesBundlesAndBinaries();
+    void nonRegularBinariesAreNeverOpened_data();
+    void nonRegularBinariesAreNeverOpened();
     void searchFoldersAndFilter();
     void cutModuleIsRefusedBeforeTheLoader_data();
     void cutModuleIsRefusedBeforeTheLoader();
@@ -93,6 +97,10 @@ private slots:
     void gainProcessesMonoAndStereoWithParameterChanges();
     void busArrangementNegotiation_data();
     void busArrangementNegotiation();
+    void otherMainBusLayoutsAreFed_data();
+    void otherMainBusLayoutsAreFed();
+    void layoutsTheRackCannotFeedAreNamed_data();
+    void layoutsTheRackCannotFeedAreNamed();
     void processingSetupRefusedIsReported();
     void transportAdvancesPerBlockAndRestarts();
     void processBeforeStartCopiesInput();
@@ -403,6 +411,48 @@ void TestVst3PluginHost::validatesBundlesAndBinaries()
     QCOMPARE(r.message, message);
 }
 
+void TestVst3PluginHost::nonRegularBinariesAreNeverOpened_data()
+{
+    QTest::addColumn<QString>("binary"); // made inside the temp folder
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("pipe in a bundle")
+        << "Pipe.vst3/Contents/x86_64-linux/Pipe.so" << "fifo" << "Pipe.vst3";
+    QTest::newRow("pipe as a single file") << "pipe.vst3" << "fifo" << "pipe.vst3";
+    QTest::newRow("folder in a bundle")
+        << "Dir.vst3/Contents/x86_64-linux/Dir.so" << "dir" << "Dir.vst3";
+}
+
+void TestVst3PluginHost::nonRegularBinariesAreNeverOpened()
+{
+    QFETCH(QString, binary);
+    QFETCH(QString, kind);
+    QFETCH(QString, checked);
+
+    QTemporaryDir dir;
+    const QString where = dir.filePath(binary);
+    QVERIFY(QDir().mkpath(QFileInfo(where).absolutePath()));
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(where).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir().mkpath(where));
+    const QString name = QFileInfo(where).fileName();
+    const QString message = QStringLiteral("The plugin binary \"%1\" is not a regular file (a pipe "
+                                           "or a device, for example) and is not opened.")
+                                .arg(name);
+
+    // No writer ever opens the pipe: an open for reading would wait for good.
+    const Vst3PluginHost::ValidationResult r
+        = Vst3PluginHost::validatePluginBinary(dir.filePath(checked));
+    QVERIFY(!r.valid);
+    QCOMPARE(r.message, message);
+    Vst3PluginHost host;
+    QVERIFY(host.getSubPlugins(dir.filePath(checked)).isEmpty());
+    QCOMPARE(host.loadPlugin(dir.filePath(checked)), Vst3PluginHost::ModuleLoadFailed);
+    QVERIFY2(host.getLastErrorMessage().endsWith(message), qPrintable(host.getLastErrorMessage()));
+    QVERIFY(!host.isLoaded());
+}
+
 void TestVst3PluginHost::searchFoldersAndFilter()
 {
     const QStringList folders = Vst3PluginHost::defaultSearchPaths();
@@ -617,8 +667,12 @@ void TestVst3PluginHost::busArrangementNegotiation_data()
         << 6 << QStringList() << 0 << 2 << "Forcing stereo bus arrangement";
     QTest::newRow("refused but already stereo") << 2 << QStringList { "refuseBusArrangements" } << 0
                                                 << 2 << "processor.setupProcessing 64 48000";
-    QTest::newRow("refused, output differs")
-        << 2 << QStringList { "refuseBusArrangements", "inChannels=2", "outChannels=1" } << 8 << 2
+    // Its own arrangement is read back and named to it again; the rack adapts.
+    QTest::newRow("refused, mono output")
+        << 2 << QStringList { "refuseBusArrangements", "inChannels=2", "outChannels=1" } << 0 << 2
+        << "processor.setBusArrangements 3 524288";
+    QTest::newRow("refused, six channels")
+        << 2 << QStringList { "refuseBusArrangements", "inChannels=6", "outChannels=6" } << 8 << 2
         << "VST3: Failed to setup bus arrangement. Channel count: 2";
     QTest::newRow("not implemented counts as accepted")
         << 2 << QStringList { "notImplemented" } << 0 << 2 << "processor.setProcessing 1";
@@ -632,10 +686,7 @@ void TestVst3PluginHost::busArrangementNegotiation()
     QFETCH(int, channelsAfter);
     QFETCH(QString, line);
 
-    for (const QString &s : settings) {
-        const QStringList kv = s.split('=');
-        probeSet(kv.at(0).toUtf8().constData(), kv.size() > 1 ? kv.at(1).toInt() : 1);
-    }
+    probeSetAll(settings);
     Vst3PluginHost host;
     QCOMPARE(host.loadPlugin(bundle("OrvixProbe")), Vst3PluginHost::NoError);
     MessageCapture messages;
@@ -648,6 +699,107 @@ void TestVst3PluginHost::busArrangementNegotiation()
     }
     QVERIFY2(probeLog().contains(line) || messages.countContaining(line) > 0,
         qPrintable(line + "\n" + probeLog().join('\n')));
+}
+
+void TestVst3PluginHost::otherMainBusLayoutsAreFed_data()
+{
+    QTest::addColumn<int>("rackChannels");
+    QTest::addColumn<int>("pluginIn");
+    QTest::addColumn<int>("pluginOut");
+    // What each rack channel holds after the block; the probe writes
+    // input + 1 into each output channel that has an input channel.
+    QTest::addColumn<QString>("expected"); // per channel: "mean+1", "in+1", "left+1", "in"
+
+    QTest::newRow("mono/mono on stereo: both channels processed")
+        << 2 << 1 << 1 << "mean+1,mean+1";
+    QTest::newRow("mono in, stereo out on stereo") << 2 << 1 << 2 << "mean+1,in";
+    // The one output goes to both channels.
+    QTest::newRow("stereo in, mono out on stereo") << 2 << 2 << 1 << "in+1,left+1";
+    QTest::newRow("stereo/stereo on mono") << 1 << 2 << 2 << "in+1";
+    QTest::newRow("mono/mono on mono") << 1 << 1 << 1 << "in+1";
+}
+
+void TestVst3PluginHost::otherMainBusLayoutsAreFed()
+{
+    QFETCH(int, rackChannels);
+    QFETCH(int, pluginIn);
+    QFETCH(int, pluginOut);
+    QFETCH(QString, expected);
+
+    probeSet("refuseBusArrangements", 1);
+    probeSet("inChannels", pluginIn);
+    probeSet("outChannels", pluginOut);
+    Vst3PluginHost host;
+    QCOMPARE(host.loadPlugin(bundle("OrvixProbe")), Vst3PluginHost::NoError);
+    startProcessing(host, rackChannels, 64);
+    QCOMPARE(host.pluginInputChannels(), pluginIn);
+    QCOMPARE(host.pluginOutputChannels(), pluginOut);
+    QVERIFY(host.setupProblem().isEmpty());
+
+    const Block in(64, rackChannels);
+    // In place, as the rack runs it; a block before it leaves nothing behind.
+    Block earlier(64, rackChannels);
+    QCOMPARE(host.process(earlier.ptrs.data(), earlier.ptrs.data(), rackChannels, 64),
+        Vst3PluginHost::NoError);
+    Block block(64, rackChannels);
+    QCOMPARE(host.process(block.ptrs.data(), block.ptrs.data(), rackChannels, 64),
+        Vst3PluginHost::NoError);
+    QVERIFY2(probeLog().last().contains(QStringLiteral("in0:ch=%1").arg(pluginIn)),
+        qPrintable(probeLog().last()));
+    const QStringList want = expected.split(',');
+    for (int c = 0; c < rackChannels; ++c) {
+        for (int i = 0; i < 64; ++i) {
+            const float own = in.data[size_t(c)][size_t(i)];
+            const float mean = rackChannels == 2
+                ? 0.5f * (in.data[0][size_t(i)] + in.data[1][size_t(i)])
+                : own;
+            const float value = want[c] == "mean+1" ? mean + 1.0f
+                : want[c] == "in+1"                  ? own + 1.0f
+                : want[c] == "left+1"                ? in.data[0][size_t(i)] + 1.0f
+                                                     : own;
+            QVERIFY2(qAbs(block.data[size_t(c)][size_t(i)] - value) < 1e-6f,
+                qPrintable(QStringLiteral("channel %1 sample %2: %3, expected %4")
+                               .arg(c)
+                               .arg(i)
+                               .arg(block.data[size_t(c)][size_t(i)])
+                               .arg(value)));
+        }
+    }
+}
+
+void TestVst3PluginHost::layoutsTheRackCannotFeedAreNamed_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("loadProblem");
+    QTest::addColumn<QString>("setupProblem");
+
+    QTest::newRow("plain effect") << QStringList() << "" << "";
+    QTest::newRow("no audio input: an instrument")
+        << QStringList { "noInputBus" } << "it is an instrument, not an effect" << "";
+    QTest::newRow("auxiliary buses only")
+        << QStringList { "auxOnly" } << "it has no main audio input and output" << "";
+    QTest::newRow("control voltages only")
+        << QStringList { "controlVoltage" } << "its audio ports carry control voltages only" << "";
+    QTest::newRow("four channels, stereo refused")
+        << QStringList { "refuseBusArrangements", "inChannels=4", "outChannels=4" } << ""
+        << "it takes more than two channels";
+}
+
+void TestVst3PluginHost::layoutsTheRackCannotFeedAreNamed()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, loadProblem);
+    QFETCH(QString, setupProblem);
+
+    probeSetAll(settings);
+    Vst3PluginHost host;
+    QCOMPARE(host.loadPlugin(bundle("OrvixProbe")), Vst3PluginHost::NoError);
+    QCOMPARE(host.effectLayoutProblem(), loadProblem);
+    if (!loadProblem.isEmpty())
+        return;
+    const Vst3PluginHost::ErrorCode e = host.setupProcessing(2, 48000, 64);
+    QCOMPARE(e == Vst3PluginHost::NoError, setupProblem.isEmpty());
+    QCOMPARE(host.setupProblem(), setupProblem);
 }
 
 void TestVst3PluginHost::processingSetupRefusedIsReported()

@@ -109,6 +109,9 @@ private slots:
     void stateSurvivesASaveAndANewHost_data();
     void stateSurvivesASaveAndANewHost();
     void hostCheckerFindsNothingToReport();
+    void pannerAtItsDefaultSendsAllLeft();
+    void instrumentsInTheRackLeaveTheDrySound_data();
+    void instrumentsInTheRackLeaveTheDrySound();
 };
 
 void TestVst3RealPlugins::classDetailsComeFromTheLaterFactoryRecords()
@@ -118,7 +121,10 @@ void TestVst3RealPlugins::classDetailsComeFromTheLaterFactoryRecords()
     const QList<Vst3PluginHost::SubPluginInfo> mda = host.getSubPlugins(bundle("mda-vst3"));
     QVERIFY2(mda.size() >= 30, qPrintable(QString::number(mda.size())));
     bool ambience = false;
+    QStringList instruments;
     for (const Vst3PluginHost::SubPluginInfo &s : mda) {
+        if (Vst3PluginHost::isInstrumentClass(s.subCategories))
+            instruments << s.name;
         QCOMPARE(s.vendor, QStringLiteral("mda"));
         QVERIFY2(!s.version.isEmpty(), qPrintable(s.name));
         QVERIFY2(!s.subCategories.isEmpty(), qPrintable(s.name));
@@ -126,6 +132,9 @@ void TestVst3RealPlugins::classDetailsComeFromTheLaterFactoryRecords()
         ambience = ambience || s.name == QLatin1String("mda Ambience");
     }
     QVERIFY(ambience);
+    // What the effects window's "+" leaves out of this module.
+    instruments.sort();
+    QCOMPARE(instruments, (QStringList { "mda DX10", "mda EPiano", "mda JX10", "mda Piano" }));
 
     QSignalSpy loaded(&host, &Vst3PluginHost::pluginLoadedSignal);
     QCOMPARE(host.loadPlugin(bundle("again"), kAGainUid), Vst3PluginHost::NoError);
@@ -347,6 +356,110 @@ void TestVst3RealPlugins::hostCheckerFindsNothingToReport()
         const bool fault = id < 94 || id == 158 || (id >= 168 && id <= 175);
         QVERIFY2(!fault, qPrintable(QStringLiteral("the host checker reports finding %1").arg(id)));
     }
+}
+
+
+namespace {
+// A rack node on a stereo source of blocks of frames, master switch on.
+struct RealRack
+{
+    explicit RealRack(int frames)
+        : source(kRate, 2, frames)
+    {
+        node.connectSrcNode(&source, 0, 0);
+        node.setConnected(true);
+        source.setConnected(true);
+    }
+    // Blocks of the same 1 kHz tone on both channels; the left/right RMS of
+    // the last block as it came out, and the tone's RMS in that block.
+    double run(int blocks, double *left, double *right)
+    {
+        const int frames = source.frames();
+        double toneSum = 0;
+        for (int b = 0; b < blocks; ++b) {
+            toneSum = 0;
+            for (int i = 0; i < frames; ++i) {
+                const float v = float(
+                    0.5 * std::sin(2.0 * M_PI * 1000.0 * double(b * frames + i) / kRate));
+                toneSum += double(v) * v;
+                for (int c = 0; c < 2; ++c)
+                    source.channel(c)[i] = v;
+            }
+            node.inSlot(&source, 0);
+        }
+        double sum[2] = { 0, 0 };
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < frames; ++i)
+                sum[c] += double(source.sample(c, i)) * source.sample(c, i);
+        *left = std::sqrt(sum[0] / frames);
+        *right = std::sqrt(sum[1] / frames);
+        return std::sqrt(toneSum / frames);
+    }
+    PlanarSource source;
+    APVst3FxNode node;
+};
+} // namespace
+
+void TestVst3RealPlugins::pannerAtItsDefaultSendsAllLeft()
+{
+    REQUIRE_REAL_VST3_PLUGINS();
+    Vst3PluginHost scan;
+    const QList<Vst3PluginHost::SubPluginInfo> classes = scan.getSubPlugins(bundle("panner"));
+    QCOMPARE(classes.size(), 1);
+    RealRack rack(256);
+    QCOMPARE(rack.node.addPlugin("panner", bundle("panner"), classes.first().classUid),
+        Vst3PluginHost::NoError);
+    // It refuses a stereo input: its own mono input is fed the mean of both.
+    QVERIFY(rack.node.isPluginReady(0));
+    QVERIFY(rack.node.getPluginProblem(0).isEmpty());
+    QCOMPARE(rack.node.getPluginHost(0)->pluginInputChannels(), 1);
+    QCOMPARE(rack.node.getPluginHost(0)->pluginOutputChannels(), 2);
+    rack.node.setMasterEnabled(true);
+    double left = 0;
+    double right = 0;
+    const double tone = rack.run(8, &left, &right);
+    QVERIFY2(left > 0.5 * tone && left < 1.5 * tone, qPrintable(QString::number(left)));
+    QVERIFY2(right < 1e-6, qPrintable(QString::number(right)));
+}
+
+void TestVst3RealPlugins::instrumentsInTheRackLeaveTheDrySound_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("note-expression-synth") << "note-expression-synth" << "";
+    QTest::newRow("mda DX10") << "mda-vst3" << "mda DX10";
+    QTest::newRow("mda Piano") << "mda-vst3" << "mda Piano";
+}
+
+void TestVst3RealPlugins::instrumentsInTheRackLeaveTheDrySound()
+{
+    REQUIRE_REAL_VST3_PLUGINS();
+    QFETCH(QString, plugin);
+    QFETCH(QString, name);
+    Vst3PluginHost scan;
+    QString uid;
+    for (const Vst3PluginHost::SubPluginInfo &c : scan.getSubPlugins(bundle(plugin))) {
+        if (name.isEmpty() || c.name == name) {
+            uid = c.classUid;
+            // What the effects window's "+" leaves out.
+            QVERIFY2(Vst3PluginHost::isInstrumentClass(c.subCategories), qPrintable(c.subCategories));
+            break;
+        }
+    }
+    QVERIFY(!uid.isEmpty());
+    RealRack rack(256);
+    MessageCapture log;
+    QCOMPARE(rack.node.addPlugin("synth", bundle(plugin), uid), Vst3PluginHost::NotAnEffect);
+    QCOMPARE(rack.node.pluginCount(), 1);
+    QVERIFY(!rack.node.isPluginLoaded(0));
+    QCOMPARE(rack.node.getPluginProblem(0), QStringLiteral("it is an instrument, not an effect"));
+    QVERIFY(!rack.node.getRefusedPluginName(0).isEmpty());
+    rack.node.setMasterEnabled(true);
+    double left = 0;
+    double right = 0;
+    const double tone = rack.run(4, &left, &right);
+    QVERIFY2(std::fabs(left - tone) < 1e-6 && std::fabs(right - tone) < 1e-6,
+        qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 }
 
 ORVIX_TEST_MAIN(TestVst3RealPlugins)

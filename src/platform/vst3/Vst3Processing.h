@@ -36,6 +36,7 @@ inline int32 speakerCount(SpeakerArrangement arr)
 enum MediaType : int32 { kAudio = 0, kEvent = 1 };
 enum BusDirection : int32 { kInput = 0, kOutput = 1 };
 enum BusType : int32 { kMain = 0, kAux = 1 };
+enum BusFlags : uint32 { kDefaultActive = 1u << 0, kIsControlVoltage = 1u << 1 };
 enum IoMode : int32 { kSimple = 0, kAdvanced = 1, kOfflineProcessing = 2 };
 enum ProcessMode : int32 { kRealtime = 0, kPrefetch = 1, kOffline = 2 };
 enum SymbolicSampleSize : int32 { kSample32 = 0, kSample64 = 1 };

@@ -200,6 +200,8 @@ public:
     {
         if (type != kAudio)
             return 0;
+        if (dir == kInput && cfg("noInputBus"))
+            return 0;
         return (dir == kInput && cfg("sideChain")) ? 2 : 1;
     }
     tresult getBusInfo(int32 type, int32 dir, int32 index, BusInfo &bus) override
@@ -209,7 +211,9 @@ public:
         bus = BusInfo();
         bus.direction = dir;
         bus.channelCount = index == 0 ? channels(dir) : 2;
-        bus.busType = index == 0 ? kMain : kAux;
+        bus.busType = index == 0 && !cfg("auxOnly") ? kMain : kAux;
+        if (cfg("controlVoltage"))
+            bus.flags |= kIsControlVoltage;
         return kResultOk;
     }
     tresult getRoutingInfo(RoutingInfo &, RoutingInfo &) override { return kNotImplemented; }

@@ -159,6 +159,9 @@ int main(int argc, char **argv)
     const int children = childWindows(view->winId(), &child);
     out << "container " << view->width() << " " << view->height() << "\n";
     out << "window " << window.width() << " " << window.height() << "\n";
+    out << "resizable " << (host.isEditorResizable() ? 1 : 0) << "\n";
+    out << "window-limits " << window.minimumWidth() << " " << window.minimumHeight() << " "
+        << window.maximumWidth() << " " << window.maximumHeight() << "\n";
     out << "plugin-window " << children << " " << child.width() << " " << child.height() << "\n";
     const QImage shot = grab(view, view->size());
     shot.save(args.at(3) + QStringLiteral("/editor.png"));
