@@ -1,15 +1,19 @@
 // The whole program live and recording on a private JACK server that goes
-// away and comes back, twice in one run: the loss is told at once at the
+// away and comes back, six times in one run: the loss is told at once at the
 // default log level and in GET STATUS, and without anyone touching it the
-// program's output carries the tone again within seconds of the server's
-// return, with the station online and the recording running throughout.
+// program's output carries the tone again within seconds of every return,
+// with the station online and the recording running throughout; the process
+// holds no more memory, files or threads after the last return than after
+// the first, and the recording stays as long as the wall time it covers.
 
 #include "IcecastServer.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,6 +31,50 @@ const QString kLossLine = QStringLiteral("stopped answering: its audio server ma
 constexpr int kOutageMs = 6000;
 constexpr int kReturnBudgetMs = 5000;
 constexpr int kWavCodec = 5;
+// How far the recording's length may stray from the wall time it covers.
+constexpr double kTimelineToleranceS = 0.6;
+
+struct Footprint
+{
+    qint64 rssKiB = -1;
+    int openFiles = -1;
+    int threads = -1;
+};
+
+Footprint footprintOf(qint64 pid)
+{
+    Footprint footprint;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                footprint.rssKiB = line.mid(6).trimmed().split(' ').first().toLongLong();
+            if (line.startsWith("Threads:"))
+                footprint.threads = line.mid(8).trimmed().toInt();
+        }
+    }
+    footprint.openFiles = int(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                  .size());
+    return footprint;
+}
+
+// Seconds of audio in a PCM WAV file as far as it is written, from its
+// format and its size (the header's sizes are written only at the close).
+double wavSeconds(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray header = file.read(4096);
+    const qsizetype dataAt = header.indexOf("data");
+    if (header.size() < 44 || dataAt < 0)
+        return -1.0;
+    const quint32 bytesPerSecond = qFromLittleEndian<quint32>(header.constData() + 28);
+    if (bytesPerSecond == 0)
+        return -1.0;
+    return double(QFileInfo(path).size() - (dataAt + 8)) / double(bytesPerSecond);
+}
 
 // The peak of the last seconds of an integer PCM WAV file, 0..1; -1 when it
 // cannot be read.
@@ -141,7 +189,7 @@ private slots:
         QTest::addColumn<bool>("monitor");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<QString>("roles");
-        QTest::newRow("input, twice") << false << 2 << QStringLiteral("input 1");
+        QTest::newRow("input, six times") << false << 6 << QStringLiteral("input 1");
         // One duplex stream serves both roles.
         QTest::newRow("input and monitor") << true << 1 << QStringLiteral("input 1, monitor");
     }
@@ -174,6 +222,13 @@ private slots:
         const QString recording
             = run.status().value("recording").toObject().value("path").toString();
         QVERIFY(!recording.isEmpty());
+        // The timeline is measured from here on; what is still on its way to
+        // the file now is on its way at the end as well.
+        QElapsedTimer wall;
+        wall.start();
+        const double recordedAtStart = wavSeconds(recording);
+        QVERIFY(recordedAtStart >= 0.0);
+        Footprint afterFirstReturn;
 
         for (int round = 1; round <= rounds; ++round) {
             const QString serverName = jack.name();
@@ -213,12 +268,42 @@ private slots:
                 qPrintable(run.output().right(4000)));
             QCOMPARE(stationState(run.status()), QStringLiteral("online"));
             QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
+            // Nothing of the server before is left behind: the first return
+            // is the measure for the last.
+            if (round == 1 || round == rounds) {
+                QTest::qWait(1000);
+                const Footprint now = footprintOf(run.pid());
+                QVERIFY(now.rssKiB > 0 && now.openFiles > 0 && now.threads > 0);
+                if (round == 1) {
+                    afterFirstReturn = now;
+                } else {
+                    const QString seen = QStringLiteral("RSS %1 -> %2 KiB, files %3 -> %4, "
+                                                        "threads %5 -> %6")
+                                             .arg(afterFirstReturn.rssKiB)
+                                             .arg(now.rssKiB)
+                                             .arg(afterFirstReturn.openFiles)
+                                             .arg(now.openFiles)
+                                             .arg(afterFirstReturn.threads)
+                                             .arg(now.threads);
+                    qInfo().noquote() << seen;
+                    QVERIFY2(now.rssKiB <= afterFirstReturn.rssKiB * 11 / 10, qPrintable(seen));
+                    QVERIFY2(now.openFiles <= afterFirstReturn.openFiles * 11 / 10 + 1,
+                        qPrintable(seen));
+                    QVERIFY2(now.threads <= afterFirstReturn.threads + 2, qPrintable(seen));
+                }
+            }
         }
 
         // A second of the tone in the file's end, then the recording closes:
         // the one it began with, never split or restarted.
         QTest::qWait(2000);
         QCOMPARE(run.status().value("recording").toObject().value("path").toString(), recording);
+        // Silence filled every outage whole: the file grew by the wall time.
+        const double recorded = wavSeconds(recording) - recordedAtStart;
+        const double elapsed = double(wall.elapsed()) / 1000.0;
+        const QString timeline = QStringLiteral("%1 s recorded in %2 s").arg(recorded).arg(elapsed);
+        qInfo().noquote() << timeline;
+        QVERIFY2(std::abs(recorded - elapsed) <= kTimelineToleranceS, qPrintable(timeline));
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
         QCOMPARE(run.exitCode(), 0);
