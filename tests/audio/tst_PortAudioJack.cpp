@@ -6,7 +6,9 @@
 #include "audio/PortAudioWrapper.h"
 #include "platform/PaInitializeEx.h"
 
+#include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QTemporaryDir>
 
@@ -75,6 +77,40 @@ void forget()
 {
     QMutexLocker locker(&g_mutex);
     g_seen.clear();
+}
+
+struct Footprint
+{
+    qint64 rssKiB = 0;
+    int openFiles = 0;
+    int threads = 0;
+    // Segments of a server that is gone: deleted files still mapped.
+    int deadServerMappings = 0;
+};
+
+Footprint footprint()
+{
+    Footprint here;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                here.rssKiB = line.mid(6).trimmed().split(' ').first().toLongLong();
+            if (line.startsWith("Threads:"))
+                here.threads = line.mid(8).trimmed().toInt();
+        }
+    }
+    here.openFiles = int(QDir(QStringLiteral("/proc/self/fd"))
+                             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                             .size());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (maps.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            if (line.contains("/dev/shm/jack") && line.contains("(deleted)"))
+                ++here.deadServerMappings;
+        }
+    }
+    return here;
 }
 
 QByteArray readFile(const QString &path)
@@ -266,6 +302,66 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(heardTheMonitor(), 5000);
         QCOMPARE(jack->stopDuplexStream(), 0);
+    }
+
+    // The server goes away and comes back six times under a running
+    // stream: each time the loss shows in the stream at once, nothing of the
+    // dead server stays mapped, and the device search that follows its
+    // return serves the device again, in the blocks asked for, with the
+    // process no larger than after the first return.
+    void theDeviceIsServedAgainAfterEveryReturnOfTheServer()
+    {
+        PortAudioWrapper wrapper(0.05f);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        Footprint afterFirstReturn;
+        constexpr int kReturns = 6;
+        for (int round = 0; round <= kReturns; ++round) {
+            AudioDevice *jack = wrapper.getDevice(kJackDevice, 0);
+            QVERIFY2(jack, qPrintable(wrapper.getDeviceNames().join(QLatin1Char('|'))));
+            QCOMPARE(jack->addInputCallback(&firstInput, nullptr), 0);
+            QCOMPARE(jack->addOutputCallback(&monitor, nullptr), 0);
+            forget();
+            QCOMPARE(jack->startDuplexStream(48000, true), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(seen().size() >= 2 * 3, 5000);
+            for (const Seen &call : seen())
+                QCOMPARE(call.frames, 2400ul);
+            if (round == 1)
+                afterFirstReturn = footprint();
+            if (round == kReturns) {
+                const Footprint now = footprint();
+                const QString seenText
+                    = QStringLiteral("RSS %1 -> %2 KiB, files %3 -> %4, threads %5 -> %6")
+                          .arg(afterFirstReturn.rssKiB)
+                          .arg(now.rssKiB)
+                          .arg(afterFirstReturn.openFiles)
+                          .arg(now.openFiles)
+                          .arg(afterFirstReturn.threads)
+                          .arg(now.threads);
+                QVERIFY2(now.rssKiB <= afterFirstReturn.rssKiB * 11 / 10, qPrintable(seenText));
+                QVERIFY2(now.openFiles <= afterFirstReturn.openFiles, qPrintable(seenText));
+                QVERIFY2(now.threads <= afterFirstReturn.threads, qPrintable(seenText));
+                QCOMPARE(jack->stopDuplexStream(), 0);
+                break;
+            }
+
+            m_jack.stop();
+            QTRY_VERIFY_WITH_TIMEOUT(jack->hasStoppedStream(), 3000);
+            QVERIFY(!jack->isDuplexStreamActive());
+            QCOMPARE(wrapper.lostServerAnswers(jack->hostApiName()), std::optional<bool>(false));
+            QCOMPARE(footprint().deadServerMappings, 0);
+            // Closing a stream of the server that is gone does not wait for it.
+            QElapsedTimer closing;
+            closing.start();
+            QCOMPARE(jack->stopDuplexStream(), 0);
+            QVERIFY2(closing.elapsed() < 500, qPrintable(QString::number(closing.elapsed())));
+            QVERIFY(!jack->isLost());
+
+            QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
+            QCOMPARE(wrapper.lostServerAnswers(jack->hostApiName()), std::optional<bool>(true));
+            QCOMPARE(wrapper.evalAvailableDevices(true, false), 0);
+            QCOMPARE(wrapper.freshStartError(), QString());
+        }
     }
 };
 

@@ -171,11 +171,6 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty()
             || QStandardPaths::findExecutable("jack_metro").isEmpty())
             QSKIP("jackd or jack_metro is not installed");
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        // The server's return needs a fresh copy of the audio library, which
-        // these builds refuse.
-        QSKIP("the audio library cannot be started afresh under a sanitizer");
-#endif
         QVERIFY(m_icecast.start(8192));
     }
 
