@@ -32,6 +32,7 @@ PaError PortAudioBackend::initialize(bool enableASIO)
         return result;
     m_started = true;
     m_jackHostApi = -1;
+    m_jackLost = false;
     // A PortAudio whose JACK host joined all the same keeps serving it.
     if (Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0)
         return paNoError;
@@ -52,6 +53,7 @@ PaError PortAudioBackend::terminate()
 {
     m_jack.close();
     m_jackHostApi = -1;
+    m_jackLost = false;
     if (!m_started)
         return paNotInitialized;
     m_started = false;
@@ -71,10 +73,12 @@ PaError PortAudioBackend::initializeAfresh(bool enableASIO, QString *why)
 
 QStringList PortAudioBackend::lostHostApis()
 {
-    // JACK's streams of a server that went away still close at once, and its
-    // client is closed here, so no host API is left lost.
-    m_jack.serverLost();
-    return {};
+    // The client of a server that went away is closed here; its streams
+    // still close at once, and the next start serves the server's return.
+    if (m_jack.serverLost())
+        m_jackLost = true;
+    return m_jackLost ? QStringList { QString::fromLatin1(JackStreamBackend::kHostApiName) }
+                      : QStringList {};
 }
 
 std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiName)
@@ -84,7 +88,8 @@ std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiNa
         return std::nullopt;
     // The client of the dead server goes first: a probe would attach to
     // what it still holds.
-    m_jack.serverLost();
+    if (m_jack.serverLost())
+        m_jackLost = true;
     return JackServerWatch::serverAnswers();
 }
 
@@ -141,22 +146,22 @@ const PaDeviceInfo *PortAudioBackend::deviceInfo(PaDeviceIndex index)
     return index < portAudioDevices() ? Pa_GetDeviceInfo(index) : nullptr;
 }
 
-PaDeviceIndex PortAudioBackend::defaultInputDevice()
+PaDeviceIndex PortAudioBackend::orJackDefault(PaDeviceIndex device) const
 {
-    const PaDeviceIndex device = Pa_GetDefaultInputDevice();
     if (device != paNoDevice || !servesJack())
         return device;
     const int jack = m_jack.defaultDevice();
     return jack >= 0 ? portAudioDevices() + jack : paNoDevice;
 }
 
+PaDeviceIndex PortAudioBackend::defaultInputDevice()
+{
+    return orJackDefault(Pa_GetDefaultInputDevice());
+}
+
 PaDeviceIndex PortAudioBackend::defaultOutputDevice()
 {
-    const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-    if (device != paNoDevice || !servesJack())
-        return device;
-    const int jack = m_jack.defaultDevice();
-    return jack >= 0 ? portAudioDevices() + jack : paNoDevice;
+    return orJackDefault(Pa_GetDefaultOutputDevice());
 }
 
 bool PortAudioBackend::toJack(const PaStreamParameters *input, const PaStreamParameters *output,

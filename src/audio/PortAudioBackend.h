@@ -40,6 +40,7 @@ public:
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override;
+    bool lostHostApisHang() const override { return false; }
     std::optional<bool> lostServerAnswers(const QString &hostApiName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
@@ -48,6 +49,8 @@ private:
     // PortAudio's own devices and host APIs; JACK's follow them.
     PaDeviceIndex portAudioDevices() const;
     bool servesJack() const { return m_jackHostApi >= 0; }
+    // PortAudio's default device, or JACK's where PortAudio has none.
+    PaDeviceIndex orJackDefault(PaDeviceIndex device) const;
     // JACK's number of a device of the merged list, or -1.
     int jackDevice(PaDeviceIndex index) const;
     // The parameters of a JACK stream with JACK's device numbers; false when
@@ -60,6 +63,8 @@ private:
     PaHostApiIndex m_jackHostApi = -1;
     PaHostApiInfo m_jackHostApiInfo {};
     bool m_started = false;
+    // JACK's server went away since the library started.
+    bool m_jackLost = false;
     // Said once per reason, not at every search.
     QString m_jackRefusal;
 };

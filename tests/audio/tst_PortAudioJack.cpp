@@ -1,12 +1,12 @@
 #include "AudioDeviceCacheFile.h"
 #include "JackServer.h"
+#include "ProcessFootprint.h"
 #include "TestGuard.h"
 
 #include "audio/AudioDevice.h"
 #include "audio/PortAudioWrapper.h"
 #include "platform/PaInitializeEx.h"
 
-#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -77,40 +77,6 @@ void forget()
 {
     QMutexLocker locker(&g_mutex);
     g_seen.clear();
-}
-
-struct Footprint
-{
-    qint64 rssKiB = 0;
-    int openFiles = 0;
-    int threads = 0;
-    // Segments of a server that is gone: deleted files still mapped.
-    int deadServerMappings = 0;
-};
-
-Footprint footprint()
-{
-    Footprint here;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                here.rssKiB = line.mid(6).trimmed().split(' ').first().toLongLong();
-            if (line.startsWith("Threads:"))
-                here.threads = line.mid(8).trimmed().toInt();
-        }
-    }
-    here.openFiles = int(QDir(QStringLiteral("/proc/self/fd"))
-                             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-                             .size());
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (maps.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : maps.readAll().split('\n')) {
-            if (line.contains("/dev/shm/jack") && line.contains("(deleted)"))
-                ++here.deadServerMappings;
-        }
-    }
-    return here;
 }
 
 QByteArray readFile(const QString &path)
@@ -314,7 +280,7 @@ private slots:
         PortAudioWrapper wrapper(0.05f);
         QCOMPARE(wrapper.init(), 0);
         QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
-        Footprint afterFirstReturn;
+        ProcessFootprint afterFirstReturn;
         constexpr int kReturns = 6;
         for (int round = 0; round <= kReturns; ++round) {
             AudioDevice *jack = wrapper.getDevice(kJackDevice, 0);
@@ -327,20 +293,11 @@ private slots:
             for (const Seen &call : seen())
                 QCOMPARE(call.frames, 2400ul);
             if (round == 1)
-                afterFirstReturn = footprint();
+                afterFirstReturn = ProcessFootprint::of();
             if (round == kReturns) {
-                const Footprint now = footprint();
-                const QString seenText
-                    = QStringLiteral("RSS %1 -> %2 KiB, files %3 -> %4, threads %5 -> %6")
-                          .arg(afterFirstReturn.rssKiB)
-                          .arg(now.rssKiB)
-                          .arg(afterFirstReturn.openFiles)
-                          .arg(now.openFiles)
-                          .arg(afterFirstReturn.threads)
-                          .arg(now.threads);
-                QVERIFY2(now.rssKiB <= afterFirstReturn.rssKiB * 11 / 10, qPrintable(seenText));
-                QVERIFY2(now.openFiles <= afterFirstReturn.openFiles, qPrintable(seenText));
-                QVERIFY2(now.threads <= afterFirstReturn.threads, qPrintable(seenText));
+                const ProcessFootprint now = ProcessFootprint::of();
+                QVERIFY2(now.withinOf(afterFirstReturn, 0.1, 0),
+                    qPrintable(ProcessFootprint::compared(afterFirstReturn, now)));
                 QCOMPARE(jack->stopDuplexStream(), 0);
                 break;
             }
@@ -349,7 +306,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(jack->hasStoppedStream(), 3000);
             QVERIFY(!jack->isDuplexStreamActive());
             QCOMPARE(wrapper.lostServerAnswers(jack->hostApiName()), std::optional<bool>(false));
-            QCOMPARE(footprint().deadServerMappings, 0);
+            QCOMPARE(ProcessFootprint::of().deadServerMappings, 0);
             // Closing a stream of the server that is gone does not wait for it.
             QElapsedTimer closing;
             closing.start();

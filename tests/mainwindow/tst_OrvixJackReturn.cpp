@@ -9,8 +9,8 @@
 #include "IcecastServer.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
+#include "ProcessFootprint.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -33,31 +33,6 @@ constexpr int kReturnBudgetMs = 5000;
 constexpr int kWavCodec = 5;
 // How far the recording's length may stray from the wall time it covers.
 constexpr double kTimelineToleranceS = 0.6;
-
-struct Footprint
-{
-    qint64 rssKiB = -1;
-    int openFiles = -1;
-    int threads = -1;
-};
-
-Footprint footprintOf(qint64 pid)
-{
-    Footprint footprint;
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                footprint.rssKiB = line.mid(6).trimmed().split(' ').first().toLongLong();
-            if (line.startsWith("Threads:"))
-                footprint.threads = line.mid(8).trimmed().toInt();
-        }
-    }
-    footprint.openFiles = int(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
-                                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-                                  .size());
-    return footprint;
-}
 
 // Seconds of audio in a PCM WAV file as far as it is written, from its
 // format and its size (the header's sizes are written only at the close).
@@ -223,7 +198,7 @@ private slots:
         wall.start();
         const double recordedAtStart = wavSeconds(recording);
         QVERIFY(recordedAtStart >= 0.0);
-        Footprint afterFirstReturn;
+        ProcessFootprint afterFirstReturn;
 
         for (int round = 1; round <= rounds; ++round) {
             const QString serverName = jack.name();
@@ -267,24 +242,14 @@ private slots:
             // is the measure for the last.
             if (round == 1 || round == rounds) {
                 QTest::qWait(1000);
-                const Footprint now = footprintOf(run.pid());
+                const ProcessFootprint now = ProcessFootprint::of(run.pid());
                 QVERIFY(now.rssKiB > 0 && now.openFiles > 0 && now.threads > 0);
                 if (round == 1) {
                     afterFirstReturn = now;
                 } else {
-                    const QString seen = QStringLiteral("RSS %1 -> %2 KiB, files %3 -> %4, "
-                                                        "threads %5 -> %6")
-                                             .arg(afterFirstReturn.rssKiB)
-                                             .arg(now.rssKiB)
-                                             .arg(afterFirstReturn.openFiles)
-                                             .arg(now.openFiles)
-                                             .arg(afterFirstReturn.threads)
-                                             .arg(now.threads);
+                    const QString seen = ProcessFootprint::compared(afterFirstReturn, now);
                     qInfo().noquote() << seen;
-                    QVERIFY2(now.rssKiB <= afterFirstReturn.rssKiB * 11 / 10, qPrintable(seen));
-                    QVERIFY2(now.openFiles <= afterFirstReturn.openFiles * 11 / 10 + 1,
-                        qPrintable(seen));
-                    QVERIFY2(now.threads <= afterFirstReturn.threads + 2, qPrintable(seen));
+                    QVERIFY2(now.withinOf(afterFirstReturn, 0.1, 2), qPrintable(seen));
                 }
             }
         }
