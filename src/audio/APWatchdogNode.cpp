@@ -233,7 +233,8 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
         for (int k = 0; k < channels; ++k)
             std::memcpy(m_heldBlock[std::size_t(k)].data(), in.channelBuffers[k],
                 std::size_t(n) * sizeof(float));
-        fillUpTo(double(t) - block);
+        // To the nearest block: a part of one lost at every rebuild adds up.
+        fillUpTo(double(t) - block / 2.0);
         for (int k = 0; k < channels; ++k)
             std::memcpy(in.channelBuffers[k], m_heldBlock[std::size_t(k)].data(),
                 std::size_t(n) * sizeof(float));

@@ -287,10 +287,6 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     m_rack->loadRack();
     m_hooks.connectMixerStrips();
     m_hooks.attachBusListeners();
-    // The stations and the recording hear the new graph from here on: it
-    // fills the time since the old one's audio ended.
-    if (m_timelineEndMs >= 0)
-        m_chain.watchdog->continueTimeline(m_timelineEndMs);
     m_recovery->setChainDevices(in1, in2, mon);
     if (callback)
         callback(true);
@@ -300,6 +296,11 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     if (m_chain.input2)
         m_chain.input2->setEnabled(true);
     restorePlayerState();
+    // The stations and the recording hear the new graph, paced by its
+    // inputs, from here on: it fills the time since the old one's audio
+    // ended.
+    if (m_timelineEndMs >= 0)
+        m_chain.watchdog->continueTimeline(m_timelineEndMs);
 }
 
 void AudioChainService::buildInputBlock(int input, AudioDevice *device,

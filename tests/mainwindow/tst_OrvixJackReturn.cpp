@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -192,12 +193,17 @@ private slots:
         const QString recording
             = run.status().value("recording").toObject().value("path").toString();
         QVERIFY(!recording.isEmpty());
-        // The timeline is measured from here on; what is still on its way to
-        // the file now is on its way at the end as well.
+        // The timeline is measured from the moment a write lands in the file
+        // (the file grows in steps) to the close, which writes the rest.
+        const double before = wavSeconds(recording);
+        QVERIFY(before >= 0.0);
         QElapsedTimer wall;
         wall.start();
+        while (wavSeconds(recording) == before && wall.elapsed() < 2000)
+            QThread::usleep(500);
+        wall.start();
         const double recordedAtStart = wavSeconds(recording);
-        QVERIFY(recordedAtStart >= 0.0);
+        QVERIFY(recordedAtStart > before);
         ProcessFootprint afterFirstReturn;
 
         for (int round = 1; round <= rounds; ++round) {
@@ -258,15 +264,15 @@ private slots:
         // the one it began with, never split or restarted.
         QTest::qWait(2000);
         QCOMPARE(run.status().value("recording").toObject().value("path").toString(), recording);
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        const double elapsed = double(wall.elapsed()) / 1000.0;
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.exitCode(), 0);
         // Silence filled every outage whole: the file grew by the wall time.
         const double recorded = wavSeconds(recording) - recordedAtStart;
-        const double elapsed = double(wall.elapsed()) / 1000.0;
         const QString timeline = QStringLiteral("%1 s recorded in %2 s").arg(recorded).arg(elapsed);
         qInfo().noquote() << timeline;
         QVERIFY2(std::abs(recorded - elapsed) <= kTimelineToleranceS, qPrintable(timeline));
-        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
-        QCOMPARE(run.exitCode(), 0);
         const double peak = tailPeak(recording, 1.0);
         QVERIFY2(peak > 0.2, qPrintable(QStringLiteral("peak %1 in %2").arg(peak).arg(recording)));
         QVERIFY2(!run.output().contains("Assertion"), qPrintable(run.output().right(4000)));
