@@ -33,7 +33,15 @@ constexpr int kOutageMs = 6000;
 constexpr int kReturnBudgetMs = 5000;
 constexpr int kWavCodec = 5;
 // How far the recording's length may stray from the wall time it covers.
-constexpr double kTimelineToleranceS = 0.6;
+// The dummy server is no clock: it sleeps out each period after the work,
+// so on a loaded machine it runs up to about 1 % slow, and the recording,
+// paced by it between the outages, with it (a loss at every outage would be
+// 0.5 s and more, as when the watchdog's wait was not filled).
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr double kTimelineToleranceS = 1.5;
+#else
+constexpr double kTimelineToleranceS = 1.0;
+#endif
 
 // Seconds of audio in a PCM WAV file as far as it is written, from its
 // format and its size (the header's sizes are written only at the close).

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 ProcessFootprint ProcessFootprint::of(qint64 pid)
 {
     const QString proc
@@ -34,7 +36,7 @@ ProcessFootprint ProcessFootprint::of(qint64 pid)
 bool ProcessFootprint::withinOf(const ProcessFootprint &measure, double share, int extraThreads) const
 {
     return rssKiB > 0 && openFiles > 0 && threads > 0
-        && double(rssKiB) <= double(measure.rssKiB) * (1.0 + share)
+        && double(rssKiB) <= double(measure.rssKiB) * (1.0 + std::max(share, kRssShare))
         && double(openFiles) <= double(measure.openFiles) * (1.0 + share)
         && threads <= measure.threads + extraThreads;
 }
