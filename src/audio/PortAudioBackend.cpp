@@ -164,38 +164,37 @@ PaDeviceIndex PortAudioBackend::defaultOutputDevice()
     return orJackDefault(Pa_GetDefaultOutputDevice());
 }
 
-bool PortAudioBackend::toJack(const PaStreamParameters *input, const PaStreamParameters *output,
-    PaStreamParameters *jackInput, PaStreamParameters *jackOutput, bool *jack) const
+PortAudioBackend::Route PortAudioBackend::route(
+    const PaStreamParameters *input, const PaStreamParameters *output) const
 {
+    Route route;
     const bool inputJack = input && jackDevice(input->device) >= 0;
     const bool outputJack = output && jackDevice(output->device) >= 0;
-    *jack = inputJack || outputJack;
-    if (!*jack)
-        return true;
-    if ((input && !inputJack) || (output && !outputJack))
-        return false;
-    if (input) {
-        *jackInput = *input;
-        jackInput->device = jackDevice(input->device);
+    route.jack = inputJack || outputJack;
+    if (!route.jack)
+        return route;
+    route.mixed = (input && !inputJack) || (output && !outputJack);
+    if (input && inputJack) {
+        route.jackInput = *input;
+        route.jackInput.device = jackDevice(input->device);
+        route.hasInput = true;
     }
-    if (output) {
-        *jackOutput = *output;
-        jackOutput->device = jackDevice(output->device);
+    if (output && outputJack) {
+        route.jackOutput = *output;
+        route.jackOutput.device = jackDevice(output->device);
+        route.hasOutput = true;
     }
-    return true;
+    return route;
 }
 
 PaError PortAudioBackend::isFormatSupported(
     const PaStreamParameters *input, const PaStreamParameters *output, double sampleRate)
 {
-    PaStreamParameters jackInput {};
-    PaStreamParameters jackOutput {};
-    bool jack = false;
-    if (!toJack(input, output, &jackInput, &jackOutput, &jack))
+    const Route jack = route(input, output);
+    if (jack.mixed)
         return paBadIODeviceCombination;
-    if (jack)
-        return m_jack.isFormatSupported(
-            input ? &jackInput : nullptr, output ? &jackOutput : nullptr, sampleRate);
+    if (jack.jack)
+        return m_jack.isFormatSupported(jack.input(), jack.output(), sampleRate);
     return Pa_IsFormatSupported(input, output, sampleRate);
 }
 
@@ -203,15 +202,13 @@ PaError PortAudioBackend::openStream(PaStream **stream, const PaStreamParameters
     const PaStreamParameters *output, double sampleRate, unsigned long framesPerBuffer,
     PaStreamFlags flags, PaStreamCallback *callback, void *userData)
 {
-    PaStreamParameters jackInput {};
-    PaStreamParameters jackOutput {};
-    bool jack = false;
-    if (!toJack(input, output, &jackInput, &jackOutput, &jack))
+    const Route jack = route(input, output);
+    if (jack.mixed)
         return paBadIODeviceCombination;
     // Float samples pass JACK unchanged: there is nothing to dither.
-    if (jack)
-        return m_jack.openStream(stream, input ? &jackInput : nullptr,
-            output ? &jackOutput : nullptr, sampleRate, framesPerBuffer, callback, userData);
+    if (jack.jack)
+        return m_jack.openStream(
+            stream, jack.input(), jack.output(), sampleRate, framesPerBuffer, callback, userData);
     return Pa_OpenStream(
         stream, input, output, sampleRate, framesPerBuffer, flags, callback, userData);
 }

@@ -53,10 +53,20 @@ private:
     PaDeviceIndex orJackDefault(PaDeviceIndex device) const;
     // JACK's number of a device of the merged list, or -1.
     int jackDevice(PaDeviceIndex index) const;
-    // The parameters of a JACK stream with JACK's device numbers; false when
-    // they mix host APIs.
-    bool toJack(const PaStreamParameters *input, const PaStreamParameters *output,
-        PaStreamParameters *jackInput, PaStreamParameters *jackOutput, bool *jack) const;
+    // Where a stream goes: to JACK (its parameters with JACK's device
+    // numbers), to PortAudio, or nowhere when it mixes the two.
+    struct Route
+    {
+        bool jack = false;
+        bool mixed = false;
+        PaStreamParameters jackInput {};
+        PaStreamParameters jackOutput {};
+        bool hasInput = false;
+        bool hasOutput = false;
+        const PaStreamParameters *input() const { return hasInput ? &jackInput : nullptr; }
+        const PaStreamParameters *output() const { return hasOutput ? &jackOutput : nullptr; }
+    };
+    Route route(const PaStreamParameters *input, const PaStreamParameters *output) const;
 
     JackStreamBackend m_jack;
     // The merged index of JACK's host API while it is served here, else -1.
