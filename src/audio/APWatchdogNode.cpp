@@ -6,6 +6,25 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace {
+// One monotonic clock for every watchdog, so that the next graph's can go on
+// from the timeline of the one before.
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Float rounding of a block's length must not cost a block.
+constexpr double kSlackMs = 1e-6;
+} // namespace
+
 APWatchdogNode::APWatchdogNode() : APBaseNode(1, 1)
 {
     logCreated();
@@ -17,9 +36,9 @@ APWatchdogNode::APWatchdogNode() : APBaseNode(1, 1)
     m_selfClockTimer->setSingleShot(false);
     m_selfClockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_selfClockTimer, &QTimer::timeout, this, &APWatchdogNode::selfClockSlot);
-    m_elapsed.start();
     m_lastBlockMs = now();
     m_lastNonSilentMs = m_lastBlockMs;
+    setTimelineEnd(double(m_lastBlockMs));
 }
 
 APWatchdogNode::~APWatchdogNode()
@@ -37,11 +56,54 @@ void APWatchdogNode::setClock(std::function<qint64()> clock)
     m_clock = std::move(clock);
     m_lastBlockMs = now();
     m_lastNonSilentMs = m_lastBlockMs;
+    setTimelineEnd(double(m_lastBlockMs));
 }
 
 qint64 APWatchdogNode::now() const
 {
-    return m_clock ? m_clock() : m_elapsed.elapsed();
+    return m_clock ? m_clock() : steadyMs();
+}
+
+void APWatchdogNode::setTimelineEnd(double endMs)
+{
+    m_timelineEnd = endMs;
+    m_timelineEndMs.store(qint64(std::floor(endMs)), std::memory_order_relaxed);
+}
+
+void APWatchdogNode::continueTimeline(qint64 endMs)
+{
+    if (endMs >= 0)
+        m_continueFromMs.store(endMs);
+}
+
+void APWatchdogNode::takeContinuation()
+{
+    const qint64 endMs = m_continueFromMs.exchange(-1);
+    const qint64 t = now();
+    if (endMs < 0 || endMs > t || t - endMs > kMaxContinuationMs)
+        return;
+    setTimelineEnd(double(endMs));
+    m_continuing = true;
+}
+
+double APWatchdogNode::blockMs() const
+{
+    // From frames and rate where known: exact, where the float duration is not.
+    if (m_nodeParams.outSampleRate > 0 && m_nodeParams.outFrameCount > 0)
+        return double(m_nodeParams.outFrameCount) * 1000.0 / double(m_nodeParams.outSampleRate);
+    return double(m_nodeParams.blockDuration) * 1000.0;
+}
+
+void APWatchdogNode::fillUpTo(double untilMs)
+{
+    const double block = blockMs();
+    if (block <= 0.0)
+        return;
+    while (m_timelineEnd + block <= untilMs + kSlackMs) {
+        writeNoise();
+        setTimelineEnd(m_timelineEnd + block);
+        emit outSignal(this, 0);
+    }
 }
 
 int APWatchdogNode::selfClockPeriodMs(float blockDuration)
@@ -110,6 +172,8 @@ APBaseNode::ErrorCode APWatchdogNode::connectSrcNode(APBaseNode *srcNode, int sr
     out.interleaved = false;
     out.channelCount = m_inputPorts[0].channelCount;
     out.channelBuffers = m_inputPorts[0].channelBuffers;
+    m_heldBlock.assign(std::size_t(qMax(0, out.channelCount)),
+        std::vector<float>(std::size_t(qMax(0, m_nodeParams.inFrameCount)), 0.0f));
     return NoError;
 }
 
@@ -143,6 +207,7 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     ProcessingScope scope(this);
     if (!acceptsBlock(srcNode, srcPortNum))
         return;
+    takeContinuation();
     const qint64 t = now();
     m_lastBlockMs = t;
     if (m_selfClockTimer->isActive()) {
@@ -156,6 +221,25 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const InputPort &in = m_inputPorts[0];
     const int channels = qMin(int(in.channelBuffers.size()), in.channelCount);
     const int n = m_nodeParams.inFrameCount;
+    // The first block of a graph built anew holds the last block's length
+    // before now; a whole block or more missing before it is filled first,
+    // the block itself kept aside meanwhile.
+    const double block = blockMs();
+    const bool holds = int(m_heldBlock.size()) >= channels
+        && (channels == 0 || int(m_heldBlock[0].size()) >= n);
+    const bool continuing = std::exchange(m_continuing, false);
+    if (continuing && block > 0.0 && holds && n > 0
+        && m_timelineEnd + 2.0 * block <= double(t) + kSlackMs) {
+        for (int k = 0; k < channels; ++k)
+            std::memcpy(m_heldBlock[std::size_t(k)].data(), in.channelBuffers[k],
+                std::size_t(n) * sizeof(float));
+        // To the nearest block: a part of one lost at every rebuild adds up.
+        fillUpTo(double(t) - block / 2.0);
+        for (int k = 0; k < channels; ++k)
+            std::memcpy(in.channelBuffers[k], m_heldBlock[std::size_t(k)].data(),
+                std::size_t(n) * sizeof(float));
+    }
+    setTimelineEnd(std::max(m_timelineEnd, double(t)));
     for (int k = 0; k < channels; ++k) {
         if (!FiniteSamples::isDigitalSilence(in.channelBuffers[k], size_t(qMax(0, n)))) {
             m_lastNonSilentMs = t;
@@ -176,8 +260,10 @@ void APWatchdogNode::starveSlot()
         m_starveTimer->start(int(kTimeoutMs - since));
         return;
     }
-    writeNoise();
-    emit outSignal(this, 0);
+    // The whole wait is filled, not only from now on.
+    takeContinuation();
+    m_continuing = false;
+    fillUpTo(double(now()));
     m_selfClockTimer->start(selfClockPeriodMs(m_nodeParams.blockDuration));
     qDebug() << "self-clocking started";
 }
@@ -185,10 +271,14 @@ void APWatchdogNode::starveSlot()
 void APWatchdogNode::selfClockSlot()
 {
     ProcessingScope scope(this);
-    if (now() - m_lastBlockMs < kTimeoutMs) {
+    const qint64 t = now();
+    if (t - m_lastBlockMs < kTimeoutMs) {
         m_selfClockTimer->stop();
         return;
     }
-    writeNoise();
-    emit outSignal(this, 0);
+    // On the wall clock's pace, not the timer's: a late or truncated period
+    // costs no block.
+    takeContinuation();
+    m_continuing = false;
+    fillUpTo(double(t));
 }

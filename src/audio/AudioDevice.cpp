@@ -286,6 +286,7 @@ bool AudioDevice::releaseStream(PaStream *stream, bool abortFirst)
     bool serverLost = false;
     for (const QString &hostApi : backend->lostHostApis())
         serverLost = serverLost || PortAudioWrapper::hostApiDisplayName(hostApi) == m_hostApiName;
+    serverLost = serverLost && backend->lostHostApisHang();
     // Once the library is known to hang on this device, it is not asked again.
     if (!m_lost && !serverLost) {
         const int deadlineMs = PortAudioCallGuard::streamAbandoned(backend)

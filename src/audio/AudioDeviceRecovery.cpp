@@ -65,8 +65,10 @@ void AudioDeviceRecovery::setChainDevices(
     add("input2", input2, 0);
     add("monitor", monitor, 1);
     m_watched = watched;
-    if (!anyLost())
+    if (!anyLost()) {
         m_pollsWhileLost = 0;
+        m_saidMissing = false;
+    }
     if (m_stopped || m_watched.isEmpty())
         m_timer.stop();
     else if (!m_timer.isActive())
@@ -204,6 +206,23 @@ void AudioDeviceRecovery::reopen()
                                 "ORVIX tries again shortly";
         m_cooldownPolls = kSearchEveryPolls;
         return;
+    }
+    QStringList missing;
+    for (const Watched &entry : std::as_const(m_watched)) {
+        if (entry.lost && !missing.contains(entry.name))
+            missing.append(entry.name);
+    }
+    if (!missing.isEmpty()) {
+        // Every search starts the library anew: a server that answers but
+        // lists the device no more is searched again only every few polls.
+        m_cooldownPolls = kSearchEveryPolls;
+        if (!m_saidMissing)
+            qWarning().noquote() << QStringLiteral(
+                "The audio devices %1 are not listed again after the search; ORVIX searches "
+                "again every %2 s until they are back")
+                                        .arg(missing.join(QStringLiteral(", ")))
+                                        .arg(kSearchEveryPolls * kPollMs / 1000);
+        m_saidMissing = true;
     }
     for (const QString &name : std::as_const(back)) {
         QStringList roles;

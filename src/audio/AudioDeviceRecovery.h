@@ -17,9 +17,8 @@ class SettingsManager;
 // device of the chain stop answering (its JACK server gone, its stream
 // stopped under it by the library, or given up on), says so at once (a warning in the log, a notice in the
 // window, its state in the status), and once the server answers again
-// searches for the devices as "Update device lists" does (a fresh copy of the
-// library where the old one is stuck) and rebuilds the chain with the stored
-// names and roles. Stations and the recording stay up; the watchdog node
+// searches for the devices as "Update device lists" does and rebuilds the
+// chain with the stored names and roles. Stations and the recording stay up; the watchdog node
 // clocks the graph meanwhile. GUI thread; owned by AudioChainService.
 class AudioDeviceRecovery : public QObject
 {
@@ -82,4 +81,6 @@ private:
     bool m_stopped = false;
     // The library cannot be started afresh: said once, not tried again.
     bool m_gaveUp = false;
+    // Said that a search did not find the lost devices again.
+    bool m_saidMissing = false;
 };

@@ -43,9 +43,12 @@ public:
     virtual const PaStreamInfo *streamInfo(PaStream *stream) = 0;
 
     // Host APIs (by the library's name) whose server went away since the
-    // library started: their streams cannot be closed, nor the library shut
-    // down, any more.
+    // library started.
     virtual QStringList lostHostApis() { return {}; }
+    // Whether the streams of a lost host API hang, so that they cannot be
+    // closed, nor the library shut down, any more; false where they still
+    // close at once and a shutdown and start serve the server's return.
+    virtual bool lostHostApisHang() const { return true; }
     // Whether the server of a lost host API answers again; none where the
     // library watches no server of that host (a device search then tells).
     virtual std::optional<bool> lostServerAnswers(const QString &hostApiName)

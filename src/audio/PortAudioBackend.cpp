@@ -1,37 +1,13 @@
 #include "audio/PortAudioBackend.h"
 
+#include "platform/JackServerWatch.h"
 #include "platform/PaInitializeEx.h"
 
+#include <jack/jack.h>
 #include <pa_jack.h>
 
+#include <QByteArray>
 #include <QDebug>
-
-#include <dlfcn.h>
-
-namespace {
-PaError linkedInitialize()
-{
-    const PaInitializeExParameters parameters { std::int32_t(sizeof(PaInitializeExParameters)), 0 };
-    return Pa_InitializeEx(&parameters);
-}
-
-template <typename Function> bool resolve(void *handle, const char *name, Function &function)
-{
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
-} // namespace
-
-PortAudioBackend::PortAudioBackend()
-{
-    static const Library linked { &linkedInitialize, &Pa_Terminate, &Pa_GetErrorText,
-        &Pa_GetHostApiCount, &Pa_GetHostApiInfo, &Pa_HostApiTypeIdToHostApiIndex,
-        &Pa_GetDeviceCount, &Pa_GetDeviceInfo, &Pa_GetDefaultInputDevice,
-        &Pa_GetDefaultOutputDevice, &Pa_IsFormatSupported, &Pa_OpenStream, &Pa_StartStream,
-        &Pa_AbortStream, &Pa_CloseStream, &Pa_IsStreamActive, &Pa_GetStreamInfo,
-        &PaJack_SetClientName, {} };
-    m_library.store(&linked);
-}
 
 PortAudioBackend *PortAudioBackend::instance()
 {
@@ -41,104 +17,68 @@ PortAudioBackend *PortAudioBackend::instance()
 
 PaError PortAudioBackend::initialize(bool enableASIO)
 {
-    // A copy that lost its server still counts itself started: starting it
-    // again would only raise that count and list the dead server's devices.
-    if (m_libraryStuck)
+    // A name one longer than JACK takes but not longer than PortAudio checks
+    // keeps PortAudio's JACK host from joining the server; the line JACK
+    // writes about it is kept out of the log.
+    static const QByteArray refusedName(jack_client_name_size(), 'x');
+    PaJack_SetClientName(refusedName.constData());
+    void (*const reportError)(const char *) = jack_error_callback;
+    jack_set_error_function([](const char *) { });
+    const PaInitializeExParameters parameters { std::int32_t(sizeof(PaInitializeExParameters)),
+        enableASIO ? 1 : 0 };
+    const PaError result = Pa_InitializeEx(&parameters);
+    jack_set_error_function(reportError);
+    if (result != paNoError)
+        return result;
+    m_started = true;
+    m_jackHostApi = -1;
+    m_jackLost = false;
+    // A PortAudio whose JACK host joined all the same keeps serving it.
+    if (Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0)
         return paNoError;
-    return startLibrary(enableASIO);
-}
-
-PaError PortAudioBackend::startLibrary(bool enableASIO)
-{
-    // Linux builds have no ASIO host API.
-    Q_UNUSED(enableASIO);
-    const Library &pa = library();
-    const PaError result = pa.initialize();
-    if (result == paNoError && pa.hostApiTypeIdToHostApiIndex(paJACK) >= 0)
-        m_jackWatch.start();
-    return result;
+    m_jack.setHostApiIndex(Pa_GetHostApiCount());
+    QString why;
+    if (m_jack.open(&why)) {
+        m_jackHostApi = Pa_GetHostApiCount();
+        m_jackRefusal.clear();
+    } else if (!why.isEmpty() && why != m_jackRefusal) {
+        m_jackRefusal = why;
+        qWarning().noquote() << "The JACK audio server answers, but its devices cannot be used:"
+                             << why;
+    }
+    return paNoError;
 }
 
 PaError PortAudioBackend::terminate()
 {
-    m_jackWatch.stop();
-    return library().terminate();
+    m_jack.close();
+    m_jackHostApi = -1;
+    m_jackLost = false;
+    if (!m_started)
+        return paNotInitialized;
+    m_started = false;
+    return Pa_Terminate();
 }
 
 PaError PortAudioBackend::initializeAfresh(bool enableASIO, QString *why)
 {
-    const auto fail = [why](const QString &text) {
-        if (why)
-            *why = text;
-        return paInternalError;
-    };
-    if (m_freshCopies >= kMaxFreshCopies)
-        return fail(QStringLiteral("the audio library was started afresh %1 times already")
-                        .arg(kMaxFreshCopies));
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer cannot serve a second C library in a namespace of its own.
-    return fail(QStringLiteral("a build with AddressSanitizer cannot start it afresh"));
-#endif
-#if defined(__SANITIZE_THREAD__)
-    // The copy's own C library starts its threads past ThreadSanitizer, which
-    // then meets our callbacks on threads it does not know.
-    return fail(QStringLiteral("a build with ThreadSanitizer cannot start it afresh"));
-#endif
-    // A link-map namespace of its own gives the copy its own libjack and
-    // PortAudio state; the stuck copy keeps its threads and streams.
-    void *handle = dlmopen(LM_ID_NEWLM, "libportaudio.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
-        return fail(QStringLiteral("a fresh copy of the audio library could not be loaded: %1")
-                        .arg(QString::fromLocal8Bit(dlerror())));
-    // Never unloaded: the copy's threads and callbacks may outlive any use of it.
-    auto *fresh = new Library {};
-    const bool complete = resolve(handle, "Pa_Initialize", fresh->initialize)
-        && resolve(handle, "Pa_Terminate", fresh->terminate)
-        && resolve(handle, "Pa_GetErrorText", fresh->errorText)
-        && resolve(handle, "Pa_GetHostApiCount", fresh->hostApiCount)
-        && resolve(handle, "Pa_GetHostApiInfo", fresh->hostApiInfo)
-        && resolve(handle, "Pa_HostApiTypeIdToHostApiIndex", fresh->hostApiTypeIdToHostApiIndex)
-        && resolve(handle, "Pa_GetDeviceCount", fresh->deviceCount)
-        && resolve(handle, "Pa_GetDeviceInfo", fresh->deviceInfo)
-        && resolve(handle, "Pa_GetDefaultInputDevice", fresh->defaultInputDevice)
-        && resolve(handle, "Pa_GetDefaultOutputDevice", fresh->defaultOutputDevice)
-        && resolve(handle, "Pa_IsFormatSupported", fresh->isFormatSupported)
-        && resolve(handle, "Pa_OpenStream", fresh->openStream)
-        && resolve(handle, "Pa_StartStream", fresh->startStream)
-        && resolve(handle, "Pa_AbortStream", fresh->abortStream)
-        && resolve(handle, "Pa_CloseStream", fresh->closeStream)
-        && resolve(handle, "Pa_IsStreamActive", fresh->isStreamActive)
-        && resolve(handle, "Pa_GetStreamInfo", fresh->streamInfo)
-        && resolve(handle, "PaJack_SetClientName", fresh->setJackClientName);
-    ++m_freshCopies;
-    if (!complete) {
-        delete fresh;
-        return fail(QStringLiteral("the fresh copy of the audio library lacks a call"));
-    }
-    // The JACK client of the stuck copy keeps its name and still waits on
-    // what the server of that name hands out; the same name again would let
-    // it take the new client's wake-ups.
-    fresh->jackClientName = QByteArrayLiteral("ORVIX-") + QByteArray::number(m_freshCopies);
-    fresh->setJackClientName(fresh->jackClientName.constData());
-    // The stuck copy's watch is left as it is; the new copy's host gets one.
-    m_jackWatch.stop();
-    m_library.store(fresh);
-    m_libraryStuck = false;
-    const PaError result = startLibrary(enableASIO);
-    qInfo().noquote() << "Started a fresh copy of the audio library:"
-                      << QString::fromUtf8(library().errorText(result));
-    return result;
+    Q_UNUSED(enableASIO);
+    // Only a stream of a PortAudio host that hangs leaves the library running;
+    // a second PortAudio cannot stand beside it.
+    if (why)
+        *why = QStringLiteral("a device stopped answering and the audio library cannot be shut "
+                              "down while it hangs");
+    return paInternalError;
 }
 
 QStringList PortAudioBackend::lostHostApis()
 {
-    if (!m_libraryStuck && m_jackWatch.isWatching() && m_jackWatch.serverLost())
-        m_libraryStuck = true;
-    if (!m_libraryStuck)
-        return {};
-    const Library &pa = library();
-    const PaHostApiInfo *info = pa.hostApiInfo(pa.hostApiTypeIdToHostApiIndex(paJACK));
-    return info ? QStringList { QString::fromUtf8(info->name) } : QStringList {};
+    // The client of a server that went away is closed here; its streams
+    // still close at once, and the next start serves the server's return.
+    if (m_jack.serverLost())
+        m_jackLost = true;
+    return m_jackLost ? QStringList { QString::fromLatin1(JackStreamBackend::kHostApiName) }
+                      : QStringList {};
 }
 
 std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiName)
@@ -146,80 +86,154 @@ std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiNa
     // Only JACK's server is watched; other hosts are found by a search.
     if (!hostApiName.contains(QLatin1String("JACK")))
         return std::nullopt;
+    // The client of the dead server goes first: a probe would attach to
+    // what it still holds.
+    if (m_jack.serverLost())
+        m_jackLost = true;
     return JackServerWatch::serverAnswers();
 }
 
 QString PortAudioBackend::errorText(PaError error)
 {
-    const char *text = library().errorText(error);
+    const char *text = Pa_GetErrorText(error);
     return text ? QString::fromUtf8(text) : QString();
+}
+
+PaDeviceIndex PortAudioBackend::portAudioDevices() const
+{
+    const PaDeviceIndex count = Pa_GetDeviceCount();
+    return count > 0 ? count : 0;
+}
+
+int PortAudioBackend::jackDevice(PaDeviceIndex index) const
+{
+    if (!servesJack() || index < portAudioDevices())
+        return -1;
+    const int device = index - portAudioDevices();
+    return device < m_jack.deviceCount() ? device : -1;
 }
 
 PaHostApiIndex PortAudioBackend::hostApiCount()
 {
-    return library().hostApiCount();
+    const PaHostApiIndex count = Pa_GetHostApiCount();
+    return count < 0 || !servesJack() ? count : count + 1;
 }
 
 const PaHostApiInfo *PortAudioBackend::hostApiInfo(PaHostApiIndex index)
 {
-    return library().hostApiInfo(index);
+    if (!servesJack() || index != m_jackHostApi)
+        return Pa_GetHostApiInfo(index);
+    const int devices = m_jack.deviceCount();
+    const int first = portAudioDevices();
+    const int preferred = m_jack.defaultDevice();
+    m_jackHostApiInfo = { 1, paJACK, JackStreamBackend::kHostApiName, devices,
+        preferred >= 0 ? first + preferred : paNoDevice,
+        preferred >= 0 ? first + preferred : paNoDevice };
+    return &m_jackHostApiInfo;
 }
 
 PaDeviceIndex PortAudioBackend::deviceCount()
 {
-    return library().deviceCount();
+    const PaDeviceIndex count = Pa_GetDeviceCount();
+    return count < 0 || !servesJack() ? count : count + m_jack.deviceCount();
 }
 
 const PaDeviceInfo *PortAudioBackend::deviceInfo(PaDeviceIndex index)
 {
-    return library().deviceInfo(index);
+    const int jack = jackDevice(index);
+    if (jack >= 0)
+        return m_jack.deviceInfo(jack);
+    return index < portAudioDevices() ? Pa_GetDeviceInfo(index) : nullptr;
+}
+
+PaDeviceIndex PortAudioBackend::orJackDefault(PaDeviceIndex device) const
+{
+    if (device != paNoDevice || !servesJack())
+        return device;
+    const int jack = m_jack.defaultDevice();
+    return jack >= 0 ? portAudioDevices() + jack : paNoDevice;
 }
 
 PaDeviceIndex PortAudioBackend::defaultInputDevice()
 {
-    return library().defaultInputDevice();
+    return orJackDefault(Pa_GetDefaultInputDevice());
 }
 
 PaDeviceIndex PortAudioBackend::defaultOutputDevice()
 {
-    return library().defaultOutputDevice();
+    return orJackDefault(Pa_GetDefaultOutputDevice());
+}
+
+PortAudioBackend::Route PortAudioBackend::route(
+    const PaStreamParameters *input, const PaStreamParameters *output) const
+{
+    Route route;
+    const bool inputJack = input && jackDevice(input->device) >= 0;
+    const bool outputJack = output && jackDevice(output->device) >= 0;
+    route.jack = inputJack || outputJack;
+    if (!route.jack)
+        return route;
+    route.mixed = (input && !inputJack) || (output && !outputJack);
+    if (input && inputJack) {
+        route.jackInput = *input;
+        route.jackInput.device = jackDevice(input->device);
+        route.hasInput = true;
+    }
+    if (output && outputJack) {
+        route.jackOutput = *output;
+        route.jackOutput.device = jackDevice(output->device);
+        route.hasOutput = true;
+    }
+    return route;
 }
 
 PaError PortAudioBackend::isFormatSupported(
     const PaStreamParameters *input, const PaStreamParameters *output, double sampleRate)
 {
-    return library().isFormatSupported(input, output, sampleRate);
+    const Route jack = route(input, output);
+    if (jack.mixed)
+        return paBadIODeviceCombination;
+    if (jack.jack)
+        return m_jack.isFormatSupported(jack.input(), jack.output(), sampleRate);
+    return Pa_IsFormatSupported(input, output, sampleRate);
 }
 
 PaError PortAudioBackend::openStream(PaStream **stream, const PaStreamParameters *input,
     const PaStreamParameters *output, double sampleRate, unsigned long framesPerBuffer,
     PaStreamFlags flags, PaStreamCallback *callback, void *userData)
 {
-    return library().openStream(
+    const Route jack = route(input, output);
+    if (jack.mixed)
+        return paBadIODeviceCombination;
+    // Float samples pass JACK unchanged: there is nothing to dither.
+    if (jack.jack)
+        return m_jack.openStream(
+            stream, jack.input(), jack.output(), sampleRate, framesPerBuffer, callback, userData);
+    return Pa_OpenStream(
         stream, input, output, sampleRate, framesPerBuffer, flags, callback, userData);
 }
 
 PaError PortAudioBackend::startStream(PaStream *stream)
 {
-    return library().startStream(stream);
+    return m_jack.ownsStream(stream) ? m_jack.startStream(stream) : Pa_StartStream(stream);
 }
 
 PaError PortAudioBackend::abortStream(PaStream *stream)
 {
-    return library().abortStream(stream);
+    return m_jack.ownsStream(stream) ? m_jack.abortStream(stream) : Pa_AbortStream(stream);
 }
 
 PaError PortAudioBackend::closeStream(PaStream *stream)
 {
-    return library().closeStream(stream);
+    return m_jack.ownsStream(stream) ? m_jack.closeStream(stream) : Pa_CloseStream(stream);
 }
 
 PaError PortAudioBackend::isStreamActive(PaStream *stream)
 {
-    return library().isStreamActive(stream);
+    return m_jack.ownsStream(stream) ? m_jack.isStreamActive(stream) : Pa_IsStreamActive(stream);
 }
 
 const PaStreamInfo *PortAudioBackend::streamInfo(PaStream *stream)
 {
-    return library().streamInfo(stream);
+    return m_jack.ownsStream(stream) ? m_jack.streamInfo(stream) : Pa_GetStreamInfo(stream);
 }

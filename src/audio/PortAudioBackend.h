@@ -1,18 +1,18 @@
 #pragma once
 
 #include "audio/AudioStreamBackend.h"
-#include "platform/JackServerWatch.h"
+#include "audio/JackStreamBackend.h"
 
-#include <QByteArray>
+#include <QString>
 
-#include <atomic>
-
-// The real audio library: forwards every call to PortAudio, starting it through
-// Pa_InitializeEx, and watches the JACK server its JACK host attached to. Once
-// that server went away the library can be neither shut down nor started anew
-// (its JACK host asserts in its shutdown), so a fresh start loads a private
-// copy of PortAudio, with a libjack of its own, beside the stuck one, which is
-// left as it is. One process-wide instance that nobody deletes; GUI thread.
+// The real audio library: PortAudio for every host API but JACK, whose
+// devices come from JackStreamBackend after PortAudio's, numbered on from its
+// last host API and device. PortAudio's own JACK host is kept off the server
+// (it can neither close a stream of a server that went away nor let go of
+// it), so a server that comes back is served by a fresh client of the same
+// process, as often as it returns. One process-wide instance that nobody
+// deletes; GUI thread, and the stream guard's workers for stopping and
+// closing streams.
 class PortAudioBackend final : public AudioStreamBackend
 {
 public:
@@ -40,49 +40,41 @@ public:
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override;
+    bool lostHostApisHang() const override { return false; }
     std::optional<bool> lostServerAnswers(const QString &hostApiName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
-    // Private copies the process can hold: each takes static TLS room, which
-    // glibc has little of and plugins loaded later need too.
-    static constexpr int kMaxFreshCopies = 4;
-
 private:
-    // The calls into one copy of the library.
-    struct Library
+    PortAudioBackend() = default;
+    // PortAudio's own devices and host APIs; JACK's follow them.
+    PaDeviceIndex portAudioDevices() const;
+    bool servesJack() const { return m_jackHostApi >= 0; }
+    // PortAudio's default device, or JACK's where PortAudio has none.
+    PaDeviceIndex orJackDefault(PaDeviceIndex device) const;
+    // JACK's number of a device of the merged list, or -1.
+    int jackDevice(PaDeviceIndex index) const;
+    // Where a stream goes: to JACK (its parameters with JACK's device
+    // numbers), to PortAudio, or nowhere when it mixes the two.
+    struct Route
     {
-        PaError (*initialize)();
-        PaError (*terminate)();
-        const char *(*errorText)(PaError);
-        PaHostApiIndex (*hostApiCount)();
-        const PaHostApiInfo *(*hostApiInfo)(PaHostApiIndex);
-        PaHostApiIndex (*hostApiTypeIdToHostApiIndex)(PaHostApiTypeId);
-        PaDeviceIndex (*deviceCount)();
-        const PaDeviceInfo *(*deviceInfo)(PaDeviceIndex);
-        PaDeviceIndex (*defaultInputDevice)();
-        PaDeviceIndex (*defaultOutputDevice)();
-        PaError (*isFormatSupported)(
-            const PaStreamParameters *, const PaStreamParameters *, double);
-        PaError (*openStream)(PaStream **, const PaStreamParameters *, const PaStreamParameters *,
-            double, unsigned long, PaStreamFlags, PaStreamCallback *, void *);
-        PaError (*startStream)(PaStream *);
-        PaError (*abortStream)(PaStream *);
-        PaError (*closeStream)(PaStream *);
-        PaError (*isStreamActive)(PaStream *);
-        const PaStreamInfo *(*streamInfo)(PaStream *);
-        PaError (*setJackClientName)(const char *);
-        // The library keeps the pointer it is given.
-        QByteArray jackClientName;
+        bool jack = false;
+        bool mixed = false;
+        PaStreamParameters jackInput {};
+        PaStreamParameters jackOutput {};
+        bool hasInput = false;
+        bool hasOutput = false;
+        const PaStreamParameters *input() const { return hasInput ? &jackInput : nullptr; }
+        const PaStreamParameters *output() const { return hasOutput ? &jackOutput : nullptr; }
     };
+    Route route(const PaStreamParameters *input, const PaStreamParameters *output) const;
 
-    PortAudioBackend();
-    const Library &library() const { return *m_library.load(); }
-    PaError startLibrary(bool enableASIO);
-
-    // Read by the guard's workers as well.
-    std::atomic<const Library *> m_library;
-    // A copy whose JACK server went away and was not replaced yet.
-    bool m_libraryStuck = false;
-    int m_freshCopies = 0;
-    JackServerWatch m_jackWatch;
+    JackStreamBackend m_jack;
+    // The merged index of JACK's host API while it is served here, else -1.
+    PaHostApiIndex m_jackHostApi = -1;
+    PaHostApiInfo m_jackHostApiInfo {};
+    bool m_started = false;
+    // JACK's server went away since the library started.
+    bool m_jackLost = false;
+    // Said once per reason, not at every search.
+    QString m_jackRefusal;
 };

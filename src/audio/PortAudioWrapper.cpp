@@ -171,7 +171,8 @@ bool PortAudioWrapper::shutDownLibrary()
         m_lostHostApis.insert(hostApiDisplayName(hostApi));
     // Its shutdown would close the abandoned stream again and hang on it, or
     // run into it from a second thread.
-    if (PortAudioCallGuard::streamAbandoned(m_backend) || !lost.isEmpty()) {
+    if (PortAudioCallGuard::streamAbandoned(m_backend)
+        || (!lost.isEmpty() && m_backend->lostHostApisHang())) {
         qWarning().noquote() << "The audio library is left running: a device or audio server of "
                                 "it stopped answering.";
         m_leftRunning = true;
@@ -185,6 +186,8 @@ bool PortAudioWrapper::shutDownLibrary()
         return false;
     }
     m_initialized = false;
+    // Lost until the library started next lists them again.
+    m_lostBeforeFreshStart.unite(m_lostHostApis);
     m_lostHostApis.clear();
     return true;
 }
@@ -403,6 +406,10 @@ AudioDevice *PortAudioWrapper::getDevice(const QString &displayName, int kind) c
 {
     if (kind != 0 && kind != 1)
         return nullptr;
+    // A device whose server went away is offered no more, also before a
+    // search lists the devices anew.
+    if (isLost(displayName))
+        return nullptr;
     for (const auto &device : m_devices) {
         if (device->displayName() == displayName && !device->isLost()
             && (kind == 0 ? device->hasInput() : device->hasOutput()))
@@ -441,6 +448,14 @@ bool PortAudioWrapper::isLost(const QString &displayName) const
     };
     if (ofHostApi(m_lostHostApis))
         return true;
+    // The library may have seen its server go away since it was asked last.
+    if (m_initialized) {
+        for (const QString &hostApi : m_backend->lostHostApis()) {
+            if (displayName.startsWith(
+                    QStringLiteral("[") + hostApiDisplayName(hostApi) + QStringLiteral("] ")))
+                return true;
+        }
+    }
     // Lost until the fresh library lists it again.
     return ofHostApi(m_lostBeforeFreshStart) && !getDeviceNames().contains(displayName);
 }

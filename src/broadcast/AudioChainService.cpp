@@ -187,6 +187,10 @@ void AudioChainService::tearDown()
     // The jingle's node goes with the graph; stations that waited for the
     // outro go off air now.
     m_hooks.endSessionJingle();
+    // A recording is a log of the show: the next graph fills the time until
+    // its first block from here on.
+    if (m_chain.watchdog)
+        m_timelineEndMs = m_chain.watchdog->timelineEndMs();
     m_audioProcessor->stopProcessing();
     m_jingleActive = false;
     m_monitor->forgetJingleMute();
@@ -292,6 +296,11 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     if (m_chain.input2)
         m_chain.input2->setEnabled(true);
     restorePlayerState();
+    // The stations and the recording hear the new graph, paced by its
+    // inputs, from here on: it fills the time since the old one's audio
+    // ended.
+    if (m_timelineEndMs >= 0)
+        m_chain.watchdog->continueTimeline(m_timelineEndMs);
 }
 
 void AudioChainService::buildInputBlock(int input, AudioDevice *device,

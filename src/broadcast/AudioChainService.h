@@ -164,6 +164,9 @@ private:
     AudioInputCallbackData m_input2CallbackData;
     AudioMonitorCallbackData m_monitorCallbackData;
     BusFormat m_builtBusFormat;
+    // Where the audio of the graph torn down last ended (its watchdog's
+    // clock), so that the next one goes on from there; -1 before any.
+    qint64 m_timelineEndMs = -1;
     bool m_deckAActive = false;
     bool m_deckBActive = false;
     bool m_soundboardActive = false;

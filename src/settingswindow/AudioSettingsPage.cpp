@@ -182,7 +182,8 @@ void AudioSettingsPage::populateAudioDeviceList()
     audio.defaultInputDeviceInitialized = true;
 
     for (AudioDevice *device : m_portAudioWrapper->devices()) {
-        if (device->isLost())
+        // Also one whose server went away, before a search lists anew.
+        if (m_portAudioWrapper->isLost(device->displayName()))
             continue;
         const QString name = device->displayName();
         if (device->maxInputChannels() > 0) {

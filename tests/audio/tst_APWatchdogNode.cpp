@@ -22,6 +22,9 @@ private slots:
     void onlyZeroesAreSilence_data();
     void onlyZeroesAreSilence();
     void starvationClocksNoiseUntilBlocksReturn();
+    void aGraphBuiltAnewGoesOnFromTheTimelineBefore_data();
+    void aGraphBuiltAnewGoesOnFromTheTimelineBefore();
+    void aContinuedWatchdogThatStarvesFillsFromTheTimelineBefore();
     void startTwiceActsOnce();
     void selfClocksOnRealTimers();
 };
@@ -152,20 +155,82 @@ void TestAPWatchdogNode::starvationClocksNoiseUntilBlocksReturn()
     rig.now += 200;
     rig.watchdog.starveSlot(); // a block arrived less than 500 ms ago
     QCOMPARE(rig.probe.blocks.size(), 1);
+    // The half second waited is filled whole: 125 blocks of 4 ms at once.
     rig.now += 300;
     rig.watchdog.starveSlot();
-    QCOMPARE(rig.probe.blocks.size(), 2);
-    QVERIFY(isNoise(rig.probe.blocks.last()[0]));
+    QCOMPARE(rig.probe.blocks.size(), 126);
+    for (qsizetype i = 1; i < rig.probe.blocks.size(); ++i)
+        QVERIFY(isNoise(rig.probe.blocks[i][0]) && isNoise(rig.probe.blocks[i][1]));
+    QCOMPARE(rig.watchdog.timelineEndMs(), rig.now);
     rig.now += 4;
     rig.watchdog.selfClockSlot();
-    QCOMPARE(rig.probe.blocks.size(), 3);
+    QCOMPARE(rig.probe.blocks.size(), 127);
     QVERIFY(isNoise(rig.probe.blocks.last()[1]));
+    // A late tick makes up for the blocks it missed; an early one adds none.
+    rig.now += 11;
+    rig.watchdog.selfClockSlot();
+    QCOMPARE(rig.probe.blocks.size(), 129);
+    rig.now += 1;
+    rig.watchdog.selfClockSlot();
+    QCOMPARE(rig.probe.blocks.size(), 130);
+    rig.watchdog.selfClockSlot();
+    QCOMPARE(rig.probe.blocks.size(), 130);
     // The first block back is passed on in the same call, and the clock stops.
     rig.feed(0.75f);
-    QCOMPARE(rig.probe.blocks.size(), 4);
+    QCOMPARE(rig.probe.blocks.size(), 131);
     QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.75f));
     rig.watchdog.selfClockSlot();
-    QCOMPARE(rig.probe.blocks.size(), 4);
+    QCOMPARE(rig.probe.blocks.size(), 131);
+    // Blocks that come late but within the wait fill nothing.
+    rig.now += 300;
+    rig.feed(0.75f);
+    QCOMPARE(rig.probe.blocks.size(), 132);
+}
+
+void TestAPWatchdogNode::aGraphBuiltAnewGoesOnFromTheTimelineBefore_data()
+{
+    QTest::addColumn<qint64>("endedMsAgo");
+    QTest::addColumn<int>("filled");
+    // The first block holds the last 4 ms; the 96 ms before it are filled.
+    QTest::newRow("a rebuild of 100 ms") << qint64(100) << 24;
+    QTest::newRow("less than a block missing") << qint64(7) << 0;
+    QTest::newRow("longer ago than a show's outage")
+        << qint64(APWatchdogNode::kMaxContinuationMs + 1) << 0;
+    QTest::newRow("a time still to come") << qint64(-50) << 0;
+}
+
+void TestAPWatchdogNode::aGraphBuiltAnewGoesOnFromTheTimelineBefore()
+{
+    QFETCH(qint64, endedMsAgo);
+    QFETCH(int, filled);
+    WatchdogRig rig;
+    rig.now += 60000;
+    rig.watchdog.continueTimeline(rig.now - endedMsAgo);
+    rig.feed(0.5f);
+    QCOMPARE(rig.probe.blocks.size(), filled + 1);
+    for (int i = 0; i < filled; ++i)
+        QVERIFY(isNoise(rig.probe.blocks[i][0]) && isNoise(rig.probe.blocks[i][1]));
+    // The block itself is passed on as it came, after the gap.
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.5f));
+    QCOMPARE(rig.probe.blocks.last()[1], QVector<float>(4, 0.5f));
+    QCOMPARE(rig.watchdog.timelineEndMs(), rig.now);
+    // Only the first block after the rebuild fills a gap.
+    rig.now += 100;
+    rig.feed(0.5f);
+    QCOMPARE(rig.probe.blocks.size(), filled + 2);
+}
+
+void TestAPWatchdogNode::aContinuedWatchdogThatStarvesFillsFromTheTimelineBefore()
+{
+    WatchdogRig rig;
+    rig.watchdog.continueTimeline(rig.now - 200);
+    rig.now += 500;
+    rig.watchdog.starveSlot();
+    QCOMPARE(rig.probe.blocks.size(), 700 / 4);
+    QCOMPARE(rig.watchdog.timelineEndMs(), rig.now);
+    // And no block of its own is filled twice.
+    rig.feed(0.25f);
+    QCOMPARE(rig.probe.blocks.size(), 700 / 4 + 1);
 }
 
 void TestAPWatchdogNode::startTwiceActsOnce()

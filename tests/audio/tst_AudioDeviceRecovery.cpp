@@ -31,6 +31,8 @@ struct Rig
     QString name;
     QStringList notices;
     int builds = 0;
+    // As the program's chain does: built without a device it cannot find.
+    bool buildsWithoutDevice = false;
     std::unique_ptr<AudioDeviceRecovery> recovery;
 
     explicit Rig(const QString &hostApi)
@@ -61,7 +63,7 @@ struct Rig
         if (device && device->startInputStream(48000, false) != 0)
             return false;
         recovery->setChainDevices(device, nullptr, nullptr);
-        return device != nullptr || stored.isEmpty();
+        return device != nullptr || stored.isEmpty() || buildsWithoutDevice;
     }
 
     QString state() const
@@ -183,6 +185,34 @@ private slots:
         QVERIFY(rig.notices.last().contains(QStringLiteral("restart")));
         QCOMPARE(
             log.countContaining(QStringLiteral("cannot be opened again without a restart")), 1);
+    }
+
+    // The server comes back without the device (another set-up of it): the
+    // search, which starts the library anew, is not run at every poll, and
+    // why the device stays away is said once.
+    void aServerBackWithoutTheDeviceIsSearchedEveryFewPollsAndToldOnce()
+    {
+        Rig rig(kJackHost);
+        rig.buildsWithoutDevice = true;
+        QVERIFY(rig.build());
+        MessageCapture log;
+        rig.fake.setServerAnswers(false);
+        rig.fake.stopOnItsOwn(rig.fake.lastStream());
+        rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        rig.fake.setDeviceChannels(0, 0, 0);
+        rig.fake.setServerAnswers(true);
+        const int polls = 3 * AudioDeviceRecovery::kSearchEveryPolls;
+        for (int i = 0; i < polls; ++i)
+            rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        QCOMPARE(rig.builds, 1 + polls / (AudioDeviceRecovery::kSearchEveryPolls + 1) + 1);
+        QCOMPARE(log.countContaining(QStringLiteral("are not listed again after the search")), 1);
+
+        rig.fake.setDeviceChannels(0, 2, 0);
+        QVERIFY(rig.pollUntil(QStringLiteral("running"), AudioDeviceRecovery::kSearchEveryPolls + 1)
+            > 0);
+        QVERIFY(rig.deliver());
     }
 
     void aRoleGivenAwayDuringTheLossIsNotReopened()

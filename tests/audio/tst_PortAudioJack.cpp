@@ -1,5 +1,6 @@
 #include "AudioDeviceCacheFile.h"
 #include "JackServer.h"
+#include "ProcessFootprint.h"
 #include "TestGuard.h"
 
 #include "audio/AudioDevice.h"
@@ -7,6 +8,7 @@
 #include "platform/PaInitializeEx.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QTemporaryDir>
 
@@ -266,6 +268,57 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(heardTheMonitor(), 5000);
         QCOMPARE(jack->stopDuplexStream(), 0);
+    }
+
+    // The server goes away and comes back six times under a running
+    // stream: each time the loss shows in the stream at once, nothing of the
+    // dead server stays mapped, and the device search that follows its
+    // return serves the device again, in the blocks asked for, with the
+    // process no larger than after the first return.
+    void theDeviceIsServedAgainAfterEveryReturnOfTheServer()
+    {
+        PortAudioWrapper wrapper(0.05f);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        ProcessFootprint afterFirstReturn;
+        constexpr int kReturns = 6;
+        for (int round = 0; round <= kReturns; ++round) {
+            AudioDevice *jack = wrapper.getDevice(kJackDevice, 0);
+            QVERIFY2(jack, qPrintable(wrapper.getDeviceNames().join(QLatin1Char('|'))));
+            QCOMPARE(jack->addInputCallback(&firstInput, nullptr), 0);
+            QCOMPARE(jack->addOutputCallback(&monitor, nullptr), 0);
+            forget();
+            QCOMPARE(jack->startDuplexStream(48000, true), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(seen().size() >= 2 * 3, 5000);
+            for (const Seen &call : seen())
+                QCOMPARE(call.frames, 2400ul);
+            if (round == 1)
+                afterFirstReturn = ProcessFootprint::of();
+            if (round == kReturns) {
+                const ProcessFootprint now = ProcessFootprint::of();
+                QVERIFY2(now.withinOf(afterFirstReturn, 0.1, 0),
+                    qPrintable(ProcessFootprint::compared(afterFirstReturn, now)));
+                QCOMPARE(jack->stopDuplexStream(), 0);
+                break;
+            }
+
+            m_jack.stop();
+            QTRY_VERIFY_WITH_TIMEOUT(jack->hasStoppedStream(), 3000);
+            QVERIFY(!jack->isDuplexStreamActive());
+            QCOMPARE(wrapper.lostServerAnswers(jack->hostApiName()), std::optional<bool>(false));
+            QCOMPARE(ProcessFootprint::of().deadServerMappings, 0);
+            // Closing a stream of the server that is gone does not wait for it.
+            QElapsedTimer closing;
+            closing.start();
+            QCOMPARE(jack->stopDuplexStream(), 0);
+            QVERIFY2(closing.elapsed() < 500, qPrintable(QString::number(closing.elapsed())));
+            QVERIFY(!jack->isLost());
+
+            QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
+            QCOMPARE(wrapper.lostServerAnswers(jack->hostApiName()), std::optional<bool>(true));
+            QCOMPARE(wrapper.evalAvailableDevices(true, false), 0);
+            QCOMPARE(wrapper.freshStartError(), QString());
+        }
     }
 };
 

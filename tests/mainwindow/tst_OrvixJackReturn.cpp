@@ -1,18 +1,23 @@
 // The whole program live and recording on a private JACK server that goes
-// away and comes back, twice in one run: the loss is told at once at the
+// away and comes back, six times in one run: the loss is told at once at the
 // default log level and in GET STATUS, and without anyone touching it the
-// program's output carries the tone again within seconds of the server's
-// return, with the station online and the recording running throughout.
+// program's output carries the tone again within seconds of every return,
+// with the station online and the recording running throughout; the process
+// holds no more memory, files or threads after the last return than after
+// the first, and the recording stays as long as the wall time it covers.
 
 #include "IcecastServer.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
+#include "ProcessFootprint.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -27,6 +32,33 @@ const QString kLossLine = QStringLiteral("stopped answering: its audio server ma
 constexpr int kOutageMs = 6000;
 constexpr int kReturnBudgetMs = 5000;
 constexpr int kWavCodec = 5;
+// How far the recording's length may stray from the wall time it covers.
+// The dummy server is no clock: it sleeps out each period after the work,
+// so on a loaded machine it runs up to about 1 % slow, and the recording,
+// paced by it between the outages, with it (a loss at every outage would be
+// 0.5 s and more, as when the watchdog's wait was not filled).
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr double kTimelineToleranceS = 1.5;
+#else
+constexpr double kTimelineToleranceS = 1.0;
+#endif
+
+// Seconds of audio in a PCM WAV file as far as it is written, from its
+// format and its size (the header's sizes are written only at the close).
+double wavSeconds(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray header = file.read(4096);
+    const qsizetype dataAt = header.indexOf("data");
+    if (header.size() < 44 || dataAt < 0)
+        return -1.0;
+    const quint32 bytesPerSecond = qFromLittleEndian<quint32>(header.constData() + 28);
+    if (bytesPerSecond == 0)
+        return -1.0;
+    return double(QFileInfo(path).size() - (dataAt + 8)) / double(bytesPerSecond);
+}
 
 // The peak of the last seconds of an integer PCM WAV file, 0..1; -1 when it
 // cannot be read.
@@ -123,11 +155,6 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty()
             || QStandardPaths::findExecutable("jack_metro").isEmpty())
             QSKIP("jackd or jack_metro is not installed");
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        // The server's return needs a fresh copy of the audio library, which
-        // these builds refuse.
-        QSKIP("the audio library cannot be started afresh under a sanitizer");
-#endif
         QVERIFY(m_icecast.start(8192));
     }
 
@@ -141,7 +168,7 @@ private slots:
         QTest::addColumn<bool>("monitor");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<QString>("roles");
-        QTest::newRow("input, twice") << false << 2 << QStringLiteral("input 1");
+        QTest::newRow("input, six times") << false << 6 << QStringLiteral("input 1");
         // One duplex stream serves both roles.
         QTest::newRow("input and monitor") << true << 1 << QStringLiteral("input 1, monitor");
     }
@@ -174,6 +201,18 @@ private slots:
         const QString recording
             = run.status().value("recording").toObject().value("path").toString();
         QVERIFY(!recording.isEmpty());
+        // The timeline is measured from the moment a write lands in the file
+        // (the file grows in steps) to the close, which writes the rest.
+        const double before = wavSeconds(recording);
+        QVERIFY(before >= 0.0);
+        QElapsedTimer wall;
+        wall.start();
+        while (wavSeconds(recording) == before && wall.elapsed() < 2000)
+            QThread::usleep(500);
+        wall.start();
+        const double recordedAtStart = wavSeconds(recording);
+        QVERIFY(recordedAtStart > before);
+        ProcessFootprint afterFirstReturn;
 
         for (int round = 1; round <= rounds; ++round) {
             const QString serverName = jack.name();
@@ -213,6 +252,20 @@ private slots:
                 qPrintable(run.output().right(4000)));
             QCOMPARE(stationState(run.status()), QStringLiteral("online"));
             QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
+            // Nothing of the server before is left behind: the first return
+            // is the measure for the last.
+            if (round == 1 || round == rounds) {
+                QTest::qWait(1000);
+                const ProcessFootprint now = ProcessFootprint::of(run.pid());
+                QVERIFY(now.rssKiB > 0 && now.openFiles > 0 && now.threads > 0);
+                if (round == 1) {
+                    afterFirstReturn = now;
+                } else {
+                    const QString seen = ProcessFootprint::compared(afterFirstReturn, now);
+                    qInfo().noquote() << seen;
+                    QVERIFY2(now.withinOf(afterFirstReturn, 0.1, 2), qPrintable(seen));
+                }
+            }
         }
 
         // A second of the tone in the file's end, then the recording closes:
@@ -220,8 +273,14 @@ private slots:
         QTest::qWait(2000);
         QCOMPARE(run.status().value("recording").toObject().value("path").toString(), recording);
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        const double elapsed = double(wall.elapsed()) / 1000.0;
         QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
         QCOMPARE(run.exitCode(), 0);
+        // Silence filled every outage whole: the file grew by the wall time.
+        const double recorded = wavSeconds(recording) - recordedAtStart;
+        const QString timeline = QStringLiteral("%1 s recorded in %2 s").arg(recorded).arg(elapsed);
+        qInfo().noquote() << timeline;
+        QVERIFY2(std::abs(recorded - elapsed) <= kTimelineToleranceS, qPrintable(timeline));
         const double peak = tailPeak(recording, 1.0);
         QVERIFY2(peak > 0.2, qPrintable(QStringLiteral("peak %1 in %2").arg(peak).arg(recording)));
         QVERIFY2(!run.output().contains("Assertion"), qPrintable(run.output().right(4000)));

@@ -3,9 +3,8 @@
 // waiting on the library, the device's roles fall to "None" with one notice,
 // and nothing aborts; once the server runs again, a search lists its device
 // and a stream of it runs, without a restart. Each case runs in a child copy
-// of this test, because a process that lost its server keeps the stuck copy
-// of the library, and because a hang or an abort there must fail the case
-// rather than block it.
+// of this test, so that a hang or an abort there fails the case rather than
+// blocking it.
 
 #include "FakeMidiBackend.h"
 #include "JackServer.h"
@@ -55,16 +54,6 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty())
             QSKIP("jackd is not installed");
         QFETCH(QString, scenario);
-#if defined(__SANITIZE_ADDRESS__)
-        // These cases start the audio library afresh when the server is back,
-        // which a build with AddressSanitizer refuses.
-        if (scenario != QLatin1String("unused"))
-            QSKIP("the server's return needs a fresh audio library, refused under AddressSanitizer");
-#endif
-#if defined(__SANITIZE_THREAD__)
-        if (scenario != QLatin1String("unused"))
-            QSKIP("the server's return needs a fresh audio library, refused under ThreadSanitizer");
-#endif
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kScenarioVariable), scenario);
@@ -134,8 +123,8 @@ private slots:
             return;
         }
         QCOMPARE(input1->currentText(), kJackDevice);
-        // The device search loses the server twice, so the fresh library is
-        // watched for a loss as the first one was.
+        // The device search loses the server twice, so the library started
+        // anew is watched for a loss as the first one was.
         const int rounds = scenario == QLatin1String("search") ? 2 : 1;
         QElapsedTimer answering;
         for (int round = 0; round < rounds; ++round) {
