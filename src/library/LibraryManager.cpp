@@ -8,11 +8,11 @@
 #include "LibraryWriteQueue.h"
 #include "MusicFolderStore.h"
 #include "LibraryTrackEdits.h"
+#include "LibraryUrlCredentials.h"
 #include "Sha256.h"
 #include "TrackStoreFiles.h"
 #include "TrackStoreRegistry.h"
-#include "foundation/UrlUserInfo.h"
-#include "settings/SecretStore.h"
+#include "settings/OwnerOnlyFile.h"
 #include "settings/SettingsManager.h"
 #include "sources/StreamUrl.h"
 
@@ -34,11 +34,9 @@
 
 #include <atomic>
 #include <tuple>
-#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -65,34 +63,6 @@ const char *const CreateCuePointsTable = LibrarySchema::CreateCuePointsTable;
 const char *const CreateCuePointsIndex = LibrarySchema::CreateCuePointsIndex;
 
 const char *const TrackColumns = LibraryTrackListReader::TrackColumns;
-
-// The name a URL's protected user-info is kept under (its keychain entry, and
-// bound into its sealed form).
-const QString UrlSecretName = QStringLiteral("AudioLibrary/sourcePath");
-
-constexpr QFileDevice::Permissions OwnerOnlyFileMode
-    = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions OwnerOnlyFolderMode = OwnerOnlyFileMode | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-    | QFileDevice::ExeOther;
-
-// Only what this user owns has its mode changed.
-bool ownedByUs(const QFileInfo &info)
-{
-#ifdef Q_OS_UNIX
-    return info.exists() && info.ownerId() == ::getuid();
-#else
-    return info.exists();
-#endif
-}
-
-void dropGroupAndOther(const QString &path, QFileDevice::Permissions mode)
-{
-    const QFileInfo info(path);
-    if (ownedByUs(info) && !info.isSymLink() && (info.permissions() & GroupOrOther))
-        QFile::setPermissions(path, mode);
-}
 
 QString sql(const char *text)
 {
@@ -155,6 +125,7 @@ const char *const CueColumns = LibraryTrackListReader::CueColumns;
 
 LibraryManager::LibraryManager()
     : m_writeQueue(new LibraryWriteQueue(this))
+    , m_urlCredentials(std::make_unique<LibraryUrlCredentials>())
 {
     connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
     m_coverStore = std::make_unique<LibraryCoverStore>(this, m_db);
@@ -397,8 +368,7 @@ void LibraryManager::close()
             qCritical().noquote() << "Library changes could not be stored before closing:"
                                   << dropped.join(QStringLiteral("; "));
     }
-    m_revealedUrls.clear();
-    m_formsToForget.clear();
+    m_urlCredentials->clear();
     if (m_open) {
         m_db.close();
         m_open = false;
@@ -890,7 +860,7 @@ QList<LibraryTrack> LibraryManager::allTracks(bool *ok)
 QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
 {
     if (track.isUrl())
-        return revealedUrl(track.sourcePath);
+        return m_urlCredentials->reveal(track.sourcePath);
     if (!track.isReferenced)
         return audioFilePath(track.fileHash, track.extension);
     if (track.folderId > 0 && !track.relPath.isEmpty()) {
@@ -1093,7 +1063,7 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
     // and password, and a title never carries them either.
     const QString displayTitle = StreamUrl::forDisplay(
         title.trimmed().isEmpty() ? url : title.trimmed());
-    const std::optional<QString> stored = protectedUrl(url);
+    const std::optional<QString> stored = m_urlCredentials->protect(url);
     if (!stored) {
         result.error = tr("The user name and password of the URL could not be stored protected");
         return result;
@@ -1120,38 +1090,6 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
     return result;
 }
 
-std::optional<QString> LibraryManager::protectedUrl(const QString &url)
-{
-    const UrlUserInfo::Parts parts = UrlUserInfo::split(url);
-    if (!parts.hasUserInfo || parts.userInfo.isEmpty()
-        || SecretStore::isProtectedForm(parts.userInfo))
-        return url;
-    const std::optional<QString> form
-        = SettingsManager::instance()->protectSecret(UrlSecretName, parts.userInfo);
-    if (!form)
-        return std::nullopt;
-    const QString stored = UrlUserInfo::join(parts.head, *form, parts.tail);
-    m_revealedUrls.insert(stored, url);
-    return stored;
-}
-
-QString LibraryManager::revealedUrl(const QString &stored) const
-{
-    const UrlUserInfo::Parts parts = UrlUserInfo::split(stored);
-    if (!parts.hasUserInfo || !SecretStore::isProtectedForm(parts.userInfo))
-        return stored;
-    const auto known = m_revealedUrls.constFind(stored);
-    if (known != m_revealedUrls.cend())
-        return known.value();
-    const SecretStore::Revealed revealed
-        = SettingsManager::instance()->revealSecret(UrlSecretName, parts.userInfo);
-    // Unreadable now: the address without them (the store's log line says why).
-    const QString url = UrlUserInfo::join(
-        parts.head, revealed.resolved ? revealed.value : QString(), parts.tail);
-    m_revealedUrls.insert(stored, url);
-    return url;
-}
-
 bool LibraryManager::protectStoredUrls()
 {
     QList<std::tuple<int, QString, QString, QString>> rows;
@@ -1169,7 +1107,7 @@ bool LibraryManager::protectStoredUrls()
     }
     bool allProtected = true;
     for (const auto &[uid, source, fileName, title] : rows) {
-        const std::optional<QString> stored = protectedUrl(source);
+        const std::optional<QString> stored = m_urlCredentials->protect(source);
         if (!stored) {
             allProtected = false;
             continue;
@@ -1201,27 +1139,27 @@ void LibraryManager::makeOwnerOnly(bool folderCreated)
     // A folder made here, or the library's own default folder, is this
     // user's only; a folder the user chose keeps its mode.
     if (folderCreated)
-        QFile::setPermissions(m_dbFolder, OwnerOnlyFolderMode);
+        QFile::setPermissions(m_dbFolder, OwnerOnlyFile::DirMode);
     else if (QDir::cleanPath(m_dbFolder) == QDir::cleanPath(defaultTrackStorePath()))
-        dropGroupAndOther(m_dbFolder, OwnerOnlyFolderMode);
+        OwnerOnlyFile::dropGroupAndOther(m_dbFolder, OwnerOnlyFile::DirMode);
     const QString path = databaseFilePath();
     if (!QFileInfo::exists(path)) {
         // Made before SQLite makes it with the process's umask; its logs
         // take the database file's mode.
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFileMode))
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFile::FileMode))
             file.close();
         return;
     }
     for (const QString &file : { path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm") })
-        dropGroupAndOther(file, OwnerOnlyFileMode);
+        OwnerOnlyFile::dropGroupAndOther(file, OwnerOnlyFile::FileMode);
 }
 
 bool LibraryManager::beginTransaction()
 {
     if (!m_open)
         return false;
-    m_formsToForget.clear();
+    m_urlCredentials->transactionBegun();
     QSqlQuery begin(m_db);
     m_inTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_inTransaction)
@@ -1235,16 +1173,15 @@ bool LibraryManager::commitTransaction()
     m_inTransaction = false;
     if (!m_open || !wasIn)
         return false;
-    const QStringList forms = std::exchange(m_formsToForget, QStringList());
     if (!m_db.commit()) {
+        m_urlCredentials->transactionEnded(false);
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
                 + m_db.lastError().text(),
             0, LOG_CRITICAL);
         m_db.rollback();
         return false;
     }
-    for (const QString &form : forms)
-        SettingsManager::instance()->forgetSecret(UrlSecretName, form);
+    m_urlCredentials->transactionEnded(true);
     settleWriteAheadLogSoon();
     return true;
 }
@@ -1272,16 +1209,9 @@ bool LibraryManager::removeTrack(int uid)
         recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to delete track: "), query);
         return false;
     }
-    if (isUrl) {
-        // Its keyring entry goes once the row is gone for good.
-        const UrlUserInfo::Parts parts = UrlUserInfo::split(stored);
-        if (SecretStore::isKeychainForm(parts.userInfo)) {
-            if (m_inTransaction)
-                m_formsToForget.append(parts.userInfo);
-            else
-                SettingsManager::instance()->forgetSecret(UrlSecretName, parts.userInfo);
-        }
-    }
+    // Its keyring entry goes once the row is gone for good.
+    if (isUrl)
+        m_urlCredentials->rowRemoved(stored, m_inTransaction);
     m_coverStore->forget(uid);
     emit trackRemoved(uid);
     return true;

@@ -22,6 +22,7 @@
 
 class LibraryColumnMigrations;
 class LibraryCoverStore;
+class LibraryUrlCredentials;
 class LibraryCueStorage;
 class LibraryTrackEdits;
 class LibraryWriteQueue;
@@ -239,10 +240,6 @@ private:
 
     void readTrackRow(const QSqlQuery &query, LibraryTrack &track) const;
 
-    // A stream URL's user-info is kept in the settings' protected form (with
-    // their key file), never in the clear in the file.
-    std::optional<QString> protectedUrl(const QString &url);
-    QString revealedUrl(const QString &stored) const;
     // Rows written before that: protected now; false when one could not be.
     bool protectStoredUrls();
     // The database file, its logs and its folder for this user only.
@@ -272,12 +269,8 @@ private:
     std::unique_ptr<MusicFolderStore> m_musicFolderStore;
     std::unique_ptr<LibraryCueStorage> m_cueStorage;
     std::unique_ptr<LibraryTrackEdits> m_trackEdits;
+    std::unique_ptr<LibraryUrlCredentials> m_urlCredentials;
     // While a write is tried for the queue: a lock error is noted, not recorded.
-    // Stored URL -> the URL itself, read once per form while open.
-    mutable QHash<QString, QString> m_revealedUrls;
-    // Keyring entries of URL rows removed in the open transaction: they go
-    // when it commits.
-    QStringList m_formsToForget;
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;
     bool m_settlePending = false;

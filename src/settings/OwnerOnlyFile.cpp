@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
@@ -27,4 +31,16 @@ bool OwnerOnlyFile::preparePlace(const QString &path)
     if (QFile::permissions(path) & GroupOrOther)
         return QFile::setPermissions(path, FileMode);
     return true;
+}
+
+void OwnerOnlyFile::dropGroupAndOther(const QString &path, QFileDevice::Permissions mode)
+{
+    const QFileInfo info(path);
+#ifdef Q_OS_UNIX
+    const bool ours = info.exists() && info.ownerId() == ::getuid();
+#else
+    const bool ours = info.exists();
+#endif
+    if (ours && !info.isSymLink() && (info.permissions() & GroupOrOther))
+        QFile::setPermissions(path, mode);
 }

@@ -20,4 +20,7 @@ public:
     // made here: it appears only complete, renamed into place, with the mode the
     // writer's OwnerOnlyFileCreation gives its temporary copy.
     static bool preparePlace(const QString &path);
+    // A file or folder of this user's (not a link) that others may use gets
+    // `mode`; what another user owns is left as it is.
+    static void dropGroupAndOther(const QString &path, QFileDevice::Permissions mode);
 };

@@ -2,6 +2,7 @@
 
 #include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3PlugFrame.h"
+#include "platform/RegularFile.h"
 #include "platform/vst3/Vst3ClassId.h"
 #include "platform/vst3/Vst3ConnectionProxy.h"
 #include "platform/vst3/Vst3Controller.h"
@@ -27,9 +28,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -235,37 +233,6 @@ struct Vst3PluginHost::Private
 };
 
 namespace {
-enum class OpenResult { Opened, NotRegular, Failed };
-
-// Opens only a regular file: a named pipe or a device would block the GUI
-// thread in the open or the reads (or change the device), so neither is
-// opened for reading. Checked before the open and again on the open file.
-OpenResult openRegularFile(QFile &file, const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat before = {};
-    if (::stat(native.constData(), &before) != 0)
-        return OpenResult::Failed;
-    if (!S_ISREG(before.st_mode))
-        return OpenResult::NotRegular;
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return OpenResult::Failed;
-    struct stat opened = {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return OpenResult::NotRegular;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return OpenResult::Failed;
-    }
-    return OpenResult::Opened;
-}
-
 // Logs the pre-check of a plug-in path; nothing it finds stops a load.
 void preCheckVst3Module(const QString &path)
 {
@@ -319,10 +286,10 @@ void preCheckVst3Module(const QString &path)
                     << "Message:" << check.message;
     qDebug() << p << "Attempting to open the file as data...";
     QFile file;
-    const OpenResult opened = openRegularFile(file, binary);
-    if (opened == OpenResult::Opened)
+    const RegularFile::OpenResult opened = RegularFile::openForReading(file, binary);
+    if (opened == RegularFile::OpenResult::Opened)
         qDebug() << p << "Opening as data succeeded - file is accessible";
-    else if (opened == OpenResult::NotRegular)
+    else if (opened == RegularFile::OpenResult::NotRegular)
         qCritical() << p << "ERROR - Not a regular file, not opened:" << binary;
     else
         qCritical() << p << "ERROR - Opening as data failed! Error:" << file.errorString();
@@ -811,15 +778,15 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
     }
 
     QFile file;
-    switch (openRegularFile(file, binary)) {
-    case OpenResult::Opened:
+    switch (RegularFile::openForReading(file, binary)) {
+    case RegularFile::OpenResult::Opened:
         break;
-    case OpenResult::NotRegular:
+    case RegularFile::OpenResult::NotRegular:
         result.message = QObject::tr("The plugin binary \"%1\" is not a regular file (a pipe or a "
                                      "device, for example) and is not opened.")
                              .arg(QFileInfo(binary).fileName());
         return result;
-    case OpenResult::Failed:
+    case RegularFile::OpenResult::Failed:
         result.message = QObject::tr("Cannot open plugin file for validation.");
         return result;
     }
