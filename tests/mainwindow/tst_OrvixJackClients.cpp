@@ -1,0 +1,388 @@
+// The whole program on a private JACK server whose clients come and go, and
+// whose server stops answering: a server stopped by SIGSTOP lets QUIT and
+// SIGTERM end the program within seconds with the recording whole, and a
+// start against it goes on, says why and joins the device once it answers; a
+// device client that leaves is said lost and is joined again soon after it
+// returns; one configured but not there at the start is said to be waited
+// for and joined soon after it appears, with or without a server at first;
+// a folder whose probe cache met the server at 48000 records the tone from
+// a server at 44100, resampled.
+
+#include "JackServer.h"
+#include "OrvixProgramRun.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+const QString kMetroDevice = QStringLiteral("[JACK Audio Connection Kit] metro");
+const QString kLossLine = QStringLiteral("stopped answering: its audio server may have gone away");
+constexpr int kWavCodec = 5;
+constexpr int kJoinBudgetMs = 2000;
+
+// A PCM WAV file's header and data: its format and whether the sizes the
+// close writes match the file.
+struct Wav
+{
+    int channels = 0;
+    int rate = 0;
+    int bytes = 0;
+    bool whole = false;
+    QByteArray data;
+};
+
+Wav readWav(const QString &path)
+{
+    Wav wav;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return wav;
+    const QByteArray all = file.readAll();
+    const qsizetype dataAt = all.indexOf("data");
+    if (all.size() < 44 || dataAt < 0 || !all.startsWith("RIFF"))
+        return wav;
+    wav.channels = qFromLittleEndian<quint16>(all.constData() + 22);
+    wav.rate = int(qFromLittleEndian<quint32>(all.constData() + 24));
+    wav.bytes = qFromLittleEndian<quint16>(all.constData() + 34) / 8;
+    const quint32 riff = qFromLittleEndian<quint32>(all.constData() + 4);
+    const quint32 dataSize = qFromLittleEndian<quint32>(all.constData() + dataAt + 4);
+    wav.data = all.mid(dataAt + 8);
+    wav.whole = riff == quint32(all.size() - 8) && dataSize == quint32(wav.data.size())
+        && wav.data.size() > 0;
+    return wav;
+}
+
+// The first channel's samples, -1..1, from the top two bytes of each.
+QVector<double> leftChannel(const Wav &wav)
+{
+    QVector<double> samples;
+    if (wav.channels < 1 || wav.bytes < 2)
+        return samples;
+    const int frame = wav.channels * wav.bytes;
+    for (qsizetype at = 0; at + frame <= wav.data.size(); at += frame) {
+        const auto *sample = reinterpret_cast<const uchar *>(wav.data.constData() + at);
+        samples.append(
+            double(qint16(quint16(sample[wav.bytes - 2]) | quint16(sample[wav.bytes - 1]) << 8))
+            / 32768.0);
+    }
+    return samples;
+}
+
+// The tone's pitch in the loud stretches (jack_metro's beeps), from the
+// spacing of rising zero crossings; 0 without any.
+double tonePitch(const Wav &wav)
+{
+    const QVector<double> samples = leftChannel(wav);
+    double periods = 0.0;
+    double frames = 0.0;
+    qsizetype last = -1;
+    for (qsizetype i = 1; i < samples.size(); ++i) {
+        if (!(samples[i - 1] < 0.0 && samples[i] >= 0.0))
+            continue;
+        // A whole period of the beep: its crest a quarter in is loud.
+        if (last >= 0 && i - last < wav.rate / 200 && samples[last + (i - last) / 4] > 0.02) {
+            periods += 1.0;
+            frames += double(i - last);
+        }
+        last = i;
+    }
+    return periods < 100.0 ? 0.0 : double(wav.rate) * periods / frames;
+}
+
+QString deviceState(const QJsonObject &status, const QString &role)
+{
+    for (const QJsonValue &device : status.value("audioDevices").toArray()) {
+        if (device.toObject().value("role").toString() == role)
+            return device.toObject().value("state").toString();
+    }
+    return QStringLiteral("none");
+}
+
+QJsonObject device(const QJsonObject &status, const QString &role)
+{
+    for (const QJsonValue &entry : status.value("audioDevices").toArray()) {
+        if (entry.toObject().value("role").toString() == role)
+            return entry.toObject();
+    }
+    return {};
+}
+} // namespace
+
+class TestOrvixJackClients : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QProcess> m_metro;
+
+    void startMetro()
+    {
+        stopMetro();
+        m_metro = std::make_unique<QProcess>();
+        m_metro->start(QStringLiteral("jack_metro"),
+            { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "60" });
+        m_metro->waitForStarted();
+    }
+
+    void stopMetro()
+    {
+        if (!m_metro)
+            return;
+        m_metro->terminate();
+        if (!m_metro->waitForFinished(2000)) {
+            m_metro->kill();
+            m_metro->waitForFinished(2000);
+        }
+        m_metro.reset();
+    }
+
+    // Whether the program's first input is linked to jack_metro's output.
+    static bool metroJoined(const JackServer &jack)
+    {
+        QString links;
+        if (!jack.runTool(QStringLiteral("jack_lsp"), { QStringLiteral("-c") }, &links, 2000))
+            return false;
+        const QStringList lines = links.split(QLatin1Char('\n'));
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i] == QLatin1String("ORVIX:in_1")
+                && lines[i + 1].trimmed().startsWith(QLatin1String("metro:")))
+                return true;
+        }
+        return false;
+    }
+
+    static OrvixProgramRun::OnAir recordingFrom(const QString &device)
+    {
+        OrvixProgramRun::OnAir onAir;
+        onAir.inputDevice = device;
+        onAir.recordingCodec = kWavCodec;
+        onAir.recordingFileName = QStringLiteral("clients_%Y.wav");
+        return onAir;
+    }
+
+    static QString recordingPath(OrvixProgramRun &run)
+    {
+        QString path;
+        const bool growing = QTest::qWaitFor(
+            [&] {
+                path = run.status().value("recording").toObject().value("path").toString();
+                return !path.isEmpty() && QFileInfo(path).size() > 44;
+            },
+            10000);
+        return growing ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("jackd").isEmpty()
+            || QStandardPaths::findExecutable("jack_metro").isEmpty())
+            QSKIP("jackd or jack_metro is not installed");
+    }
+
+    void cleanup()
+    {
+        stopMetro();
+    }
+
+    void aStoppedServerLetsTheProgramEndWithTheRecordingWhole_data()
+    {
+        QTest::addColumn<bool>("signal");
+        QTest::newRow("QUIT") << false;
+        QTest::newRow("SIGTERM") << true;
+    }
+
+    void aStoppedServerLetsTheProgramEndWithTheRecordingWhole()
+    {
+        QFETCH(bool, signal);
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        startMetro();
+        OrvixProgramRun run;
+        QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
+        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+            qPrintable(run.output().right(4000)));
+        const QString recording = recordingPath(run);
+        QVERIFY2(!recording.isEmpty(), qPrintable(run.output().right(4000)));
+        QTest::qWait(1000);
+
+        QVERIFY(jack.pause());
+        QTest::qWait(500);
+        QElapsedTimer closing;
+        closing.start();
+        if (signal)
+            QCOMPARE(::kill(pid_t(run.pid()), SIGTERM), 0);
+        else
+            QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        const bool ended = run.waitForExit(10000);
+        const qint64 took = closing.elapsed();
+        jack.resume();
+        QVERIFY2(ended, qPrintable(run.output().right(4000)));
+        qInfo().noquote() << "ended in" << took << "ms";
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        const Wav wav = readWav(recording);
+        QVERIFY2(wav.whole, qPrintable(recording));
+        QVERIFY2(tonePitch(wav) > 990.0 && tonePitch(wav) < 1010.0,
+            qPrintable(QString::number(tonePitch(wav))));
+    }
+
+    void aStartAgainstAStoppedServerGoesOnAndJoinsOnceItAnswers()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        startMetro();
+        QVERIFY(jack.pause());
+        OrvixProgramRun run;
+        QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
+        QVERIFY2(run.start(30000), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.output().contains("does not answer"), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.output().contains("waiting for it"), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.command("GET STATUS").isEmpty(), false);
+        QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("missing"));
+
+        QVERIFY(jack.resume());
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+            qPrintable(run.output().right(4000)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            deviceState(run.status(), "input1"), QStringLiteral("running"), 2000);
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.exitCode(), 0);
+    }
+
+    void aDeviceClientThatLeavesIsLostAndJoinedAgainOnItsReturn()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        startMetro();
+        OrvixProgramRun run;
+        QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
+        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+            qPrintable(run.output().right(4000)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            deviceState(run.status(), "input1"), QStringLiteral("running"), 5000);
+
+        for (int round = 1; round <= 2; ++round) {
+            stopMetro();
+            QVERIFY2(QTest::qWaitFor([&] { return run.output().count(kLossLine) >= round; }, 3000),
+                qPrintable(run.output().right(4000)));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                deviceState(run.status(), "input1"), QStringLiteral("lost"), 2000);
+            QTest::qWait(2000);
+            QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("lost"));
+
+            startMetro();
+            QElapsedTimer back;
+            back.start();
+            QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+                qPrintable(run.output().right(4000)));
+            QVERIFY2(back.elapsed() < kJoinBudgetMs, qPrintable(QString::number(back.elapsed())));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
+        }
+        const QJsonObject input = device(run.status(), "input1");
+        QCOMPARE(input.value("sampleRate").toInt(), 48000);
+        QCOMPARE(input.value("resampled").toBool(true), false);
+        QVERIFY2(input.value("xruns").toInt(-1) >= 0, qPrintable(QJsonDocument(input).toJson()));
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.exitCode(), 0);
+    }
+
+    void aConfiguredDeviceNotThereAtTheStartIsJoinedOnceItAppears_data()
+    {
+        QTest::addColumn<bool>("serverAtStart");
+        QTest::newRow("client late") << true;
+        QTest::newRow("server and client late") << false;
+    }
+
+    void aConfiguredDeviceNotThereAtTheStartIsJoinedOnceItAppears()
+    {
+        QFETCH(bool, serverAtStart);
+        JackServer jack;
+        if (serverAtStart)
+            QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
+        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.waitForOutput(kMetroDevice + " (input 1) is not there: waiting for it", 5000),
+            qPrintable(run.output().right(4000)));
+        QVERIFY2(!run.output().contains("No input device selected"),
+            qPrintable(run.output().right(4000)));
+        QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("missing"));
+        QTest::qWait(2000);
+
+        if (!serverAtStart)
+            QVERIFY2(jack.start(), qPrintable(jack.output()));
+        startMetro();
+        QElapsedTimer appeared;
+        appeared.start();
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+            qPrintable(run.output().right(4000)));
+        QVERIFY2(appeared.elapsed() < kJoinBudgetMs + 500,
+            qPrintable(QString::number(appeared.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.exitCode(), 0);
+    }
+
+    void aFolderThatMetOneRateRecordsTheToneFromAServerAtAnother()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        startMetro();
+        OrvixProgramRun first;
+        QVERIFY(first.writeSettings(recordingFrom(kMetroDevice)));
+        QVERIFY2(first.start(), qPrintable(first.output().right(4000)));
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+            qPrintable(first.output().right(4000)));
+        QCOMPARE(first.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(first.waitForExit(10000), qPrintable(first.output().right(4000)));
+        const QString cache = first.instanceFolder() + QStringLiteral("/audio_devices.cache");
+        QVERIFY(QFileInfo::exists(cache));
+        stopMetro();
+        jack.stop();
+
+        jack.setFormat(44100, 1024);
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        startMetro();
+        OrvixProgramRun second;
+        QVERIFY(second.writeSettings(recordingFrom(kMetroDevice)));
+        QVERIFY(QFile::copy(cache, second.instanceFolder() + QStringLiteral("/audio_devices.cache")));
+        QVERIFY2(second.start(), qPrintable(second.output().right(4000)));
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
+            qPrintable(second.output().right(4000)));
+        const QString recording = recordingPath(second);
+        QVERIFY(!recording.isEmpty());
+        QTest::qWait(3000);
+        const QJsonObject input = device(second.status(), "input1");
+        QCOMPARE(input.value("state").toString(), QStringLiteral("running"));
+        QCOMPARE(input.value("sampleRate").toInt(), 44100);
+        QCOMPARE(input.value("resampled").toBool(), true);
+        QCOMPARE(second.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(second.waitForExit(10000), qPrintable(second.output().right(4000)));
+        QVERIFY2(!second.output().contains("does not support requested sample rate"),
+            qPrintable(second.output().right(4000)));
+        const Wav wav = readWav(recording);
+        QCOMPARE(wav.rate, 48000);
+        const double pitch = tonePitch(wav);
+        QVERIFY2(pitch > 995.0 && pitch < 1005.0, qPrintable(QString::number(pitch)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrvixJackClients)
+#include "tst_OrvixJackClients.moc"
