@@ -99,6 +99,15 @@ double tonePitch(const Wav &wav)
     return periods < 100.0 ? 0.0 : double(wav.rate) * periods / frames;
 }
 
+// The end of the program's console output for a failure message, without
+// the audio library's lines about cards the machine lacks.
+QByteArray tail(OrvixProgramRun &run)
+{
+    QStringList lines = run.output().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("ALSA lib")); });
+    return lines.join(QLatin1Char('\n')).right(4000).toLocal8Bit();
+}
+
 QString deviceState(const QJsonObject &status, const QString &role)
 {
     for (const QJsonValue &device : status.value("audioDevices").toArray()) {
@@ -209,11 +218,11 @@ private slots:
         startMetro();
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
-        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.start(), tail(run).constData());
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            qPrintable(run.output().right(4000)));
+            tail(run).constData());
         const QString recording = recordingPath(run);
-        QVERIFY2(!recording.isEmpty(), qPrintable(run.output().right(4000)));
+        QVERIFY2(!recording.isEmpty(), tail(run).constData());
         QTest::qWait(1000);
 
         QVERIFY(jack.pause());
@@ -227,7 +236,7 @@ private slots:
         const bool ended = run.waitForExit(10000);
         const qint64 took = closing.elapsed();
         jack.resume();
-        QVERIFY2(ended, qPrintable(run.output().right(4000)));
+        QVERIFY2(ended, tail(run).constData());
         qInfo().noquote() << "ended in" << took << "ms";
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
@@ -245,19 +254,19 @@ private slots:
         QVERIFY(jack.pause());
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
-        QVERIFY2(run.start(30000), qPrintable(run.output().right(4000)));
-        QVERIFY2(run.output().contains("does not answer"), qPrintable(run.output().right(4000)));
-        QVERIFY2(run.output().contains("waiting for it"), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.start(30000), tail(run).constData());
+        QVERIFY2(run.output().contains("does not answer"), tail(run).constData());
+        QVERIFY2(run.output().contains("waiting for it"), tail(run).constData());
         QCOMPARE(run.command("GET STATUS").isEmpty(), false);
         QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("missing"));
 
         QVERIFY(jack.resume());
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            qPrintable(run.output().right(4000)));
+            tail(run).constData());
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 2000);
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.waitForExit(10000), tail(run).constData());
         QCOMPARE(run.exitCode(), 0);
     }
 
@@ -268,16 +277,16 @@ private slots:
         startMetro();
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
-        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.start(), tail(run).constData());
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            qPrintable(run.output().right(4000)));
+            tail(run).constData());
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 5000);
 
         for (int round = 1; round <= 2; ++round) {
             stopMetro();
             QVERIFY2(QTest::qWaitFor([&] { return run.output().count(kLossLine) >= round; }, 3000),
-                qPrintable(run.output().right(4000)));
+                tail(run).constData());
             QTRY_COMPARE_WITH_TIMEOUT(
                 deviceState(run.status(), "input1"), QStringLiteral("lost"), 2000);
             QTest::qWait(2000);
@@ -287,7 +296,7 @@ private slots:
             QElapsedTimer back;
             back.start();
             QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-                qPrintable(run.output().right(4000)));
+                tail(run).constData());
             QVERIFY2(back.elapsed() < kJoinBudgetMs, qPrintable(QString::number(back.elapsed())));
             QTRY_COMPARE_WITH_TIMEOUT(
                 deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
@@ -297,7 +306,7 @@ private slots:
         QCOMPARE(input.value("resampled").toBool(true), false);
         QVERIFY2(input.value("xruns").toInt(-1) >= 0, qPrintable(QJsonDocument(input).toJson()));
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.waitForExit(10000), tail(run).constData());
         QCOMPARE(run.exitCode(), 0);
     }
 
@@ -312,31 +321,38 @@ private slots:
     {
         QFETCH(bool, serverAtStart);
         JackServer jack;
-        if (serverAtStart)
-            QVERIFY2(jack.start(), qPrintable(jack.output()));
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        const QString serverName = jack.name();
         OrvixProgramRun run;
+        // The program looks for the server of this name, which it has not
+        // met yet.
+        run.setEnvironment(QStringLiteral("JACK_DEFAULT_SERVER"), serverName);
+        if (!serverAtStart)
+            jack.stop();
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
-        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.start(), tail(run).constData());
         QVERIFY2(run.waitForOutput(kMetroDevice + " (input 1) is not there: waiting for it", 5000),
-            qPrintable(run.output().right(4000)));
+            tail(run).constData());
         QVERIFY2(!run.output().contains("No input device selected"),
-            qPrintable(run.output().right(4000)));
+            tail(run).constData());
         QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("missing"));
         QTest::qWait(2000);
 
-        if (!serverAtStart)
+        if (!serverAtStart) {
             QVERIFY2(jack.start(), qPrintable(jack.output()));
+            QCOMPARE(jack.name(), serverName);
+        }
         startMetro();
         QElapsedTimer appeared;
         appeared.start();
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            qPrintable(run.output().right(4000)));
+            tail(run).constData());
         QVERIFY2(appeared.elapsed() < kJoinBudgetMs + 500,
             qPrintable(QString::number(appeared.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.waitForExit(10000), tail(run).constData());
         QCOMPARE(run.exitCode(), 0);
     }
 
@@ -347,11 +363,11 @@ private slots:
         startMetro();
         OrvixProgramRun first;
         QVERIFY(first.writeSettings(recordingFrom(kMetroDevice)));
-        QVERIFY2(first.start(), qPrintable(first.output().right(4000)));
+        QVERIFY2(first.start(), tail(first).constData());
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            qPrintable(first.output().right(4000)));
+            tail(first).constData());
         QCOMPARE(first.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(first.waitForExit(10000), qPrintable(first.output().right(4000)));
+        QVERIFY2(first.waitForExit(10000), tail(first).constData());
         const QString cache = first.instanceFolder() + QStringLiteral("/audio_devices.cache");
         QVERIFY(QFileInfo::exists(cache));
         stopMetro();
@@ -363,9 +379,9 @@ private slots:
         OrvixProgramRun second;
         QVERIFY(second.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY(QFile::copy(cache, second.instanceFolder() + QStringLiteral("/audio_devices.cache")));
-        QVERIFY2(second.start(), qPrintable(second.output().right(4000)));
+        QVERIFY2(second.start(), tail(second).constData());
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            qPrintable(second.output().right(4000)));
+            tail(second).constData());
         const QString recording = recordingPath(second);
         QVERIFY(!recording.isEmpty());
         QTest::qWait(3000);
@@ -374,9 +390,9 @@ private slots:
         QCOMPARE(input.value("sampleRate").toInt(), 44100);
         QCOMPARE(input.value("resampled").toBool(), true);
         QCOMPARE(second.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(second.waitForExit(10000), qPrintable(second.output().right(4000)));
+        QVERIFY2(second.waitForExit(10000), tail(second).constData());
         QVERIFY2(!second.output().contains("does not support requested sample rate"),
-            qPrintable(second.output().right(4000)));
+            tail(second).constData());
         const Wav wav = readWav(recording);
         QCOMPARE(wav.rate, 48000);
         const double pitch = tonePitch(wav);
