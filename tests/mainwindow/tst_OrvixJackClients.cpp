@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
@@ -157,16 +158,8 @@ class TestOrvixJackClients : public QObject
     // Whether the program's first input is linked to jack_metro's output.
     static bool metroJoined(const JackServer &jack)
     {
-        QString links;
-        if (!jack.runTool(QStringLiteral("jack_lsp"), { QStringLiteral("-c") }, &links, 2000))
-            return false;
-        const QStringList lines = links.split(QLatin1Char('\n'));
-        for (int i = 0; i + 1 < lines.size(); ++i) {
-            if (lines[i] == QLatin1String("ORVIX:in_1")
-                && lines[i + 1].trimmed().startsWith(QLatin1String("metro:")))
-                return true;
-        }
-        return false;
+        const QStringList links = jack.linksOf(QStringLiteral("ORVIX:in_1"));
+        return !links.filter(QRegularExpression(QStringLiteral("^metro:"))).isEmpty();
     }
 
     static OrvixProgramRun::OnAir recordingFrom(const QString &device)

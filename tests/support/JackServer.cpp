@@ -229,6 +229,20 @@ QString JackServer::clientPort(const QString &prefix) const
     return {};
 }
 
+QStringList JackServer::linksOf(const QString &port) const
+{
+    QString listing;
+    if (!runTool(QStringLiteral("jack_lsp"), { QStringLiteral("-c"), port }, &listing, 2000))
+        return {};
+    // The port's own line, then one indented line per link.
+    QStringList links;
+    for (const QString &line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t')))
+            links.append(line.trimmed());
+    }
+    return links;
+}
+
 bool JackServer::connectMetroToInput(int timeoutMs) const
 {
     return QTest::qWaitFor(

@@ -47,6 +47,8 @@ public:
     // The first port of the program's own client whose short name starts
     // with prefix ("in", "out"); empty when there is none yet.
     QString clientPort(const QString &prefix) const;
+    // The ports linked to a port ("ORVIX:in_1"); empty when none or no such port.
+    QStringList linksOf(const QString &port) const;
     // Joins jack_metro's output to the program's first input port, waiting
     // for both to exist. Each new stream registers the ports anew.
     bool connectMetroToInput(int timeoutMs = 5000) const;
