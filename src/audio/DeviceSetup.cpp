@@ -89,10 +89,11 @@ void DeviceSetup::openAudioDevices()
     const QString jackDevices = PortAudioWrapper::makeDisplayName(
         QString::fromLatin1(JackStreamBackend::kHostApiName), QString());
     for (const auto &check : checks) {
-        if (check.name->isEmpty() || m_audioWrapper->getDevice(*check.name, check.kind)
-            || check.name->startsWith(jackDevices))
+        if (check.name->isEmpty() || m_audioWrapper->getDevice(*check.name, check.kind))
             continue;
         m_prompts->deferredWarning(tr("Warning"), tr(check.text).arg(*check.name));
+        if (check.name->startsWith(jackDevices))
+            continue;
         // In memory only, like the MIDI device.
         m_devicesMissingAtStart.append({ check.name, *check.name, QString() });
         check.name->clear();
