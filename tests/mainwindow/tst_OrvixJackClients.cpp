@@ -8,6 +8,7 @@
 // a folder whose probe cache met the server at 48000 records the tone from
 // a server at 44100, resampled.
 
+#include "JackMetro.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 
@@ -132,28 +133,7 @@ class TestOrvixJackClients : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QProcess> m_metro;
-
-    void startMetro()
-    {
-        stopMetro();
-        m_metro = std::make_unique<QProcess>();
-        m_metro->start(QStringLiteral("jack_metro"),
-            { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "60" });
-        m_metro->waitForStarted();
-    }
-
-    void stopMetro()
-    {
-        if (!m_metro)
-            return;
-        m_metro->terminate();
-        if (!m_metro->waitForFinished(2000)) {
-            m_metro->kill();
-            m_metro->waitForFinished(2000);
-        }
-        m_metro.reset();
-    }
+    JackMetro m_metro;
 
     // Whether the program's first input is linked to jack_metro's output.
     static bool metroJoined(const JackServer &jack)
@@ -169,6 +149,12 @@ class TestOrvixJackClients : public QObject
         onAir.recordingCodec = kWavCodec;
         onAir.recordingFileName = QStringLiteral("clients_%Y.wav");
         return onAir;
+    }
+
+    static bool quits(OrvixProgramRun &run)
+    {
+        return run.command("QUIT") == QLatin1String("OK") && run.waitForExit(10000)
+            && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
     }
 
     static QString recordingPath(OrvixProgramRun &run)
@@ -193,7 +179,7 @@ private slots:
 
     void cleanup()
     {
-        stopMetro();
+        m_metro.stop();
     }
 
     void aStoppedServerLetsTheProgramEndWithTheRecordingWhole_data()
@@ -208,7 +194,7 @@ private slots:
         QFETCH(bool, signal);
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
-        startMetro();
+        QVERIFY(m_metro.start());
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY2(run.start(), tail(run).constData());
@@ -243,7 +229,7 @@ private slots:
     {
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
-        startMetro();
+        QVERIFY(m_metro.start());
         QVERIFY(jack.pause());
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
@@ -258,16 +244,14 @@ private slots:
             tail(run).constData());
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 2000);
-        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), tail(run).constData());
-        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(quits(run), tail(run).constData());
     }
 
     void aDeviceClientThatLeavesIsLostAndJoinedAgainOnItsReturn()
     {
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
-        startMetro();
+        QVERIFY(m_metro.start());
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY2(run.start(), tail(run).constData());
@@ -277,7 +261,7 @@ private slots:
             deviceState(run.status(), "input1"), QStringLiteral("running"), 5000);
 
         for (int round = 1; round <= 2; ++round) {
-            stopMetro();
+            m_metro.stop();
             QVERIFY2(QTest::qWaitFor([&] { return run.output().count(kLossLine) >= round; }, 3000),
                 tail(run).constData());
             QTRY_COMPARE_WITH_TIMEOUT(
@@ -285,7 +269,7 @@ private slots:
             QTest::qWait(2000);
             QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("lost"));
 
-            startMetro();
+            QVERIFY(m_metro.start());
             QElapsedTimer back;
             back.start();
             QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
@@ -298,9 +282,7 @@ private slots:
         QCOMPARE(input.value("sampleRate").toInt(), 48000);
         QCOMPARE(input.value("resampled").toBool(true), false);
         QVERIFY2(input.value("xruns").toInt(-1) >= 0, qPrintable(QJsonDocument(input).toJson()));
-        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), tail(run).constData());
-        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(quits(run), tail(run).constData());
     }
 
     void aConfiguredDeviceNotThereAtTheStartIsJoinedOnceItAppears_data()
@@ -335,7 +317,7 @@ private slots:
             QVERIFY2(jack.start(), qPrintable(jack.output()));
             QCOMPARE(jack.name(), serverName);
         }
-        startMetro();
+        QVERIFY(m_metro.start());
         QElapsedTimer appeared;
         appeared.start();
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
@@ -344,31 +326,28 @@ private slots:
             qPrintable(QString::number(appeared.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
-        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(run.waitForExit(10000), tail(run).constData());
-        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(quits(run), tail(run).constData());
     }
 
     void aFolderThatMetOneRateRecordsTheToneFromAServerAtAnother()
     {
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
-        startMetro();
+        QVERIFY(m_metro.start());
         OrvixProgramRun first;
         QVERIFY(first.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY2(first.start(), tail(first).constData());
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
             tail(first).constData());
-        QCOMPARE(first.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(first.waitForExit(10000), tail(first).constData());
+        QVERIFY2(quits(first), tail(first).constData());
         const QString cache = first.instanceFolder() + QStringLiteral("/audio_devices.cache");
         QVERIFY(QFileInfo::exists(cache));
-        stopMetro();
+        m_metro.stop();
         jack.stop();
 
         jack.setFormat(44100, 1024);
         QVERIFY2(jack.start(), qPrintable(jack.output()));
-        startMetro();
+        QVERIFY(m_metro.start());
         OrvixProgramRun second;
         QVERIFY(second.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY(QFile::copy(cache, second.instanceFolder() + QStringLiteral("/audio_devices.cache")));
@@ -382,8 +361,7 @@ private slots:
         QCOMPARE(input.value("state").toString(), QStringLiteral("running"));
         QCOMPARE(input.value("sampleRate").toInt(), 44100);
         QCOMPARE(input.value("resampled").toBool(), true);
-        QCOMPARE(second.command("QUIT"), QStringLiteral("OK"));
-        QVERIFY2(second.waitForExit(10000), tail(second).constData());
+        QVERIFY2(quits(second), tail(second).constData());
         QVERIFY2(!second.output().contains("does not support requested sample rate"),
             tail(second).constData());
         const Wav wav = readWav(recording);
