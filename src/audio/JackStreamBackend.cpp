@@ -212,8 +212,10 @@ bool JackStreamBackend::open(QString *why)
         },
         kOpenDeadlineMs);
     {
+        // One that came back between the deadline and here is taken all the
+        // same, or its client would stay on the server.
         std::lock_guard<std::mutex> hold(opening->mutex);
-        if (!answered || !opening->done) {
+        if (!opening->done) {
             opening->abandoned = true;
             if (why)
                 *why = QStringLiteral("the JACK audio server does not answer within %1 s (it may "
@@ -222,6 +224,8 @@ bool JackStreamBackend::open(QString *why)
             return false;
         }
     }
+    if (!answered)
+        m_lost.store(false);
     m_client = opening->client;
     if (!m_client) {
         if (why && !(opening->status & JackServerFailed))
