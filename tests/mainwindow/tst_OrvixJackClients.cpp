@@ -177,10 +177,7 @@ private slots:
             QSKIP("jackd or jack_metro is not installed");
     }
 
-    void cleanup()
-    {
-        m_metro.stop();
-    }
+    void cleanup() { m_metro.stop(); }
 
     void aStoppedServerLetsTheProgramEndWithTheRecordingWhole_data()
     {
@@ -198,8 +195,7 @@ private slots:
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY2(run.start(), tail(run).constData());
-        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            tail(run).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(run).constData());
         const QString recording = recordingPath(run);
         QVERIFY2(!recording.isEmpty(), tail(run).constData());
         QTest::qWait(1000);
@@ -240,8 +236,7 @@ private slots:
         QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("missing"));
 
         QVERIFY(jack.resume());
-        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            tail(run).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(run).constData());
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 2000);
         QVERIFY2(quits(run), tail(run).constData());
@@ -255,8 +250,7 @@ private slots:
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY2(run.start(), tail(run).constData());
-        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            tail(run).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(run).constData());
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 5000);
 
@@ -272,8 +266,8 @@ private slots:
             QVERIFY(m_metro.start());
             QElapsedTimer back;
             back.start();
-            QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-                tail(run).constData());
+            QVERIFY2(
+                QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(run).constData());
             QVERIFY2(back.elapsed() < kJoinBudgetMs, qPrintable(QString::number(back.elapsed())));
             QTRY_COMPARE_WITH_TIMEOUT(
                 deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
@@ -308,8 +302,7 @@ private slots:
         QVERIFY2(run.start(), tail(run).constData());
         QVERIFY2(run.waitForOutput(kMetroDevice + " (input 1) is not there: waiting for it", 5000),
             tail(run).constData());
-        QVERIFY2(!run.output().contains("No input device selected"),
-            tail(run).constData());
+        QVERIFY2(!run.output().contains("No input device selected"), tail(run).constData());
         QCOMPARE(deviceState(run.status(), "input1"), QStringLiteral("missing"));
         QTest::qWait(2000);
 
@@ -320,8 +313,7 @@ private slots:
         QVERIFY(m_metro.start());
         QElapsedTimer appeared;
         appeared.start();
-        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            tail(run).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(run).constData());
         QVERIFY2(appeared.elapsed() < kJoinBudgetMs + 500,
             qPrintable(QString::number(appeared.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -337,8 +329,8 @@ private slots:
         OrvixProgramRun first;
         QVERIFY(first.writeSettings(recordingFrom(kMetroDevice)));
         QVERIFY2(first.start(), tail(first).constData());
-        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            tail(first).constData());
+        QVERIFY2(
+            QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(first).constData());
         QVERIFY2(quits(first), tail(first).constData());
         const QString cache = first.instanceFolder() + QStringLiteral("/audio_devices.cache");
         QVERIFY(QFileInfo::exists(cache));
@@ -350,10 +342,11 @@ private slots:
         QVERIFY(m_metro.start());
         OrvixProgramRun second;
         QVERIFY(second.writeSettings(recordingFrom(kMetroDevice)));
-        QVERIFY(QFile::copy(cache, second.instanceFolder() + QStringLiteral("/audio_devices.cache")));
+        QVERIFY(
+            QFile::copy(cache, second.instanceFolder() + QStringLiteral("/audio_devices.cache")));
         QVERIFY2(second.start(), tail(second).constData());
-        QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000),
-            tail(second).constData());
+        QVERIFY2(
+            QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(second).constData());
         const QString recording = recordingPath(second);
         QVERIFY(!recording.isEmpty());
         QTest::qWait(3000);
