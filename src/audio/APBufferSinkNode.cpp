@@ -35,9 +35,14 @@ APBaseNode::ErrorCode APBufferSinkNode::connectSrcNode(APBaseNode *srcNode, int 
     for (auto &ring : m_rings)
         ring->destroy();
     m_rings.clear();
+    // A device whose period is longer than a block takes several blocks in
+    // one burst: a one-block ring would lose all but the newest of them.
+    const int block = qMax(1, m_nodeParams.inFrameCount);
+    const int blocks
+        = m_devicePeriodFrames > block ? 1 + (m_devicePeriodFrames + block - 1) / block : 1;
     for (int c = 0; c < channels; ++c) {
         auto ring = std::make_unique<RingBuffer>();
-        ring->init(m_nodeParams.inFrameCount * 4);
+        ring->init(blocks * block * 4);
         m_rings.push_back(std::move(ring));
     }
     m_fadeLength = m_nodeParams.inSampleRate / 5;

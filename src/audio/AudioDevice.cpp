@@ -52,6 +52,13 @@ bool AudioDevice::hasStoppedStream() const
     return false;
 }
 
+double AudioDevice::outputPeriodSeconds() const
+{
+    const PaDeviceInfo *info
+        = m_backend && m_deviceIndex != paNoDevice ? m_backend->deviceInfo(m_deviceIndex) : nullptr;
+    return info ? info->defaultLowOutputLatency : 0.0;
+}
+
 bool AudioDevice::refuseWhileOpen(const QString &method)
 {
     if (!hasOpenStream())

@@ -54,6 +54,9 @@ public:
     int maxOutputChannels() const { return m_maxOutputChannels; }
     int defaultSampleRate() const { return m_defaultSampleRate; }
     int currentSampleRate() const { return m_currentSampleRate; }
+    // What its output takes at once, in seconds (a JACK server's period);
+    // 0 when the library does not say.
+    double outputPeriodSeconds() const;
     bool isDefaultInput() const { return m_isDefaultInput; }
     bool isDefaultOutput() const { return m_isDefaultOutput; }
     // False once a restart of the audio library no longer lists this device

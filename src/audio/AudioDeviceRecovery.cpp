@@ -57,9 +57,28 @@ void AudioDeviceRecovery::setChainDevices(
         // Built without it while it is away: still waited for, unless the
         // user gave the role to another device since.
         for (const Watched &old : std::as_const(m_watched)) {
-            if (old.role == name && old.lost && storedName(name) == old.name)
+            if (old.role == name && old.lost && storedName(name) == old.name) {
                 watched.append(old);
+                return;
+            }
         }
+        // Configured but not there: waited for like a lost one.
+        const QString stored = storedName(name);
+        if (stored.isEmpty())
+            return;
+        Watched entry;
+        entry.role = name;
+        entry.name = stored;
+        if (stored.startsWith(QLatin1Char('[')) && stored.contains(QLatin1String("] ")))
+            entry.hostApi = stored.mid(1, stored.indexOf(QLatin1String("] ")) - 1);
+        entry.kind = kind;
+        entry.lost = true;
+        entry.missing = true;
+        watched.append(entry);
+        qWarning().noquote() << QStringLiteral(
+            "Audio device %1 (%2) is not there: waiting for it; ORVIX opens it as soon as it "
+            "appears")
+                                    .arg(stored, roleText(name));
     };
     add("input1", input1, 0);
     add("input2", input2, 0);
@@ -93,11 +112,24 @@ bool AudioDeviceRecovery::anyLost() const
 QJsonArray AudioDeviceRecovery::statusJson() const
 {
     QJsonArray devices;
+    const int chainRate = m_settings->audioSettings.sampleRate;
     for (const Watched &entry : m_watched) {
-        devices.append(QJsonObject { { QStringLiteral("role"), entry.role },
+        QJsonObject device { { QStringLiteral("role"), entry.role },
             { QStringLiteral("name"), entry.name },
             { QStringLiteral("state"),
-                entry.lost ? QStringLiteral("lost") : QStringLiteral("running") } });
+                entry.missing ? QStringLiteral("missing")
+                    : entry.lost  ? QStringLiteral("lost")
+                                  : QStringLiteral("running") } };
+        const AudioDevice *running
+            = entry.lost || !m_wrapper ? nullptr : m_wrapper->getDevice(entry.name, entry.kind);
+        if (running && running->currentSampleRate() > 0) {
+            device.insert(QStringLiteral("sampleRate"), running->currentSampleRate());
+            device.insert(QStringLiteral("resampled"), running->currentSampleRate() != chainRate);
+        }
+        if (const std::optional<int> xruns
+            = running ? m_wrapper->xruns(entry.hostApi) : std::nullopt)
+            device.insert(QStringLiteral("xruns"), *xruns);
+        devices.append(device);
     }
     return devices;
 }
@@ -161,8 +193,12 @@ bool AudioDeviceRecovery::searchDue()
     for (const Watched &entry : std::as_const(m_watched)) {
         if (!entry.lost)
             continue;
-        const std::optional<bool> answers = m_wrapper->lostServerAnswers(entry.hostApi);
-        due = due || (answers ? *answers : m_pollsWhileLost % kSearchEveryPolls == 0);
+        const std::optional<bool> answers
+            = m_wrapper->lostServerAnswers(entry.hostApi, entry.name);
+        // One not there since the start is searched for only once its
+        // server lists it: a search restarts the library and the chain.
+        due = due
+            || (answers ? *answers : !entry.missing && m_pollsWhileLost % kSearchEveryPolls == 0);
     }
     return due;
 }

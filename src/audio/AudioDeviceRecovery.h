@@ -49,7 +49,9 @@ public:
     void stop();
     bool anyLost() const;
     // One object per role with a device: role, name and state ("running",
-    // "lost"), for the status document.
+    // "lost", "missing" for one not there since the start), and where known
+    // the rate its stream runs at, whether the chain resamples it and the
+    // server's xruns, for the status document.
     QJsonArray statusJson() const;
     // One look at the devices; the timer runs it every kPollMs.
     void poll();
@@ -62,6 +64,9 @@ private:
         QString hostApi;
         int kind = 0;
         bool lost = false;
+        // Configured but not there since the build: searched for only once
+        // its server lists it.
+        bool missing = false;
     };
 
     bool isLostNow(const Watched &watched) const;

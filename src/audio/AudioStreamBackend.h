@@ -49,9 +49,20 @@ public:
     // closed, nor the library shut down, any more; false where they still
     // close at once and a shutdown and start serve the server's return.
     virtual bool lostHostApisHang() const { return true; }
-    // Whether the server of a lost host API answers again; none where the
-    // library watches no server of that host (a device search then tells).
-    virtual std::optional<bool> lostServerAnswers(const QString &hostApiName)
+    // Whether the server of a lost host API answers again and, with a
+    // device name (the library's, not the display name), lists that device;
+    // none where the library watches no server of that host (a device search
+    // then tells).
+    virtual std::optional<bool> lostServerAnswers(
+        const QString &hostApiName, const QString &deviceName = QString())
+    {
+        Q_UNUSED(hostApiName);
+        Q_UNUSED(deviceName);
+        return std::nullopt;
+    }
+    // The server's xruns since the library joined it; none where the host
+    // API counts none.
+    virtual std::optional<int> xruns(const QString &hostApiName)
     {
         Q_UNUSED(hostApiName);
         return std::nullopt;

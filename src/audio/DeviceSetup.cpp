@@ -1,5 +1,6 @@
 #include "audio/DeviceSetup.h"
 
+#include "audio/JackStreamBackend.h"
 #include "audio/PortAudioWrapper.h"
 #include "audio/PortMIDIWrapper.h"
 #include "foundation/MicrophonePermission.h"
@@ -83,10 +84,16 @@ void DeviceSetup::openAudioDevices()
         { &audio.monitor.name, 1,
             QT_TR_NOOP("Audio device %1 for monitor output could not be found.") },
     };
+    // A JACK client (or its server) started after ORVIX is waited for: the
+    // chain's recovery joins it when it appears.
+    const QString jackDevices = PortAudioWrapper::makeDisplayName(
+        QString::fromLatin1(JackStreamBackend::kHostApiName), QString());
     for (const auto &check : checks) {
         if (check.name->isEmpty() || m_audioWrapper->getDevice(*check.name, check.kind))
             continue;
         m_prompts->deferredWarning(tr("Warning"), tr(check.text).arg(*check.name));
+        if (check.name->startsWith(jackDevices))
+            continue;
         // In memory only, like the MIDI device.
         m_devicesMissingAtStart.append({ check.name, *check.name, QString() });
         check.name->clear();

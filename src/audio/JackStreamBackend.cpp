@@ -1,5 +1,8 @@
 #include "audio/JackStreamBackend.h"
 
+#include "audio/PortAudioCallGuard.h"
+#include "platform/JackServerWatch.h"
+
 #include <jack/jack.h>
 
 #include <QDebug>
@@ -18,6 +21,13 @@ void noteShutdown(jack_status_t code, const char *reason, void *arg)
     Q_UNUSED(reason);
     static_cast<std::atomic<bool> *>(arg)->store(true);
 }
+
+// Calls into the server that missed their deadline and are still out:
+// libjack holds process-wide locks in them, so nothing more is asked.
+std::atomic<int> s_stuckCalls { 0 };
+
+enum CallState : int { Running, Done, Abandoned };
+
 } // namespace
 
 struct JackStreamBackend::Stream
@@ -25,6 +35,9 @@ struct JackStreamBackend::Stream
     struct Direction
     {
         int device = -1;
+        QByteArray deviceName;
+        // The device's ports joined at the start, by name.
+        QList<QByteArray> joined;
         std::vector<jack_port_t *> ports;
         // Gathered input, or the block being played out.
         std::vector<std::vector<float>> block;
@@ -45,6 +58,8 @@ struct JackStreamBackend::Stream
     bool orphaned = false;
     // The callback asked to end it.
     std::atomic<bool> finished { false };
+    // Its device's client took its ports away.
+    bool deviceGone = false;
 
     void prepare(Direction &direction, int channels)
     {
@@ -96,37 +111,140 @@ JackStreamBackend::~JackStreamBackend()
     close();
 }
 
+bool JackStreamBackend::callStuck()
+{
+    return s_stuckCalls.load() > 0;
+}
+
+bool JackStreamBackend::callServer(std::function<void()> call, int deadlineMs)
+{
+    if (callStuck())
+        return false;
+    auto state = std::make_shared<std::atomic<int>>(Running);
+    const std::optional<PaError> answered = PortAudioCallGuard::run(
+        [call = std::move(call), state] {
+            call();
+            if (state->exchange(Done) == Abandoned)
+                s_stuckCalls.fetch_sub(1);
+            return paNoError;
+        },
+        deadlineMs);
+    if (answered)
+        return true;
+    s_stuckCalls.fetch_add(1);
+    int running = Running;
+    if (!state->compare_exchange_strong(running, Abandoned)) {
+        // It came back just now.
+        s_stuckCalls.fetch_sub(1);
+        return true;
+    }
+    if (!m_lost.exchange(true))
+        qWarning().noquote() << QStringLiteral(
+            "The JACK audio server did not answer within %1 s (it may hang); ORVIX treats it as "
+            "gone and leaves the waiting call behind")
+                                    .arg(double(deadlineMs) / 1000.0);
+    return false;
+}
+
 bool JackStreamBackend::open(QString *why)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     reapLostClientLocked();
     if (m_client)
         return true;
-    // Nothing is said while no server runs: that is the usual case.
-    void (*const reportError)(const char *) = jack_error_callback;
-    jack_set_error_function([](const char *) { });
-    jack_status_t status {};
-    m_client = jack_client_open("ORVIX", JackNoStartServer, &status);
-    jack_set_error_function(reportError);
-    if (!m_client) {
-        if (why && !(status & JackServerFailed))
-            *why = QStringLiteral("JACK refused a client (status 0x%1)")
-                       .arg(unsigned(status), 0, 16);
+    if (callStuck()) {
+        if (why)
+            *why = QStringLiteral("the JACK audio server does not answer (a call into it is "
+                                  "still waiting); ORVIX goes on without its devices");
         return false;
     }
+    closeAbandonedLocked();
+    // Whoever comes second of the caller and a worker that came back late
+    // closes the client.
+    struct Opening
+    {
+        std::mutex mutex;
+        bool done = false;
+        bool abandoned = false;
+        jack_client_t *client = nullptr;
+        jack_status_t status {};
+        bool activated = false;
+    };
+    auto opening = std::make_shared<Opening>();
     m_lost.store(false);
-    m_clientName = jack_get_client_name(m_client);
-    m_sampleRate = double(jack_get_sample_rate(m_client));
-    m_bufferSize = jack_get_buffer_size(m_client);
-    jack_set_process_callback(m_client, &JackStreamBackend::process, this);
-    jack_on_info_shutdown(m_client, &noteShutdown, &m_lost);
-    if (jack_activate(m_client) != 0) {
-        jack_client_close(m_client);
+    m_xruns.store(0);
+    m_xrunsLogged = 0;
+    const bool answered = callServer(
+        [this, opening] {
+            // Nothing is said while no server runs: that is the usual case.
+            void (*const reportError)(const char *) = jack_error_callback;
+            jack_set_error_function([](const char *) { });
+            jack_status_t status {};
+            jack_client_t *client = jack_client_open("ORVIX", JackNoStartServer, &status);
+            jack_set_error_function(reportError);
+            const auto abandoned = [&opening, client] {
+                std::lock_guard<std::mutex> hold(opening->mutex);
+                if (!opening->abandoned)
+                    return false;
+                if (client)
+                    jack_client_close(client);
+                return true;
+            };
+            if (client) {
+                jack_set_process_callback(client, &JackStreamBackend::process, this);
+                jack_on_info_shutdown(client, &noteShutdown, &m_lost);
+                jack_set_xrun_callback(client, &JackStreamBackend::noteXrun, this);
+                jack_set_port_registration_callback(
+                    client, &JackStreamBackend::notePortRegistration, this);
+                jack_set_client_registration_callback(
+                    client, &JackStreamBackend::noteClientRegistration, this);
+                if (abandoned())
+                    return;
+            }
+            const bool activated = client && jack_activate(client) == 0;
+            if (abandoned())
+                return;
+            std::lock_guard<std::mutex> hold(opening->mutex);
+            opening->client = client;
+            opening->status = status;
+            opening->activated = activated;
+            opening->done = true;
+        },
+        kOpenDeadlineMs);
+    {
+        // One that came back between the deadline and here is taken all the
+        // same, or its client would stay on the server.
+        std::lock_guard<std::mutex> hold(opening->mutex);
+        if (!opening->done) {
+            opening->abandoned = true;
+            if (why)
+                *why = QStringLiteral("the JACK audio server does not answer within %1 s (it may "
+                                      "hang); ORVIX goes on without its devices")
+                           .arg(kOpenDeadlineMs / 1000);
+            return false;
+        }
+    }
+    if (!answered)
+        m_lost.store(false);
+    m_client = opening->client;
+    if (!m_client) {
+        if (why && !(opening->status & JackServerFailed))
+            *why = QStringLiteral("JACK refused a client (status 0x%1)")
+                       .arg(unsigned(opening->status), 0, 16);
+        return false;
+    }
+    if (!opening->activated) {
+        jack_client_t *client = m_client;
         m_client = nullptr;
+        callServer([client] { jack_client_close(client); });
         if (why)
             *why = QStringLiteral("the JACK client could not be activated");
         return false;
     }
+    m_clientName = jack_get_client_name(m_client);
+    m_sampleRate = double(jack_get_sample_rate(m_client));
+    m_bufferSize = jack_get_buffer_size(m_client);
+    m_graphChanged.store(false);
     listDevices();
     return true;
 }
@@ -176,18 +294,36 @@ void JackStreamBackend::listDevices()
 void JackStreamBackend::close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const std::unique_ptr<Stream> &stream : m_streams)
+    const bool answers = m_client && !m_lost.load();
+    for (const std::unique_ptr<Stream> &stream : m_streams) {
         unplugLocked(stream.get());
+        if (answers && !stream->orphaned)
+            rememberLinksLocked(*stream);
+    }
     if (m_client) {
         // Closing the client unregisters its ports, and of a server that is
         // gone it still ends the client's threads and unmaps the server's
-        // memory.
-        jack_client_close(m_client);
+        // memory. Of a server that hangs it waits until the server answers.
+        jack_client_t *client = m_client;
         m_client = nullptr;
+        if (callStuck())
+            m_abandoned.push_back(client);
+        else
+            callServer([client] { jack_client_close(client); });
     }
+    closeAbandonedLocked();
     m_streams.clear();
     m_devices.clear();
     m_lost.store(false);
+}
+
+void JackStreamBackend::closeAbandonedLocked()
+{
+    if (callStuck())
+        return;
+    for (jack_client_t *client : m_abandoned)
+        callServer([client] { jack_client_close(client); });
+    m_abandoned.clear();
 }
 
 bool JackStreamBackend::isOpen() const
@@ -201,7 +337,86 @@ bool JackStreamBackend::serverLost()
     std::lock_guard<std::mutex> lock(m_mutex);
     const bool lost = m_lost.load();
     reapLostClientLocked();
+    if (m_client && m_graphChanged.exchange(false))
+        checkDevicesLocked();
     return lost;
+}
+
+double JackStreamBackend::sampleRate() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_client ? m_sampleRate : 0.0;
+}
+
+bool JackStreamBackend::deviceAnswers(const QByteArray &clientName)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reapLostClientLocked();
+        if (m_client) {
+            const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
+            const bool listed = JackServerWatch::listsClient(ports, clientName);
+            if (ports)
+                jack_free(ports);
+            return listed;
+        }
+    }
+    auto answers = std::make_shared<std::atomic<bool>>(false);
+    callServer([answers, clientName] { answers->store(JackServerWatch::serverAnswers(clientName)); });
+    return answers->load();
+}
+
+QString JackStreamBackend::xrunReport()
+{
+    const int count = m_xruns.load();
+    const auto now = std::chrono::steady_clock::now();
+    if (count == m_xrunsLogged
+        || (m_xrunLoggedAt && now - *m_xrunLoggedAt < std::chrono::milliseconds(kXrunLogIntervalMs)))
+        return {};
+    const int since = count - m_xrunsLogged;
+    m_xrunsLogged = count;
+    m_xrunLoggedAt = now;
+    return QStringLiteral("The JACK audio server reported %1 xrun(s) (%2 since ORVIX joined it)")
+        .arg(since)
+        .arg(count);
+}
+
+void JackStreamBackend::checkDevicesLocked()
+{
+    const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
+    for (const std::unique_ptr<Stream> &stream : m_streams) {
+        if (!stream->started || stream->orphaned || stream->deviceGone)
+            continue;
+        for (const Stream::Direction *direction : { &stream->input, &stream->output }) {
+            if (direction->device < 0 || JackServerWatch::listsClient(ports, direction->deviceName))
+                continue;
+            stream->deviceGone = true;
+            qWarning().noquote() << QStringLiteral(
+                "The JACK client %1 took its audio ports away")
+                                        .arg(QString::fromUtf8(direction->deviceName));
+            break;
+        }
+    }
+    if (ports)
+        jack_free(ports);
+}
+
+void JackStreamBackend::rememberLinksLocked(const Stream &stream)
+{
+    for (const Stream::Direction *direction : { &stream.input, &stream.output }) {
+        for (jack_port_t *port : direction->ports) {
+            QList<QByteArray> others;
+            const char **peers = jack_port_get_all_connections(m_client, port);
+            for (std::size_t i = 0; peers && peers[i]; ++i) {
+                // The device's own are joined at every start anyway.
+                if (!direction->joined.contains(QByteArray(peers[i])))
+                    others.append(QByteArray(peers[i]));
+            }
+            if (peers)
+                jack_free(peers);
+            m_links[QByteArray(jack_port_short_name(port))] = others;
+        }
+    }
 }
 
 void JackStreamBackend::reapLostClientLocked()
@@ -217,9 +432,16 @@ void JackStreamBackend::reapLostClientLocked()
         stream->input.ports.clear();
         stream->output.ports.clear();
     }
-    jack_client_close(m_client);
+    jack_client_t *client = m_client;
     m_client = nullptr;
     m_devices.clear();
+    // A server that hangs would hold the close too: it waits for its answer.
+    if (callStuck()) {
+        m_abandoned.push_back(client);
+        qInfo().noquote() << "Left the JACK client of the server that stopped answering";
+        return;
+    }
+    callServer([client] { jack_client_close(client); });
     qInfo().noquote() << "Closed the JACK client of the server that went away";
 }
 
@@ -304,36 +526,59 @@ PaError JackStreamBackend::openStream(PaStream **stream, const PaStreamParameter
     created->frames = int(framesPerBuffer);
     created->callback = callback;
     created->userData = userData;
-    const auto registerPorts = [&](Stream::Direction &direction, const PaStreamParameters *p,
-                                   const char *prefix, unsigned long flags) {
+    const auto prepare = [&](Stream::Direction &direction, const PaStreamParameters *p) {
         if (!p)
-            return true;
+            return 0;
         direction.device = p->device;
+        direction.deviceName = m_devices[std::size_t(p->device)].name;
         created->prepare(direction, p->channelCount);
-        // The lowest free numbers: a second stream on the same client takes
-        // the next ones.
-        int number = 1;
-        for (int c = 0; c < p->channelCount; ++c) {
-            jack_port_t *port = nullptr;
-            for (; !port && number < 1000; ++number) {
-                const QByteArray name = QByteArray(prefix) + QByteArray::number(number);
-                port = jack_port_register(
-                    m_client, name.constData(), JACK_DEFAULT_AUDIO_TYPE, flags, 0);
-            }
-            if (!port)
-                return false;
-            direction.ports.push_back(port);
-        }
-        return true;
+        return p->channelCount;
     };
-    if (!registerPorts(created->input, input, "in_", JackPortIsInput)
-        || !registerPorts(created->output, output, "out_", JackPortIsOutput)) {
-        for (jack_port_t *port : created->input.ports)
-            jack_port_unregister(m_client, port);
-        for (jack_port_t *port : created->output.ports)
-            jack_port_unregister(m_client, port);
+    const int inputs = prepare(created->input, input);
+    const int outputs = prepare(created->output, output);
+    // Registered on a worker: the server answers each port. The lowest free
+    // numbers, so that a second stream on the same client takes the next ones.
+    struct Registered
+    {
+        std::vector<jack_port_t *> input;
+        std::vector<jack_port_t *> output;
+        bool complete = false;
+    };
+    auto registered = std::make_shared<Registered>();
+    jack_client_t *client = m_client;
+    const bool answered = callServer([client, registered, inputs, outputs] {
+        const auto registerPorts = [client](std::vector<jack_port_t *> &ports, int channels,
+                                       const char *prefix, unsigned long flags) {
+            int number = 1;
+            for (int c = 0; c < channels; ++c) {
+                jack_port_t *port = nullptr;
+                for (; !port && number < 1000; ++number) {
+                    const QByteArray name = QByteArray(prefix) + QByteArray::number(number);
+                    port = jack_port_register(
+                        client, name.constData(), JACK_DEFAULT_AUDIO_TYPE, flags, 0);
+                }
+                if (!port)
+                    return false;
+                ports.push_back(port);
+            }
+            return true;
+        };
+        registered->complete
+            = registerPorts(registered->input, inputs, "in_", JackPortIsInput)
+            && registerPorts(registered->output, outputs, "out_", JackPortIsOutput);
+        if (registered->complete)
+            return;
+        for (jack_port_t *port : registered->input)
+            jack_port_unregister(client, port);
+        for (jack_port_t *port : registered->output)
+            jack_port_unregister(client, port);
+    });
+    if (!answered)
+        return paDeviceUnavailable;
+    if (!registered->complete)
         return paInsufficientMemory;
-    }
+    created->input.ports = registered->input;
+    created->output.ports = registered->output;
     const double blockSeconds = double(framesPerBuffer) / m_sampleRate;
     const double bufferSeconds = double(m_bufferSize) / m_sampleRate;
     created->info = { 1, input ? blockSeconds + bufferSeconds : 0.0,
@@ -368,20 +613,41 @@ PaError JackStreamBackend::startStream(PaStream *handle)
         return paStreamIsNotStopped;
     if (!m_client || m_lost.load() || stream->orphaned)
         return paDeviceUnavailable;
-    // The device's ports by their current names, in order.
-    const auto join = [this](const Stream::Direction &direction, bool capture) {
+    // The device's ports by their current names, in order, then the links
+    // other clients had made to ports of these names before they were
+    // registered anew.
+    std::vector<std::pair<QByteArray, QByteArray>> links;
+    const auto join = [this, &links](Stream::Direction &direction, bool capture) {
+        direction.joined.clear();
         if (direction.device < 0 || direction.device >= int(m_devices.size()))
             return;
         const Device &device = m_devices[std::size_t(direction.device)];
         const QList<QByteArray> &targets = capture ? device.capturePorts : device.playbackPorts;
-        for (std::size_t c = 0; c < direction.ports.size() && qsizetype(c) < targets.size(); ++c) {
-            const char *own = jack_port_name(direction.ports[c]);
-            const char *other = targets[qsizetype(c)].constData();
-            jack_connect(m_client, capture ? other : own, capture ? own : other);
+        for (std::size_t c = 0; c < direction.ports.size(); ++c) {
+            const QByteArray own(jack_port_name(direction.ports[c]));
+            if (qsizetype(c) < targets.size()) {
+                const QByteArray &other = targets[qsizetype(c)];
+                direction.joined.append(other);
+                links.emplace_back(capture ? other : own, capture ? own : other);
+            }
+            const auto kept = m_links.find(QByteArray(jack_port_short_name(direction.ports[c])));
+            if (kept == m_links.end())
+                continue;
+            for (const QByteArray &other : std::as_const(kept->second)) {
+                if (!direction.joined.contains(other))
+                    links.emplace_back(capture ? other : own, capture ? own : other);
+            }
         }
     };
     join(stream->input, true);
     join(stream->output, false);
+    jack_client_t *client = m_client;
+    if (!callServer([client, links] {
+            // A peer that is gone since is simply not linked.
+            for (const auto &[from, to] : links)
+                jack_connect(client, from.constData(), to.constData());
+        }))
+        return paDeviceUnavailable;
     stream->filled = 0;
     for (std::vector<float> &channel : stream->output.block)
         std::fill(channel.begin(), channel.end(), 0.0f);
@@ -436,10 +702,14 @@ PaError JackStreamBackend::closeStream(PaStream *handle)
     // Of a server that is gone the ports went with the client; a lost one
     // not yet closed is asked nothing.
     if (m_client && !m_lost.load() && !stream->orphaned) {
-        for (jack_port_t *port : stream->input.ports)
-            jack_port_unregister(m_client, port);
-        for (jack_port_t *port : stream->output.ports)
-            jack_port_unregister(m_client, port);
+        rememberLinksLocked(*stream);
+        std::vector<jack_port_t *> ports = stream->input.ports;
+        ports.insert(ports.end(), stream->output.ports.begin(), stream->output.ports.end());
+        jack_client_t *client = m_client;
+        callServer([client, ports] {
+            for (jack_port_t *port : ports)
+                jack_port_unregister(client, port);
+        });
     }
     m_streams.erase(it);
     return paNoError;
@@ -451,7 +721,8 @@ PaError JackStreamBackend::isStreamActive(PaStream *handle)
     const Stream *stream = findLocked(handle);
     if (!stream)
         return paBadStreamPtr;
-    return stream->started && !stream->orphaned && !m_lost.load() && !stream->finished.load()
+    return stream->started && !stream->orphaned && !stream->deviceGone && !m_lost.load()
+            && !stream->finished.load()
         ? 1
         : 0;
 }
@@ -475,3 +746,24 @@ int JackStreamBackend::process(unsigned int frames, void *arg)
     return 0;
 }
 
+int JackStreamBackend::noteXrun(void *arg)
+{
+    static_cast<JackStreamBackend *>(arg)->m_xruns.fetch_add(1);
+    return 0;
+}
+
+// libjack's notification thread: a flag only; the GUI thread's next look
+// checks the devices.
+void JackStreamBackend::notePortRegistration(unsigned int port, int registered, void *arg)
+{
+    Q_UNUSED(port);
+    Q_UNUSED(registered);
+    static_cast<JackStreamBackend *>(arg)->m_graphChanged.store(true);
+}
+
+void JackStreamBackend::noteClientRegistration(const char *name, int registered, void *arg)
+{
+    Q_UNUSED(name);
+    Q_UNUSED(registered);
+    static_cast<JackStreamBackend *>(arg)->m_graphChanged.store(true);
+}

@@ -8,8 +8,12 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 struct _jack_client;
@@ -22,7 +26,11 @@ struct _jack_client;
 // nothing of the dead server stays mapped and a server that comes back meets
 // a fresh client. Devices are numbered from 0 here; the owner maps them.
 // Calls come from the GUI thread and the stream guard's workers (one mutex);
-// the process callback runs on JACK's thread and takes no lock.
+// the process callback runs on JACK's thread and takes no lock. Every call
+// that waits for the server runs on a worker of its own with a deadline, so
+// the mutex is never held longer than that: a server that misses it (stopped,
+// wedged) counts as lost, its client is left to the stuck worker, and the
+// server is asked nothing more until that call came back.
 // Owned by PortAudioBackend.
 class JackStreamBackend
 {
@@ -30,6 +38,13 @@ public:
     static constexpr const char *kHostApiName = "JACK Audio Connection Kit";
     // Streams open at once; the program opens at most three.
     static constexpr int kMaxStreams = 8;
+    // A client's start answers in milliseconds; a loaded machine may take a
+    // second or two.
+    static constexpr int kOpenDeadlineMs = 5000;
+    // Shorter than the stream guard's, so that a close it runs comes back.
+    static constexpr int kCallDeadlineMs = 2000;
+    // Xruns are logged at most this often.
+    static constexpr int kXrunLogIntervalMs = 60000;
 
     JackStreamBackend();
     ~JackStreamBackend();
@@ -42,8 +57,19 @@ public:
     // Closes every stream and the client, also of a server that is gone.
     void close();
     bool isOpen() const;
-    // The server went away since open (its client is closed by now).
+    // The server went away or stopped answering since open (its client is
+    // closed or left behind by now).
     bool serverLost();
+    // Whether the server answers and lists audio ports of that client (any
+    // client when empty): asked of the open client, else of a probe, in time.
+    bool deviceAnswers(const QByteArray &clientName);
+    // A call into the server missed its deadline and has not come back.
+    static bool callStuck();
+    // Xruns since open; the rate the server runs at, 0 without a server.
+    int xruns() const { return m_xruns.load(); }
+    double sampleRate() const;
+    // The line to log about xruns since the last one, when one is due.
+    QString xrunReport();
 
     // The merged host API index the device records carry.
     void setHostApiIndex(PaHostApiIndex index) { m_hostApiIndex = index; }
@@ -80,8 +106,21 @@ private:
     };
 
     static int process(unsigned int frames, void *arg);
+    static int noteXrun(void *arg);
+    static void notePortRegistration(unsigned int port, int registered, void *arg);
+    static void noteClientRegistration(const char *name, int registered, void *arg);
+    // Runs a call that waits for the server; false when it missed the
+    // deadline (it is abandoned and the server counts as lost) or another is
+    // still stuck.
+    bool callServer(std::function<void()> call, int deadlineMs = kCallDeadlineMs);
     void listDevices();
     void reapLostClientLocked();
+    void closeAbandonedLocked();
+    // Streams whose device's ports went away stop being active.
+    void checkDevicesLocked();
+    // What other clients linked to the stream's ports, to be made again
+    // when ports of those names are registered next.
+    void rememberLinksLocked(const Stream &stream);
     Stream *findLocked(PaStream *stream) const;
     void unplugLocked(Stream *stream);
     PaError checkParameters(const PaStreamParameters *parameters, bool input) const;
@@ -89,6 +128,16 @@ private:
     mutable std::mutex m_mutex;
     _jack_client *m_client = nullptr;
     std::atomic<bool> m_lost { false };
+    // Clients of a server that missed a deadline, closed once it answers.
+    std::vector<_jack_client *> m_abandoned;
+    // A port or client came or went: the streams' devices are checked.
+    std::atomic<bool> m_graphChanged { false };
+    std::atomic<int> m_xruns { 0 };
+    int m_xrunsLogged = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_xrunLoggedAt;
+    // Own port short name -> the other ports linked to it before its stream
+    // closed.
+    std::map<QByteArray, QList<QByteArray>> m_links;
     QByteArray m_clientName;
     double m_sampleRate = 0.0;
     unsigned int m_bufferSize = 0;

@@ -1,6 +1,5 @@
 #include "audio/PortAudioBackend.h"
 
-#include "platform/JackServerWatch.h"
 #include "platform/PaInitializeEx.h"
 
 #include <jack/jack.h>
@@ -43,8 +42,7 @@ PaError PortAudioBackend::initialize(bool enableASIO)
         m_jackRefusal.clear();
     } else if (!why.isEmpty() && why != m_jackRefusal) {
         m_jackRefusal = why;
-        qWarning().noquote() << "The JACK audio server answers, but its devices cannot be used:"
-                             << why;
+        qWarning().noquote() << "The devices of the JACK audio server cannot be used:" << why;
     }
     return paNoError;
 }
@@ -77,11 +75,15 @@ QStringList PortAudioBackend::lostHostApis()
     // still close at once, and the next start serves the server's return.
     if (m_jack.serverLost())
         m_jackLost = true;
+    const QString xruns = m_jack.xrunReport();
+    if (!xruns.isEmpty())
+        qWarning().noquote() << xruns;
     return m_jackLost ? QStringList { QString::fromLatin1(JackStreamBackend::kHostApiName) }
                       : QStringList {};
 }
 
-std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiName)
+std::optional<bool> PortAudioBackend::lostServerAnswers(
+    const QString &hostApiName, const QString &deviceName)
 {
     // Only JACK's server is watched; other hosts are found by a search.
     if (!hostApiName.contains(QLatin1String("JACK")))
@@ -90,7 +92,16 @@ std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiNa
     // what it still holds.
     if (m_jack.serverLost())
         m_jackLost = true;
-    return JackServerWatch::serverAnswers();
+    // A probe of its own with a deadline, or the open client's port list
+    // where only a device's client went away.
+    return m_jack.deviceAnswers(deviceName.toUtf8());
+}
+
+std::optional<int> PortAudioBackend::xruns(const QString &hostApiName)
+{
+    if (!hostApiName.contains(QLatin1String("JACK")) || !m_jack.isOpen())
+        return std::nullopt;
+    return m_jack.xruns();
 }
 
 QString PortAudioBackend::errorText(PaError error)

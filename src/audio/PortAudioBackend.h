@@ -41,7 +41,9 @@ public:
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override;
     bool lostHostApisHang() const override { return false; }
-    std::optional<bool> lostServerAnswers(const QString &hostApiName) override;
+    std::optional<bool> lostServerAnswers(
+        const QString &hostApiName, const QString &deviceName = QString()) override;
+    std::optional<int> xruns(const QString &hostApiName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

@@ -338,7 +338,10 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
         QList<int> inputRates;
         QList<int> outputRates;
         const auto cached = m_probeCache.constFind(displayName);
-        if (!forceProbe && cached != m_probeCache.constEnd()
+        // JACK's rate is whatever its server runs at now, and asking it
+        // costs nothing: never taken from the cache.
+        const bool serverRate = apiInfo->type == paJACK;
+        if (!forceProbe && !serverRate && cached != m_probeCache.constEnd()
             && cached->maxInputChannels == info->maxInputChannels
             && cached->maxOutputChannels == info->maxOutputChannels) {
             inputRates = cached->inputSampleRates;
@@ -346,10 +349,10 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
         } else {
             const ProbeRecord record = probeDevice(i, displayName, hostApiName,
                 info->maxInputChannels, info->maxOutputChannels, info->defaultLowInputLatency);
+            cacheChanged = cacheChanged || cached == m_probeCache.constEnd() || *cached != record;
             m_probeCache.insert(displayName, record);
             inputRates = record.inputSampleRates;
             outputRates = record.outputSampleRates;
-            cacheChanged = true;
         }
         if (inputRates.isEmpty() && outputRates.isEmpty())
             continue;
@@ -468,9 +471,19 @@ void PortAudioWrapper::noteLostHostApis()
         m_lostHostApis.insert(hostApiDisplayName(hostApi));
 }
 
-std::optional<bool> PortAudioWrapper::lostServerAnswers(const QString &hostApiName) const
+std::optional<bool> PortAudioWrapper::lostServerAnswers(
+    const QString &hostApiName, const QString &displayName) const
 {
-    return m_backend->lostServerAnswers(hostApiName);
+    const QString prefix = QStringLiteral("[") + hostApiDisplayName(hostApiName)
+        + QStringLiteral("] ");
+    const QString deviceName
+        = displayName.startsWith(prefix) ? displayName.mid(prefix.size()) : QString();
+    return m_backend->lostServerAnswers(hostApiName, deviceName);
+}
+
+std::optional<int> PortAudioWrapper::xruns(const QString &hostApiName) const
+{
+    return m_initialized ? m_backend->xruns(hostApiName) : std::nullopt;
 }
 
 QStringList PortAudioWrapper::getDeviceNames() const

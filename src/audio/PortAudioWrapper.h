@@ -79,7 +79,11 @@ public:
     void noteLostHostApis();
     // Whether the server of a lost host API answers again; none where the
     // library watches no server of that host (a device search then tells).
-    std::optional<bool> lostServerAnswers(const QString &hostApiName) const;
+    // With a display name: whether the server lists that device again.
+    std::optional<bool> lostServerAnswers(
+        const QString &hostApiName, const QString &displayName = QString()) const;
+    // The server's xruns for devices of that host API; none where it counts none.
+    std::optional<int> xruns(const QString &hostApiName) const;
     // Why the library, left running after a loss, could not be replaced by a
     // fresh one at the last start; empty when it could or had not to be.
     QString freshStartError() const { return m_freshStartError; }

@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -243,8 +244,12 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
             buildInputBlock(1, in1, audioSettings, false);
         if (in2)
             buildInputBlock(2, in2, audioSettings, withDucker);
-    } else {
+    } else if (audioSettings.input1.name.isEmpty() && audioSettings.input2.name.isEmpty()) {
         qDebug() << "No input device selected; building playback-only audio processing chain";
+    } else {
+        // The recovery says which one it waits for.
+        qDebug() << "The input devices are not there yet; building playback-only audio "
+                    "processing chain";
     }
     createPlayerLinkAndMasterNodes(audioSettings.sampleRate);
     if (mon)
@@ -422,6 +427,8 @@ void AudioChainService::createMonitorNodes(
     AudioProcessor *ap = m_audioProcessor;
     m_chain.monitor = ap->createBufferSinkNode(QStringLiteral("monitor"));
     m_chain.monitor->updateChannelMapping(monitorMapping(device, audioSettings.monitor));
+    m_chain.monitor->setDevicePeriodFrames(
+        int(std::ceil(device->outputPeriodSeconds() * double(audioSettings.sampleRate))));
     if (device->maxOutputChannels() >= 2)
         m_hooks.watchMonitorChannels();
     const int sampleRate = audioSettings.sampleRate;

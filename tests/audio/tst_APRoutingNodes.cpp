@@ -46,6 +46,8 @@ private slots:
     void bufferSourceSilencesSamplesThatAreNotNumbers();
     void bufferSourcePacesOnlyASilentInput();
     void bufferSinkFadesInOverFifthOfSecond();
+    void bufferSinkKeepsOneDevicePeriod_data();
+    void bufferSinkKeepsOneDevicePeriod();
     void bufferSinkMappingRefusesDuplicates();
     void channelSelectorRoutes_data();
     void channelSelectorRoutes();
@@ -390,6 +392,38 @@ void TestAPRoutingNodes::bufferSinkFadesInOverFifthOfSecond()
     feedBlock(&source, {QVector<float>(4, 1.0f)});
     QCOMPARE(sink.getRingBuffers()[0]->read(out.data(), 16, 1), 16);
     QCOMPARE(out[0], 0.0f);
+}
+
+void TestAPRoutingNodes::bufferSinkKeepsOneDevicePeriod_data()
+{
+    QTest::addColumn<int>("periodFrames");
+    QTest::addColumn<int>("keptBlocks");
+    QTest::newRow("no period") << 0 << 1;
+    QTest::newRow("period of a block") << 4 << 1;
+    // A device that takes 10 frames at once after the newest block: three
+    // blocks more, or all but the newest of a burst are lost.
+    QTest::newRow("period of two and a half blocks") << 10 << 4;
+    QTest::newRow("period of four blocks") << 16 << 5;
+}
+
+void TestAPRoutingNodes::bufferSinkKeepsOneDevicePeriod()
+{
+    QFETCH(int, periodFrames);
+    QFETCH(int, keptBlocks);
+    APBufferSourceNode source(1000, 1, 0.004f);
+    APBufferSinkNode sink;
+    sink.setDevicePeriodFrames(periodFrames);
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &sink, 0), APBaseNode::NoError);
+    // Past the fade-in (50 blocks), each block carries its number, unread.
+    for (int b = 0; b < 60; ++b)
+        feedBlock(&source, {QVector<float>(4, float(b))});
+    RingBuffer &ring = *sink.getRingBuffers()[0];
+    QCOMPARE(ring.filled(), keptBlocks * 16);
+    QVector<float> out(4);
+    for (int b = 60 - keptBlocks; b < 60; ++b) {
+        QCOMPARE(ring.read(out.data(), 16, 1), 16);
+        QCOMPARE(out, QVector<float>(4, float(b)));
+    }
 }
 
 void TestAPRoutingNodes::bufferSinkMappingRefusesDuplicates()

@@ -215,6 +215,53 @@ private slots:
         QVERIFY(rig.deliver());
     }
 
+    // A configured device not there when the chain is built is said to be
+    // waited for and shown as missing; where the server is watched it is
+    // searched for only once the server lists it, and then runs; elsewhere
+    // the library and the chain are not restarted for it.
+    void aDeviceMissingAtTheBuildIsWaitedFor_data()
+    {
+        QTest::addColumn<QString>("hostApi");
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("JACK") << kJackHost << true;
+        QTest::newRow("ALSA") << QStringLiteral("ALSA") << false;
+    }
+
+    void aDeviceMissingAtTheBuildIsWaitedFor()
+    {
+        QFETCH(QString, hostApi);
+        QFETCH(bool, watched);
+        Rig rig(hostApi);
+        rig.buildsWithoutDevice = true;
+        rig.fake.removeDevice(0);
+        rig.wrapper->evalAvailableDevices(true, false);
+        MessageCapture log;
+        QVERIFY(rig.build());
+        QCOMPARE(rig.state(), QStringLiteral("missing"));
+        QCOMPARE(log.countContaining(rig.name + QStringLiteral(" (input 1) is not there: waiting for it")), 1);
+        if (watched)
+            rig.fake.setServerAnswers(false);
+        for (int i = 0; i < 3 * AudioDeviceRecovery::kSearchEveryPolls; ++i)
+            rig.recovery->poll();
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.state(), QStringLiteral("missing"));
+
+        rig.fake.addDevice(hostApi, QStringLiteral("system"), 2, 0, { 48000 }, {});
+        if (!watched) {
+            for (int i = 0; i < 3 * AudioDeviceRecovery::kSearchEveryPolls; ++i)
+                rig.recovery->poll();
+            QCOMPARE(rig.builds, 1);
+            return;
+        }
+        rig.fake.setServerAnswers(true);
+        QCOMPARE(rig.pollUntil(QStringLiteral("running"), 3), 1);
+        QVERIFY(rig.deliver());
+        QCOMPARE(log.countContaining(QStringLiteral("waiting for it")), 1);
+        QCOMPARE(rig.recovery->statusJson().first().toObject().value("sampleRate").toInt(), 48000);
+        QCOMPARE(rig.recovery->statusJson().first().toObject().value("resampled").toBool(true),
+            false);
+    }
+
     void aRoleGivenAwayDuringTheLossIsNotReopened()
     {
         Rig rig(kJackHost);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace Cache = AudioDeviceCacheFile;
@@ -157,9 +159,11 @@ private slots:
                 { 48000 }, { 48000 } }));
     }
 
-    void reusesTheCacheAndRejectsItWhenDamaged()
+    // JACK's rate is whatever its server runs at now: a record of other
+    // rates is not served, and a damaged file is rejected all the same.
+    void takesJackRatesFromTheServerWhateverTheCacheSays()
     {
-        // A record the library would not give shows that the file was used.
+        // A record the library would not give shows whether the file was used.
         const QByteArray handMade
             = Cache::withDigest(Cache::payload(0x4F584143, 1, Cache::standardRates(),
                 { { kJackDevice, QStringLiteral("JACK Audio Connection Kit"), 2, 2,
@@ -174,8 +178,11 @@ private slots:
             wrapper.setProbeCacheFile(cachePath());
             QCOMPARE(wrapper.init(), 0);
             QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
-            QCOMPARE(wrapper.getDevice(kJackDevice, 0)->inputSampleRates(),
-                (QList<int> { 44100, 48000 }));
+            QCOMPARE(wrapper.getDevice(kJackDevice, 0)->inputSampleRates(), QList<int> { 48000 });
+            QCOMPARE(wrapper.getDevice(kJackDevice, 0)->outputSampleRates(), QList<int> { 48000 });
+            const Cache::Contents contents = Cache::parse(readFile(cachePath()));
+            QVERIFY(contents.ok && contents.digestMatches);
+            QCOMPARE(jackEntry(contents)->inputSampleRates, QList<int> { 48000 });
         }
 
         QByteArray damaged = readFile(cachePath());
@@ -268,6 +275,47 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(heardTheMonitor(), 5000);
         QCOMPARE(jack->stopDuplexStream(), 0);
+    }
+
+    // Links other clients made to the program's ports are made again when
+    // the stream's ports are registered anew (a routing change rebuilds
+    // them); one removed by hand before stays removed.
+    void linksOtherClientsMadeSurviveTheStreamsRebuild()
+    {
+        QProcess metro;
+        metro.start(QStringLiteral("jack_metro"), { "-n", "metro", "-b", "600", "-D", "60" });
+        QVERIFY(metro.waitForStarted());
+        const auto ender = qScopeGuard([&metro] {
+            metro.terminate();
+            metro.waitForFinished(2000);
+        });
+        PortAudioWrapper wrapper(0.05f);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        AudioDevice *jack = wrapper.getDevice(kJackDevice, 0);
+        QVERIFY(jack);
+        QCOMPARE(jack->addInputCallback(&firstInput, nullptr), 0);
+        QCOMPARE(jack->startInputStream(48000, true), 0);
+        QVERIFY(m_jack.connectMetroToInput());
+        const QString in = m_jack.clientPort(QStringLiteral("in"));
+        const QStringList before = m_jack.linksOf(in);
+        QVERIFY2(before.filter(QStringLiteral("metro:")).size() == 1
+                && before.filter(QStringLiteral("system:")).size() == 1,
+            qPrintable(before.join(QLatin1Char(' '))));
+
+        for (int rebuild = 0; rebuild < 2; ++rebuild) {
+            QCOMPARE(jack->stopInputStream(), 0);
+            QCOMPARE(jack->startInputStream(48000, true), 0);
+            QCOMPARE(m_jack.clientPort(QStringLiteral("in")), in);
+            QCOMPARE(m_jack.linksOf(in), before);
+        }
+
+        QVERIFY(m_jack.runTool(QStringLiteral("jack_disconnect"),
+            { before.filter(QStringLiteral("metro:")).first(), in }));
+        QCOMPARE(jack->stopInputStream(), 0);
+        QCOMPARE(jack->startInputStream(48000, true), 0);
+        QCOMPARE(m_jack.linksOf(in), before.filter(QStringLiteral("system:")));
+        QCOMPARE(jack->stopInputStream(), 0);
     }
 
     // The server goes away and comes back six times under a running

@@ -7,6 +7,7 @@
 // the first, and the recording stays as long as the wall time it covers.
 
 #include "IcecastServer.h"
+#include "JackMetro.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "ProcessFootprint.h"
@@ -95,28 +96,9 @@ class TestOrvixJackReturn : public QObject
     Q_OBJECT
 
     IcecastServer m_icecast;
-    std::unique_ptr<QProcess> m_metro;
+    JackMetro m_metro;
 
-    void startMetro()
-    {
-        stopMetro();
-        m_metro = std::make_unique<QProcess>();
-        m_metro->start(QStringLiteral("jack_metro"),
-            { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
-        m_metro->waitForStarted();
-    }
-
-    void stopMetro()
-    {
-        if (!m_metro)
-            return;
-        m_metro->terminate();
-        if (!m_metro->waitForFinished(2000)) {
-            m_metro->kill();
-            m_metro->waitForFinished(2000);
-        }
-        m_metro.reset();
-    }
+    void startMetro() { m_metro.start({ "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" }); }
 
     static double streamPeak(const QJsonObject &status)
     {
@@ -160,7 +142,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        stopMetro();
+        m_metro.stop();
     }
 
     void theProgramCarriesTheInputAgainAfterTheServerCameBack_data()
@@ -217,7 +199,7 @@ private slots:
         for (int round = 1; round <= rounds; ++round) {
             const QString serverName = jack.name();
             jack.stop();
-            stopMetro();
+            m_metro.stop();
             QElapsedTimer outage;
             outage.start();
             // Said at once, at the default log level, and in the status.

@@ -122,7 +122,10 @@ public:
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override { return m_lostHostApis; }
-    std::optional<bool> lostServerAnswers(const QString &) override { return m_serverAnswers; }
+    std::optional<bool> lostServerAnswers(const QString &, const QString &) override
+    {
+        return m_serverAnswers;
+    }
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

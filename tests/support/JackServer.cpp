@@ -129,8 +129,8 @@ bool JackServer::start(int timeoutMs)
 #endif
     m_process->start(QStringLiteral("jackd"),
         { QStringLiteral("--no-realtime"), QStringLiteral("-n"), m_name, QStringLiteral("-d"),
-            QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
-            QStringLiteral("-p"), QStringLiteral("1024") });
+            QStringLiteral("dummy"), QStringLiteral("-r"), QString::number(m_sampleRate),
+            QStringLiteral("-p"), QString::number(m_period) });
     if (!m_process->waitForStarted(5000))
         return fail(QStringLiteral("jackd could not be started: ") + m_process->errorString());
 
@@ -167,10 +167,28 @@ bool JackServer::start(int timeoutMs)
     return true;
 }
 
+bool JackServer::pause()
+{
+    if (!isRunning() || ::kill(pid_t(m_process->processId()), SIGSTOP) != 0)
+        return false;
+    m_paused = true;
+    return true;
+}
+
+bool JackServer::resume()
+{
+    if (!isRunning() || ::kill(pid_t(m_process->processId()), SIGCONT) != 0)
+        return false;
+    m_paused = false;
+    return true;
+}
+
 void JackServer::stop()
 {
     if (!m_process)
         return;
+    if (m_paused)
+        resume();
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
         if (!m_process->waitForFinished(5000)) {
@@ -209,6 +227,20 @@ QString JackServer::clientPort(const QString &prefix) const
             return name;
     }
     return {};
+}
+
+QStringList JackServer::linksOf(const QString &port) const
+{
+    QString listing;
+    if (!runTool(QStringLiteral("jack_lsp"), { QStringLiteral("-c"), port }, &listing, 2000))
+        return {};
+    // The port's own line, then one indented line per link.
+    QStringList links;
+    for (const QString &line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t')))
+            links.append(line.trimmed());
+    }
+    return links;
 }
 
 bool JackServer::connectMetroToInput(int timeoutMs) const

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-// A private JACK server on the dummy backend (48000 Hz, 1024 frames) for tests
+// A private JACK server on the dummy backend (48000 Hz, 1024 frames unless
+// set otherwise before start) for tests
 // that need a real PortAudio device. start() launches it under a name of its
 // own, waits until clients can connect and points JACK_DEFAULT_SERVER of this
 // process at it; stop() (also run by the destructor) ends it. Test main thread.
@@ -24,9 +25,19 @@ public:
     JackServer();
     ~JackServer();
 
+    // Before start(): the rate and period of the next start.
+    void setFormat(int sampleRate, int period)
+    {
+        m_sampleRate = sampleRate;
+        m_period = period;
+    }
     bool start(int timeoutMs = 10000);
     void stop();
     bool isRunning() const;
+    // Stops and continues jackd (SIGSTOP, SIGCONT), as a driver hang or a
+    // debugger does; stop() continues it first.
+    bool pause();
+    bool resume();
     QString name() const { return m_name; }
     // Why start() failed, then what jackd wrote: for a failure message.
     QString output() const;
@@ -36,6 +47,8 @@ public:
     // The first port of the program's own client whose short name starts
     // with prefix ("in", "out"); empty when there is none yet.
     QString clientPort(const QString &prefix) const;
+    // The ports linked to a port ("ORVIX:in_1"); empty when none or no such port.
+    QStringList linksOf(const QString &port) const;
     // Joins jack_metro's output to the program's first input port, waiting
     // for both to exist. Each new stream registers the ports anew.
     bool connectMetroToInput(int timeoutMs = 5000) const;
@@ -52,4 +65,7 @@ private:
     bool m_hadPreviousServer = false;
     QString m_failure;
     mutable QString m_log;
+    int m_sampleRate = 48000;
+    int m_period = 1024;
+    bool m_paused = false;
 };
