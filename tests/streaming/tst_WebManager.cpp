@@ -1,3 +1,4 @@
+#include "EndlessHttpPeer.h"
 #include "MessageCapture.h"
 #include "RecordingHttpServer.h"
 #include "TestGuard.h"
@@ -32,6 +33,8 @@ private slots:
     void redirectIsFollowedToItsData();
     void outcomesCarryTheHandleOfTheirRequest();
     void oversizedReplyIsCutOff();
+    void hugeReplyIsReadNoFurtherThanTheCap_data();
+    void hugeReplyIsReadNoFurtherThanTheCap();
     void settingsAreReadBack();
 
 private:
@@ -305,6 +308,42 @@ void TestWebManager::oversizedReplyIsCutOff()
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 2, 10000);
     QCOMPARE(outcomes.bodies.size(), 1);
     QCOMPARE(outcomes.bodies.first().size(), limit);
+}
+
+void TestWebManager::hugeReplyIsReadNoFurtherThanTheCap_data()
+{
+    const qint64 cap = 16 * 1024 * 1024;
+    // What the kernel's socket buffers on loopback and the client's read
+    // buffer take in before the client stops reading.
+    const qint64 inFlight = 12 * 1024 * 1024;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("mostBytesSent");
+    QTest::newRow("endless body") << QStringLiteral("/endless") << cap + inFlight;
+    QTest::newRow("endless chunks") << QStringLiteral("/chunked") << cap + inFlight;
+    // Refused at the headers: nothing of the body is waited for.
+    QTest::newRow("declared 50 MB") << QStringLiteral("/declared/52428800") << inFlight;
+}
+
+void TestWebManager::hugeReplyIsReadNoFurtherThanTheCap()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, mostBytesSent);
+    EndlessHttpPeer peer;
+    QVERIFY(peer.start());
+    WebManager web;
+    Outcomes outcomes(web);
+    for (int i = 1; i <= 3; ++i) {
+        web.get(peer.url(path));
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), i, 20000);
+        QVERIFY2(outcomes.events.last().endsWith(
+                     QStringLiteral("\nError string: Reply larger than 16777216 bytes")),
+            qPrintable(outcomes.events.last().left(300)));
+        const qint64 sent = peer.waitForDone();
+        QVERIFY2(sent >= 0, "the peer saw no end of the connection");
+        QVERIFY2(sent <= mostBytesSent,
+            qPrintable(QStringLiteral("%1 bytes sent, at most %2 expected").arg(sent).arg(mostBytesSent)));
+    }
+    QVERIFY(outcomes.bodies.isEmpty());
 }
 
 void TestWebManager::settingsAreReadBack()
