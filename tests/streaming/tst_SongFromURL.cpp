@@ -62,7 +62,11 @@ void TestSongFromURL::bodyBecomesTitle_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("trimmed") << QByteArray("  Artist - Title\n") << "Artist - Title";
-    QTest::newRow("line break inside stays") << QByteArray("Artist\nTitle\r\n") << "Artist\nTitle";
+    QTest::newRow("line break inside becomes a space")
+        << QByteArray("Artist\nTitle\r\n") << "Artist Title";
+    QTest::newRow("control and direction characters dropped")
+        << QByteArrayLiteral("\x1b[0mArt\x00ist\t-\xE2\x80\xAE Title\x7f") << "[0mArtist - Title";
+    QTest::newRow("nothing but control characters") << QByteArray("\x01\x02\x1b") << QString();
     QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 - Song") << QString::fromUtf8("Café - Song");
     QTest::newRow("Latin-1 byte becomes U+FFFD")
         << QByteArray("Caf\xE9 - Song") << QString::fromUtf8("Caf\xEF\xBF\xBD - Song");
