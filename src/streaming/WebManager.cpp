@@ -164,13 +164,14 @@ void WebManager::finishedSlot(QNetworkReply *reply)
     // The last bytes may come with the end, without a readyRead of their own.
     const bool tooLarge = reply->property(kTooLargeProperty).toBool()
         || partial.size + reply->bytesAvailable() > kMaxReplyBytes;
+    const bool failed = reply->error() != QNetworkReply::NoError || tooLarge;
     QByteArray body;
-    if (!tooLarge) {
+    if (!failed) {
         partial.parts.append(reply->readAll());
         body = partial.parts.size() == 1 ? partial.parts.first() : partial.parts.join();
     }
     partial.parts.clear();
-    if (reply->error() != QNetworkReply::NoError || tooLarge) {
+    if (failed) {
         const int code = reply->error() != QNetworkReply::NoError
             ? int(reply->error())
             : int(QNetworkReply::OperationCanceledError);
