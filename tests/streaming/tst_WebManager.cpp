@@ -6,6 +6,7 @@
 #include "streaming/WebManager.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -313,15 +314,21 @@ void TestWebManager::oversizedReplyIsCutOff()
 void TestWebManager::hugeReplyIsReadNoFurtherThanTheCap_data()
 {
     const qint64 cap = 16 * 1024 * 1024;
-    // What the kernel's socket buffers on loopback and the client's read
-    // buffer take in before the client stops reading.
-    const qint64 inFlight = 12 * 1024 * 1024;
+    // What the kernel's socket buffers take in on loopback before the client
+    // stops reading: its receive buffer at its largest, the sender's buffer
+    // and the client's own read buffer.
+    qint64 receiveBuffer = 6 * 1024 * 1024;
+    QFile rmem(QStringLiteral("/proc/sys/net/ipv4/tcp_rmem"));
+    if (rmem.open(QIODevice::ReadOnly))
+        receiveBuffer
+            = std::max(receiveBuffer, rmem.readAll().simplified().split(' ').last().toLongLong());
+    const qint64 inFlight = receiveBuffer + 8 * 1024 * 1024;
     QTest::addColumn<QString>("path");
     QTest::addColumn<qint64>("mostBytesSent");
     QTest::newRow("endless body") << QStringLiteral("/endless") << cap + inFlight;
     QTest::newRow("endless chunks") << QStringLiteral("/chunked") << cap + inFlight;
-    // Refused at the headers: nothing of the body is waited for.
-    QTest::newRow("declared 50 MB") << QStringLiteral("/declared/52428800") << inFlight;
+    // Refused at the headers: not one byte of the body is waited for.
+    QTest::newRow("declared 50 MB") << QStringLiteral("/declared/52428800") << qint64(0);
 }
 
 void TestWebManager::hugeReplyIsReadNoFurtherThanTheCap()

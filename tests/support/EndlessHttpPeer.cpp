@@ -5,7 +5,7 @@
 namespace {
 
 const char kScript[] = R"PY(
-import json, socket, socketserver, sys, threading
+import json, select, socket, socketserver, sys, threading
 
 lock = threading.Lock()
 CHUNK = b'x' * 65536
@@ -31,6 +31,10 @@ class Handler(socketserver.BaseRequestHandler):
                 total = int(path.split('/')[2])
                 s.sendall(b'HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n'
                           b'Content-Length: %d\r\n\r\n' % total)
+                # A client that refuses the length at the headers goes away
+                # before the first byte of the body is sent.
+                if select.select([s], [], [], 5.0)[0] and not s.recv(1):
+                    raise ConnectionResetError()
                 while sent < total:
                     n = min(len(CHUNK), total - sent)
                     s.sendall(CHUNK[:n])

@@ -13,7 +13,8 @@
 // Paths:
 //   /endless           200, no length, the body ends only with the connection
 //   /chunked           200, chunked, endless chunks of 64 KiB
-//   /declared/N        200 with Content-Length N, then N bytes
+//   /declared/N        200 with Content-Length N, then N bytes, unless the
+//                      client goes away within 5 s of the headers
 // Events: "listening", "done" {path, bytes} once per connection.
 class EndlessHttpPeer : public PythonPeer
 {
