@@ -9204,6 +9204,22 @@ Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwo
         <source>Do you really want to disconnect all stations?</source>
         <translation>Möchten Sie wirklich alle Stationen trennen?</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>Das Passwort von Server „%1“ wartet auf den Schlüsselbund: Der Schlüsselbund des Desktops ist gesperrt. Sender %2 verbindet sich, sobald er entsperrt ist.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>Das Passwort von Server „%1“ wartet auf den Schlüsselbund: Es liegt im Schlüsselbund des Desktops, den diese Sitzung nicht erreicht. Sender %2 verbindet sich, sobald das Passwort gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>Der Schlüsselbund des Desktops enthält das Passwort von Server „%1“ nicht mehr. Geben Sie es im Server-Manager erneut ein, um Sender %2 zu verbinden.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>Das Passwort von Server „%1“ lässt sich nicht öffnen: Die Schlüsseldatei neben der Einstellungsdatei fehlt oder gehört nicht zu ihm. Sender %2 verbindet sich, sobald die Schlüsseldatei wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

@@ -9204,6 +9204,22 @@ A connection could be established but the server closed the connection without s
         <source>Do you really want to disconnect all stations?</source>
         <translation>Θέλετε σίγουρα να αποσυνδέσετε όλους τους σταθμούς;</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>Ο κωδικός πρόσβασης του διακομιστή «%1» περιμένει την κλειδοθήκη: η κλειδοθήκη της επιφάνειας εργασίας είναι κλειδωμένη. Ο σταθμός %2 συνδέεται μόλις ξεκλειδωθεί.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>Ο κωδικός πρόσβασης του διακομιστή «%1» περιμένει την κλειδοθήκη: βρίσκεται στην κλειδοθήκη της επιφάνειας εργασίας, την οποία αυτή η συνεδρία δεν μπορεί να φτάσει. Ο σταθμός %2 συνδέεται μόλις ο κωδικός μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>Η αποθήκη μυστικών της επιφάνειας εργασίας δεν περιέχει πλέον τον κωδικό πρόσβασης του διακομιστή «%1». Εισαγάγετέ τον ξανά στη διαχείριση διακομιστών για να συνδεθεί ο σταθμός %2.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>Ο κωδικός πρόσβασης του διακομιστή «%1» δεν μπορεί να ανοιχτεί: το αρχείο κλειδιού δίπλα στο αρχείο ρυθμίσεων λείπει ή δεν είναι δικό του. Ο σταθμός %2 συνδέεται μόλις επιστρέψει το αρχείο κλειδιού.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

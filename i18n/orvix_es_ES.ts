@@ -9204,6 +9204,22 @@ Se pudo establecer una conexión, pero el servidor la cerró sin enviar respuest
         <source>Do you really want to disconnect all stations?</source>
         <translation>¿Seguro que quiere desconectar todas las emisoras?</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>La contraseña del servidor «%1» espera al llavero: el llavero del escritorio está bloqueado. La emisora %2 se conecta en cuanto se desbloquee.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>La contraseña del servidor «%1» espera al llavero: está en el llavero del escritorio, al que esta sesión no puede llegar. La emisora %2 se conecta en cuanto se pueda leer la contraseña.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>El almacén de secretos del escritorio ya no contiene la contraseña del servidor «%1». Vuelva a introducirla en el gestor de servidores para conectar la emisora %2.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>La contraseña del servidor «%1» no se puede abrir: el archivo de clave junto al archivo de configuración falta o no es el suyo. La emisora %2 se conecta en cuanto vuelva el archivo de clave.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

@@ -9204,6 +9204,22 @@ Une connexion a pu être établie, mais le serveur l’a fermée sans envoyer de
         <source>Do you really want to disconnect all stations?</source>
         <translation>Voulez-vous vraiment déconnecter toutes les stations&#xa0;?</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>Le mot de passe du serveur « %1 » attend le trousseau : le trousseau du bureau est verrouillé. La station %2 se connecte dès qu’il est déverrouillé.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>Le mot de passe du serveur « %1 » attend le trousseau : il est dans le trousseau du bureau, que cette session ne peut pas joindre. La station %2 se connecte dès que le mot de passe peut être lu.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>Le trousseau du bureau ne contient plus le mot de passe du serveur « %1 ». Saisissez-le de nouveau dans le gestionnaire de serveurs pour connecter la station %2.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>Le mot de passe du serveur « %1 » ne peut pas être ouvert : le fichier de clé à côté du fichier de réglages manque ou n’est pas le sien. La station %2 se connecte dès que le fichier de clé est revenu.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

@@ -9204,6 +9204,22 @@ A connection could be established but the server closed the connection without s
         <source>Do you really want to disconnect all stations?</source>
         <translation>Vuoi davvero disconnettere tutte le stazioni?</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>La password del server «%1» attende il portachiavi: il portachiavi del desktop è bloccato. La stazione %2 si connette appena viene sbloccato.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>La password del server «%1» attende il portachiavi: è nel portachiavi del desktop, che questa sessione non può raggiungere. La stazione %2 si connette appena la password si può leggere.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>Il portachiavi del desktop non contiene più la password del server «%1». Reinseriscila nel gestore server per connettere la stazione %2.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>La password del server «%1» non si può aprire: il file chiave accanto al file delle impostazioni manca o non è il suo. La stazione %2 si connette appena il file chiave torna al suo posto.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

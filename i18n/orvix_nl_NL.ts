@@ -9204,6 +9204,22 @@ Er kon een verbinding worden gemaakt, maar de server heeft de verbinding geslote
         <source>Do you really want to disconnect all stations?</source>
         <translation>Wil je echt de verbinding van alle stations verbreken?</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>Het wachtwoord van server "%1" wacht op de sleutelbos: de sleutelbos van het bureaublad is vergrendeld. Station %2 maakt verbinding zodra hij ontgrendeld is.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>Het wachtwoord van server "%1" wacht op de sleutelbos: het staat in de sleutelbos van het bureaublad, die deze sessie niet kan bereiken. Station %2 maakt verbinding zodra het wachtwoord gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>De sleutelbos van het bureaublad bevat het wachtwoord van server "%1" niet meer. Voer het opnieuw in bij Serverbeheer om station %2 te verbinden.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>Het wachtwoord van server "%1" kan niet worden geopend: het sleutelbestand naast het instellingenbestand ontbreekt of is niet het zijne. Station %2 maakt verbinding zodra het sleutelbestand terug is.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

@@ -9204,6 +9204,22 @@ Foi possível estabelecer uma conexão, mas o servidor a fechou sem enviar respo
         <source>Do you really want to disconnect all stations?</source>
         <translation>Deseja realmente desconectar todas as estações?</translation>
     </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
+        <translation>A senha do servidor “%1” aguarda o chaveiro: o chaveiro da área de trabalho está bloqueado. A estação %2 se conecta assim que ele for desbloqueado.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
+        <translation>A senha do servidor “%1” aguarda o chaveiro: ela está no chaveiro da área de trabalho, que esta sessão não consegue alcançar. A estação %2 se conecta assim que a senha puder ser lida.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
+        <translation>O chaveiro da área de trabalho não guarda mais a senha do servidor “%1”. Insira-a novamente no gerenciador de servidores para conectar a estação %2.</translation>
+    </message>
+    <message>
+        <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
+        <translation>A senha do servidor “%1” não pode ser aberta: o arquivo de chave ao lado do arquivo de configurações está faltando ou não é o dela. A estação %2 se conecta assim que o arquivo de chave voltar.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>

@@ -106,6 +106,18 @@ void KeyringNotice::retry()
         askUnlock(false);
 }
 
+void KeyringNotice::readAgainQuietly()
+{
+    if (m_asking)
+        return;
+    const int still = m_settings->retryUnreadableSecrets();
+    // What the retry could not read is handed out again; it was told already.
+    m_settings->takeUnreadableSecrets();
+    if (m_stillUnreadable < 0 || still < m_stillUnreadable)
+        emit secretsReadAgainSignal();
+    m_stillUnreadable = still;
+}
+
 void KeyringNotice::askUnlock(bool tellWhenRefused)
 {
     m_asking = true;

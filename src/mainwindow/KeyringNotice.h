@@ -31,6 +31,10 @@ public:
     // Another try for values that wait for a locked keyring; nothing when none
     // does or a question is open.
     void retry();
+    // Reads once more what could not be read, asking nobody: for what waits
+    // for a keyring unlocked from outside, or a key file put back. Tells the
+    // windows when something was read.
+    void readAgainQuietly();
 
     // The text of the box; empty when nothing is to be told.
     static QString text(const QList<SecretFieldTable::Unreadable> &unreadable);
@@ -52,5 +56,6 @@ private:
     QWidget *m_window;
     SettingsManager *m_settings;
     bool m_asking = false;
+    int m_stillUnreadable = -1;
     QPointer<QMessageBox> m_box;
 };

@@ -1316,7 +1316,9 @@ void MainWindow::setupStations()
     hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
     hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
                                    bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
+    hooks.readSecretsAgain = [this] { m_keyringNotice->readAgainQuietly(); };
     m_stations = new StationService(m_settings, &m_actionErrors, this, m_prompts.get(), std::move(hooks), this);
+    connect(m_keyringNotice, &KeyringNotice::secretsReadAgainSignal, m_stations, &StationService::secretsReadAgain);
     StationTableView::Widgets widgets;
     widgets.window = this;
     widgets.table = m_ui->streamerTable;

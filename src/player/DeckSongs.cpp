@@ -22,8 +22,8 @@ QString &DeckSongs::artist(DeckWidget *deck)
 void DeckSongs::takeTags(DeckWidget *deck, const QString &title, const QString &artist)
 {
     // Tags come from the file: they become a station's title.
-    this->title(deck) = SongTitle::bounded(title);
-    this->artist(deck) = SongTitle::bounded(artist);
+    this->title(deck) = SongTitle::fromOutside(title);
+    this->artist(deck) = SongTitle::fromOutside(artist);
     announceIfOnAir(deck);
 }
 

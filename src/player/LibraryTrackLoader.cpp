@@ -74,8 +74,8 @@ void LibraryTrackLoader::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
     updateLibraryDeckMarkers();
     updateCrossfadeHints();
     m_ctx.updateLoadedTracksCueState();
-    emit trackLoaded(entry.titleFromFileName ? QString() : SongTitle::bounded(entry.title),
-        SongTitle::bounded(entry.artist));
+    emit trackLoaded(entry.titleFromFileName ? QString() : SongTitle::fromOutside(entry.title),
+        SongTitle::fromOutside(entry.artist));
 }
 
 void LibraryTrackLoader::clearDeckTrackInfo(DeckWidget *deck)

@@ -1,6 +1,7 @@
 #include "remote/StationCommands.h"
 
 #include "foundation/ActionErrorReporter.h"
+#include "foundation/SongTitle.h"
 #include "foundation/WindowPrompts.h"
 #include "remote/CommandTarget.h"
 #include "remote/RemoteCommandParameters.h"
@@ -227,8 +228,10 @@ void StationCommands::commandSetSongTitle(const QString &, const QString &parame
         replyToCommand(QStringLiteral("ERROR: NO STREAMING SERVER ONLINE"));
         return;
     }
-    qInfo().noquote() << "Setting song title to" << parameter << "due to SET SONG TITLE command";
-    m_target.setSongTitle(parameter);
+    // From the network: what reaches the log and the servers is a title.
+    const QString title = SongTitle::fromOutside(parameter);
+    qInfo().noquote() << "Setting song title to" << title << "due to SET SONG TITLE command";
+    m_target.setSongTitle(title);
     replyToCommand(QStringLiteral("OK"));
 }
 

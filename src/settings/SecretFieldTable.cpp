@@ -202,6 +202,13 @@ bool SecretFieldTable::hasUnreadable(SecretStore::Problem problem) const
         [problem](const Revealed &r) { return !r.resolved && r.problem == problem; });
 }
 
+SecretStore::Problem SecretFieldTable::problemOf(const QString &binding) const
+{
+    const auto known = m_revealed.constFind(binding);
+    return known == m_revealed.cend() || known->resolved ? SecretStore::Problem::None
+                                                         : known->problem;
+}
+
 void SecretFieldTable::leaveFormsToCopy(const QHash<QString, QString> &forms)
 {
     for (auto it = forms.cbegin(); it != forms.cend(); ++it) {

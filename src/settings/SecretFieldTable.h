@@ -103,6 +103,9 @@ public:
     // form that could not be read (the field shows it empty).
     bool isUnreadable(const QString &binding, const QString &value) const;
     bool hasUnreadable(SecretStore::Problem problem) const;
+    // Why the form under that binding could not be read when last tried;
+    // None when it was read.
+    SecretStore::Problem problemOf(const QString &binding) const;
     // Reads again the forms that could not be read; a value found goes into
     // its field unless that was changed meanwhile. Returns the number still
     // unreadable.

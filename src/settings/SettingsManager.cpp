@@ -441,6 +441,18 @@ bool SettingsManager::isServerSecretUnreadable(const ServerSettings &server, con
     return m_secretFields.isUnreadable(binding, value);
 }
 
+SecretStore::Problem SettingsManager::serverSecretProblem(
+    const ServerSettings &server, const QString &field)
+{
+    if (!isServerSecretUnreadable(server, field))
+        return SecretStore::Problem::None;
+    QMutexLocker lock(&m_mutex);
+    const SecretStore::Problem problem = m_secretFields.problemOf(
+        QStringLiteral("StreamerServer/%1/%2").arg(server.credentialId, field));
+    // A copy of the records made while the form could not be read.
+    return problem == SecretStore::Problem::None ? SecretStore::Problem::Locked : problem;
+}
+
 bool SettingsManager::hasSecretsWaitingForKeyring()
 {
     QMutexLocker lock(&m_mutex);

@@ -586,6 +586,9 @@ public:
     // The same for a field ("password") of a server record, found by the
     // record's identity wherever it stands in the list.
     bool isServerSecretUnreadable(const ServerSettings &server, const QString &field);
+    // Why, when it is (a locked keyring, no store, no key file, a lost
+    // entry); None when the field can be used as it is.
+    SecretStore::Problem serverSecretProblem(const ServerSettings &server, const QString &field);
     // Some value waits for a locked keyring.
     bool hasSecretsWaitingForKeyring();
     // Reads again what could not be read (the keyring unlocked since); the

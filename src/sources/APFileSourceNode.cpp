@@ -1,6 +1,7 @@
 #include "sources/APFileSourceNode.h"
 
 #include "foundation/FiniteSamples.h"
+#include "foundation/SongTitle.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "sources/Mp4CoverArt.h"
@@ -799,7 +800,10 @@ QString APFileSourceNode::resolvePlaylistUrl(const QString &url, int depth)
 QString APFileSourceNode::decodeNetworkText(const char *value) const
 {
     const int encoding = SettingsManager::instance()->playerSettings.icyMetadataLegacyEncoding;
-    return Util::decodeWithLegacyEncoding(QByteArray(value ? value : ""), encoding);
+    // A stream's tags become the deck's title and, from there, the station's
+    // and the log's: nothing in them may steer a terminal or turn text round.
+    return SongTitle::cleaned(
+        Util::decodeWithLegacyEncoding(QByteArray(value ? value : ""), encoding));
 }
 
 void APFileSourceNode::readMetadata(bool loadCoverArt)

@@ -95,6 +95,13 @@ StationService::StationService(SettingsManager *settings, ActionErrorReporter *a
         = [this](Station *station) { stationDisconnected(station); };
     jingleHooks.outroEnded = [this] { onOutroEnded(); };
     m_jingles = new SessionJingles(settings, m_table->stations(), std::move(jingleHooks), this);
+    m_passwordRetry = new QTimer(this);
+    m_passwordRetry->setInterval(PasswordRetryMs);
+    connect(m_passwordRetry, &QTimer::timeout, this, [this] {
+        if (m_hooks.readSecretsAgain)
+            m_hooks.readSecretsAgain();
+        retryWaitingStations();
+    });
 }
 
 StationService::~StationService() = default;
@@ -137,6 +144,7 @@ void StationService::onStationConnectClicked(Station *station)
 void StationService::onStationDisconnectClicked(Station *station)
 {
     qInfo().noquote() << "Disconnect requested for station" << station->name();
+    stopWaitingForPassword(station);
     disconnectStreamerWidgets({ station });
 }
 
@@ -378,6 +386,8 @@ StationService::ErrorCode StationService::startConnectingStreamerWidget(Station 
     }
     if (!checkAudioProcessingChainReady())
         return AudioChainNotReady;
+    if (holdForUnreadablePassword(station))
+        return PasswordUnreadable;
     if (setupStreamerWidget(station) != NoError)
         return StationSetupFailed;
     if (station->isIdle()) {
@@ -513,6 +523,105 @@ bool StationService::serverPasswordUnreadable(const QString &serverName) const
                                        : QStringLiteral("password"));
     }
     return false;
+}
+
+bool StationService::holdForUnreadablePassword(Station *station)
+{
+    const QString serverName = station->serverName();
+    using Problem = SecretStore::Problem;
+    Problem problem = Problem::None;
+    for (const SettingsManager::ServerSettings &server :
+        std::as_const(m_settings->serverSettingsList)) {
+        if (server.name == serverName) {
+            problem = m_settings->serverSecretProblem(server,
+                server.serverType == 5 ? QStringLiteral("rtmpStreamKey")
+                                       : QStringLiteral("password"));
+            break;
+        }
+    }
+    if (problem == Problem::None) {
+        stopWaitingForPassword(station);
+        return false;
+    }
+    QString text;
+    switch (problem) {
+    case Problem::Locked:
+        text = tr("The password of server \"%1\" waits for the keyring: the desktop's keyring "
+                  "is locked. Station %2 connects as soon as it is unlocked.")
+                   .arg(serverName, station->name());
+        break;
+    case Problem::NoStore:
+        text = tr("The password of server \"%1\" waits for the keyring: it is in the desktop's "
+                  "keyring, which this session cannot reach. Station %2 connects as soon as the "
+                  "password can be read.")
+                   .arg(serverName, station->name());
+        break;
+    case Problem::Lost:
+        text = tr("The desktop's secret store no longer holds the password of server \"%1\". "
+                  "Enter it again in the Server Manager to connect station %2.")
+                   .arg(serverName, station->name());
+        break;
+    default:
+        text = tr("The password of server \"%1\" cannot be opened: the key file beside the "
+                  "settings file is missing or is not its own. Station %2 connects as soon as "
+                  "the key file is back.")
+                   .arg(serverName, station->name());
+        break;
+    }
+    qWarning().noquote() << QStringLiteral(
+        "Not connecting station %1: the saved password of server %2 cannot be read now")
+                                .arg(station->name(), serverName);
+    // A lost entry never comes back by itself: nothing to wait for.
+    if (problem != Problem::Lost) {
+        if (!m_waitingForPassword.contains(station))
+            m_waitingForPassword.append(station);
+        m_passwordRetry->start();
+    }
+    showConnectionFailedNotice(QMessageBox::Warning, text, station->name());
+    return true;
+}
+
+void StationService::stopWaitingForPassword(Station *station)
+{
+    m_waitingForPassword.removeAll(station);
+    m_waitingForPassword.removeAll(nullptr);
+    if (m_waitingForPassword.isEmpty())
+        m_passwordRetry->stop();
+}
+
+QList<Station *> StationService::stationsWaitingForPassword() const
+{
+    QList<Station *> waiting;
+    for (const QPointer<Station> &station : m_waitingForPassword) {
+        if (station)
+            waiting.append(station);
+    }
+    return waiting;
+}
+
+void StationService::secretsReadAgain()
+{
+    retryWaitingStations();
+}
+
+void StationService::retryWaitingStations()
+{
+    const QList<Station *> waiting = stationsWaitingForPassword();
+    for (Station *station : waiting) {
+        // Connected by other means or switched off meanwhile: nothing waits.
+        if (!station->isIdle() || !station->isStationEnabled()) {
+            stopWaitingForPassword(station);
+            continue;
+        }
+        if (serverPasswordUnreadable(station->serverName()))
+            continue;
+        stopWaitingForPassword(station);
+        qInfo().noquote() << QStringLiteral(
+            "The password of server %1 can be read again; connecting station %2")
+                                 .arg(station->serverName(), station->name());
+        startConnectingStreamerWidget(station);
+    }
+    stopWaitingForPassword(nullptr);
 }
 
 void StationService::wireStationClient(Station *station)
@@ -725,6 +834,8 @@ void StationService::goOffline()
 {
     qDebug().noquote() << "Go offline button clicked";
     qInfo().noquote() << "Disconnect all stations";
+    for (Station *station : stationsWaitingForPassword())
+        stopWaitingForPassword(station);
     QList<Station *> active;
     for (Station *station : std::as_const(stations())) {
         if (station->isActive())

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,7 @@ class SessionJingles;
 class SettingsManager;
 class WindowPrompts;
 class Station;
+class QTimer;
 
 // The stations on air: going live and offline, each station's encoder
 // thread and server client, their events, the stream data path to the
@@ -46,7 +48,12 @@ public:
         InvalidWavBitDepth = 13,
         NoServerAvailable = 14,
         NoEncoderAvailable = 15,
+        // The server's saved password cannot be read now: no login is tried.
+        PasswordUnreadable = 16,
     };
+
+    // How often a station that waits for its password looks again.
+    static constexpr int PasswordRetryMs = 3000;
 
     struct Hooks
     {
@@ -93,6 +100,9 @@ public:
         std::function<bool(
             const QString &title, const QString &text, const QString &confirmText, bool &askFlag)>
             askConfirmation;
+        // Reads the saved passwords that could not be read once more, asking
+        // nobody (no prompt); may be empty.
+        std::function<void()> readSecretsAgain;
     };
 
     // Errors of the window's own go to errors; actionErrors reports what the
@@ -137,6 +147,11 @@ public:
     // The station poll: on-air state, recording and song sources, buttons, a waiting rebuild.
     void pollTick();
     void onStationDisplaySettingsChanged();
+    // Saved passwords were read again: the stations that waited for theirs
+    // connect now.
+    void secretsReadAgain();
+    // The stations that wait for a password that cannot be read now.
+    QList<Station *> stationsWaitingForPassword() const;
 
 signals:
     void liveButtonsChanged();
@@ -160,6 +175,12 @@ private:
 
     // The server's saved password exists but cannot be read now.
     bool serverPasswordUnreadable(const QString &serverName) const;
+    // A station whose server's password cannot be read is not connected:
+    // an empty password would reach the server as a login. It says why and
+    // waits for the password; true when it does.
+    bool holdForUnreadablePassword(Station *station);
+    void stopWaitingForPassword(Station *station);
+    void retryWaitingStations();
 
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
@@ -173,4 +194,6 @@ private:
     LinkServerService *m_link = nullptr;
     // The stations' encoded blocks, taken on the GUI thread's own turns.
     EncodedOutputQueue *m_encodedOutputs = nullptr;
+    QList<QPointer<Station>> m_waitingForPassword;
+    QTimer *m_passwordRetry = nullptr;
 };

@@ -350,7 +350,7 @@ void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
         break;
     case Metadata:
         if (m_authenticated)
-            emit songChangedSignal(SongTitle::bounded(
+            emit songChangedSignal(SongTitle::fromOutside(
                 jsonPayload(frame.payload).value(QStringLiteral("song")).toString()));
         break;
     case Hello:

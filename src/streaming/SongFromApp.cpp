@@ -70,7 +70,7 @@ void SongFromApp::pollFinishedSlot()
             UnsupportedApplication, LOG_CRITICAL);
         return;
     }
-    const QString title = SongTitle::bounded(result.songTitle);
+    const QString title = SongTitle::fromOutside(result.songTitle);
     if (title.isEmpty() || title == m_currentSong)
         return;
     m_currentSong = title;

@@ -126,7 +126,7 @@ void SongFromFile::processFile()
         title = lines.last().trimmed();
     }
     file.close();
-    title = SongTitle::bounded(title);
+    title = SongTitle::fromOutside(title);
 
     if (title != m_currentSong) {
         m_currentSong = title;

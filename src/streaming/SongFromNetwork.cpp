@@ -357,7 +357,7 @@ QString SongFromNetwork::formatMessage(const QString &message) const
 
 void SongFromNetwork::processMessage(const QString &text)
 {
-    const QString title = SongTitle::bounded(formatMessage(text));
+    const QString title = SongTitle::fromOutside(formatMessage(text));
     if (title.isEmpty() || title == m_currentSong)
         return;
     m_currentSong = title;

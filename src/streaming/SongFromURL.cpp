@@ -129,7 +129,7 @@ void SongFromURL::dataReceivedSlot(quint64 handle, QString url, QByteArray data)
                            << QUrl(url).toString(QUrl::RemoveUserInfo);
         return;
     }
-    const QString title = SongTitle::bounded(QString::fromUtf8(data).trimmed());
+    const QString title = SongTitle::fromOutside(QString::fromUtf8(data).trimmed());
     if (title.isEmpty())
         return;
     if (title != m_currentSong) {

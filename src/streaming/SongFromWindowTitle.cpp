@@ -120,7 +120,7 @@ void SongFromWindowTitle::pollFinishedSlot()
     const PollResult result = m_pollWatcher.result();
     if (result.generation != m_pollGeneration || result.songTitle.isEmpty())
         return;
-    const QString title = SongTitle::bounded(result.songTitle);
+    const QString title = SongTitle::fromOutside(result.songTitle);
     if (title != m_currentSong) {
         m_currentSong = title;
         emit songChangedSignal(title);

@@ -23,6 +23,8 @@ constexpr qint64 kMaxCertificateFileBytes = 16 * 1024 * 1024;
 
 // Every user reads small documents (statistics, a title, a version list).
 constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+// How far the network layer reads ahead of the body taken so far.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 constexpr char kTooLargeProperty[] = "orvixReplyTooLarge";
 constexpr char kHandleProperty[] = "orvixRequestHandle";
 
@@ -96,13 +98,41 @@ quint64 WebManager::track(QNetworkReply *reply)
     reply->setProperty(kHandleProperty, QVariant::fromValue(handle));
     // Replies are kept whole in memory until they finish; a URL that turns out
     // to be an endless stream or a huge file must not take the program down.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received <= kMaxReplyBytes && total <= kMaxReplyBytes)
+    // With a bounded read buffer the network layer reads no further ahead of
+    // us than that, and we take the body as it comes, so a request holds
+    // little more than the cap whatever the peer sends.
+    reply->setReadBufferSize(kReadBufferBytes);
+    m_bodies.insert(reply, PartialBody());
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kMaxReplyBytes)
+            refuseTooLarge(reply);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        const auto body = m_bodies.find(reply);
+        if (body == m_bodies.end())
             return;
-        reply->setProperty(kTooLargeProperty, true);
-        reply->abort();
+        if (body->size + reply->bytesAvailable() > kMaxReplyBytes) {
+            refuseTooLarge(reply);
+            return;
+        }
+        // Kept in the pieces read, joined once at the end: a growing array
+        // would be copied over and over and leave its old blocks behind.
+        body->parts.append(reply->readAll());
+        body->size += body->parts.last().size();
     });
     return handle;
+}
+
+void WebManager::refuseTooLarge(QNetworkReply *reply)
+{
+    if (reply->property(kTooLargeProperty).toBool())
+        return;
+    reply->setProperty(kTooLargeProperty, true);
+    // What was read goes at once; the abort reports the failure (and may
+    // end with us deleted), so nothing of ours is touched after it.
+    m_bodies.remove(reply);
+    reply->abort();
 }
 
 quint64 WebManager::get(const QString &url)
@@ -130,11 +160,18 @@ void WebManager::finishedSlot(QNetworkReply *reply)
 {
     const QString urlText = reply->url().toString();
     const quint64 handle = reply->property(kHandleProperty).toULongLong();
-    // A reply that arrived whole in one burst finishes before its progress
-    // signal could abort it, so the size is judged here as well.
-    const bool tooLarge
-        = reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > kMaxReplyBytes;
-    if (reply->error() != QNetworkReply::NoError || tooLarge) {
+    PartialBody partial = m_bodies.take(reply);
+    // The last bytes may come with the end, without a readyRead of their own.
+    const bool tooLarge = reply->property(kTooLargeProperty).toBool()
+        || partial.size + reply->bytesAvailable() > kMaxReplyBytes;
+    const bool failed = reply->error() != QNetworkReply::NoError || tooLarge;
+    QByteArray body;
+    if (!failed) {
+        partial.parts.append(reply->readAll());
+        body = partial.parts.size() == 1 ? partial.parts.first() : partial.parts.join();
+    }
+    partial.parts.clear();
+    if (failed) {
         const int code = reply->error() != QNetworkReply::NoError
             ? int(reply->error())
             : int(QNetworkReply::OperationCanceledError);
@@ -153,7 +190,6 @@ void WebManager::finishedSlot(QNetworkReply *reply)
         if (!alive)
             return;
     } else {
-        const QByteArray body = reply->readAll();
         const QPointer<WebManager> alive(this);
         emit dataAvailable(urlText, body);
         if (alive)

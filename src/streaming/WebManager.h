@@ -4,6 +4,7 @@
 #include "streaming/SslErrorPolicy.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -112,6 +113,8 @@ private:
     QNetworkRequest prepareRequest(const QString &url) const;
     QNetworkRequest prepareBodyRequest(const QString &url) const;
     quint64 track(QNetworkReply *reply);
+    // Ends a reply whose body would pass the size cap.
+    void refuseTooLarge(QNetworkReply *reply);
     bool isTrusted(const QString &host, const QSslCertificate &certificate) const;
     void appendCaCertificates(const QList<QSslCertificate> &certificates);
 
@@ -126,4 +129,11 @@ private:
     QString m_caFile;
     QString m_caDirectory;
     quint64 m_lastHandle = 0;
+    struct PartialBody
+    {
+        QList<QByteArray> parts;
+        qint64 size = 0;
+    };
+    // The body of each running reply, as far as it came.
+    QHash<QNetworkReply *, PartialBody> m_bodies;
 };

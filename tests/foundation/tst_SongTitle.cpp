@@ -5,7 +5,8 @@
 #include <QTest>
 
 // The title bound: a title is cut at whole characters, never inside the
-// UTF-8 bytes of one, and short titles pass unchanged.
+// UTF-8 bytes of one, and short titles pass unchanged. The clean-up: no
+// control or direction-changing character is left, and words stay apart.
 class TestSongTitle : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,9 @@ class TestSongTitle : public QObject
 private slots:
     void boundedCutsAtWholeCharacters_data();
     void boundedCutsAtWholeCharacters();
+    void cleanedDropsControlAndDirectionCharacters_data();
+    void cleanedDropsControlAndDirectionCharacters();
+    void fromOutsideCleansBeforeItCuts();
 };
 
 void TestSongTitle::boundedCutsAtWholeCharacters_data()
@@ -45,6 +49,49 @@ void TestSongTitle::boundedCutsAtWholeCharacters()
     const QString bounded = SongTitle::bounded(title);
     QCOMPARE(bounded, expected);
     QVERIFY(bounded.toUtf8().size() <= SongTitle::kMaxBytes);
+}
+
+void TestSongTitle::cleanedDropsControlAndDirectionCharacters_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");
+    const QString emoji = QString::fromUcs4(U"\U0001F3B5");
+    QTest::newRow("clean") << QStringLiteral("Band - Song") << QStringLiteral("Band - Song");
+    QTest::newRow("letters of other scripts and marks stay")
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD\u200F - Caf\u00E9 ") + emoji
+        << QStringLiteral("\u05E9\u05DC\u05D5\u05DD\u200F - Caf\u00E9 ") + emoji;
+    QTest::newRow("tab becomes a space") << QStringLiteral("Band\t-\tSong")
+                                         << QStringLiteral("Band - Song");
+    QTest::newRow("line breaks become a space")
+        << QStringLiteral("Band\nSong\r\nTwo\rThree\u0085Four")
+        << QStringLiteral("Band Song Two Three Four");
+    QTest::newRow("NUL and ESC dropped")
+        << QString::fromUtf8(QByteArrayLiteral("Ba\0nd\x1b[2J - Song")) << QStringLiteral("Band[2J - Song");
+    QTest::newRow("other C0, DEL and C1 dropped")
+        << QStringLiteral("\u0001B\u0007a\u007Fn\u0080d\u009F") << QStringLiteral("Band");
+    QTest::newRow("embeddings and overrides dropped")
+        << QStringLiteral("\u202ABa\u202Bn\u202Cd\u202D - \u202ESong")
+        << QStringLiteral("Band - Song");
+    QTest::newRow("isolates dropped")
+        << QStringLiteral("\u2066Band\u2067 - \u2068Song\u2069") << QStringLiteral("Band - Song");
+    QTest::newRow("nothing left") << QStringLiteral("\u0000\u202E\u001B") << QString();
+}
+
+void TestSongTitle::cleanedDropsControlAndDirectionCharacters()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    QCOMPARE(SongTitle::cleaned(title), expected);
+    QCOMPARE(SongTitle::fromOutside(title), expected);
+}
+
+void TestSongTitle::fromOutsideCleansBeforeItCuts()
+{
+    // Characters that are dropped take no room from the title.
+    const QString title = QString(4000, QChar(0x202E)) + QStringLiteral("Band - Song");
+    QCOMPARE(SongTitle::fromOutside(title), QStringLiteral("Band - Song"));
+    const QString bounded = SongTitle::fromOutside(QString(4000, QLatin1Char('\t')));
+    QCOMPARE(bounded, QString(SongTitle::kMaxBytes, QLatin1Char(' ')));
 }
 
 ORVIX_TEST_MAIN_APP(TestSongTitle, QCoreApplication)

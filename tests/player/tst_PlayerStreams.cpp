@@ -418,10 +418,11 @@ private slots:
                 return false;
             }(),
             30000);
-        // Off air, a new title changes only the deck's stored one.
+        // Off air, a new title changes only the deck's stored one; a
+        // right-to-left override in it never reaches the deck.
         w.deckB()->setOnAir(false);
         onAir.clear();
-        QVERIFY(m_icecast.updateMetadata(m_mount, "Fixture Band - Second Song"));
+        QVERIFY(m_icecast.updateMetadata(m_mount, "Fixture Band - Sec\xE2\x80\xAEond Song"));
         QTRY_COMPARE_WITH_TIMEOUT(w.deckSongs()->title(w.deckB()), QStringLiteral("Second Song"), 30000);
         QCOMPARE(onAir.count(), 0);
         w.deckB()->stop();

@@ -236,6 +236,11 @@ void TestStationCommands::commandsReplyLogAndAct_data()
         << "SET SONG TITLE" << "Band - Song" << state(3, StationState::Connected) << "OK"
         << QStringList { "Setting song title to Band - Song due to SET SONG TITLE command" }
         << QStringList { "setSongTitle Band - Song" };
+    QTest::newRow("song title without control and direction characters")
+        << "SET SONG TITLE" << QStringLiteral("Band\u001B[2J -\tSo\u202Eng")
+        << state(3, StationState::Connected) << "OK"
+        << QStringList { "Setting song title to Band[2J - Song due to SET SONG TITLE command" }
+        << QStringList { "setSongTitle Band[2J - Song" };
     const QString longName = QString(300, QLatin1Char('L'));
     QTest::newRow("scheduler name checked against its first 300 characters")
         << "ENABLE SCHEDULER" << "1 " + longName << none << "OK" << QStringList {} << noCalls;

@@ -257,6 +257,9 @@ void TestSongFromNetwork::tcpLines_data()
     QTest::newRow("blank and foreign lines are dropped")
         << QList<QByteArray> { "\n\nno colon here\n   \nA:B\n" } << false << never
         << QStringList { "A - B" };
+    QTest::newRow("control and direction characters are dropped")
+        << QList<QByteArray> { QByteArrayLiteral("Some\tBand:So\x1bme\x00 Song\xE2\x81\xA6\n") } << false << never
+        << QStringList { "Some Band - Some Song" };
     QTest::newRow("a repeated title is announced once")
         << QList<QByteArray> { "A:B\nA:B\nC:D\nA:B\n" } << false << never
         << QStringList { "A - B", "C - D", "A - B" };

@@ -1,10 +1,14 @@
+#include "EndlessHttpPeer.h"
 #include "MessageCapture.h"
+#include "ProcessFootprint.h"
 #include "RecordingHttpServer.h"
 #include "TestGuard.h"
 
 #include "streaming/SongFromURL.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 // The URL song source against a python HTTP server: bodies that change, a
 // server slower than the poll interval, redirects, 404 and bodies that are
@@ -24,6 +28,7 @@ private slots:
     void redirectedAddressYieldsTitles();
     void answerForAnEarlierAddressIsDropped();
     void missingUrlIsRefused();
+    void endlessReplyPolledOftenHoldsLittleMemory();
 
 private:
     RecordingHttpServer m_http;
@@ -57,7 +62,11 @@ void TestSongFromURL::bodyBecomesTitle_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("trimmed") << QByteArray("  Artist - Title\n") << "Artist - Title";
-    QTest::newRow("line break inside stays") << QByteArray("Artist\nTitle\r\n") << "Artist\nTitle";
+    QTest::newRow("line break inside becomes a space")
+        << QByteArray("Artist\nTitle\r\n") << "Artist Title";
+    QTest::newRow("control and direction characters dropped")
+        << QByteArrayLiteral("\x1b[0mArt\x00ist\t-\xE2\x80\xAE Title\x7f") << "[0mArtist - Title";
+    QTest::newRow("nothing but control characters") << QByteArray("\x01\x02\x1b") << QString();
     QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 - Song") << QString::fromUtf8("Café - Song");
     QTest::newRow("Latin-1 byte becomes U+FFFD")
         << QByteArray("Caf\xE9 - Song") << QString::fromUtf8("Caf\xEF\xBF\xBD - Song");
@@ -219,6 +228,45 @@ void TestSongFromURL::missingUrlIsRefused()
     QCOMPARE(source.getLastErrorMessage(),
         QStringLiteral("SongFromURL::setCaFileAndDirectory: Failed to set CA file and directory"));
     QCOMPARE(source.setCaFileAndDirectory(QString(), QString()), SongFromURL::NoError);
+}
+
+void TestSongFromURL::endlessReplyPolledOftenHoldsLittleMemory()
+{
+    EndlessHttpPeer peer;
+    QVERIFY(peer.start());
+    SongFromURL source;
+    source.setUpdateInterval(kInterval);
+    QCOMPARE(source.setURL(peer.url(QStringLiteral("/endless"))), SongFromURL::NoError);
+    QSignalSpy songs(&source, &SongFromURL::songChangedSignal);
+    const ProcessFootprint before = ProcessFootprint::of();
+    QVERIFY(before.rssKiB > 0);
+    qint64 mostKiB = before.rssKiB;
+    // A GUI thread as busy as the program's: the network layer runs ahead
+    // of a thread that takes its data late.
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, &busy, [] {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 15) { }
+    });
+    busy.start(20);
+    QCOMPARE(source.start(), SongFromURL::NoError);
+    // Each poll is cut at the 16 MiB cap; two dozen of them read as much as
+    // the program does in half a minute of polling such a URL.
+    for (int poll = 0; poll < 24; ++poll) {
+        QVERIFY2(peer.waitForDone(20000) >= 0, "a poll never ended");
+        mostKiB = std::max(mostKiB, ProcessFootprint::of().rssKiB);
+    }
+    source.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!source.isRequestInFlight(), 20000);
+    QCOMPARE(songs.size(), 0);
+    qInfo() << "RSS" << before.rssKiB << "->" << mostKiB << "KiB at most";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers keep freed memory for a while on purpose; what the
+    // client holds is measured by the plain build.
+    QVERIFY2(mostKiB - before.rssKiB <= 64 * 1024,
+        qPrintable(QStringLiteral("RSS %1 -> %2 KiB").arg(before.rssKiB).arg(mostKiB)));
+#endif
 }
 
 ORVIX_TEST_MAIN_APP(TestSongFromURL, QCoreApplication)

@@ -1,3 +1,4 @@
+#include "EndlessHttpPeer.h"
 #include "MessageCapture.h"
 #include "RecordingHttpServer.h"
 #include "TestGuard.h"
@@ -5,6 +6,7 @@
 #include "streaming/WebManager.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -32,6 +34,8 @@ private slots:
     void redirectIsFollowedToItsData();
     void outcomesCarryTheHandleOfTheirRequest();
     void oversizedReplyIsCutOff();
+    void hugeReplyIsReadNoFurtherThanTheCap_data();
+    void hugeReplyIsReadNoFurtherThanTheCap();
     void settingsAreReadBack();
 
 private:
@@ -305,6 +309,48 @@ void TestWebManager::oversizedReplyIsCutOff()
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 2, 10000);
     QCOMPARE(outcomes.bodies.size(), 1);
     QCOMPARE(outcomes.bodies.first().size(), limit);
+}
+
+void TestWebManager::hugeReplyIsReadNoFurtherThanTheCap_data()
+{
+    const qint64 cap = 16 * 1024 * 1024;
+    // What the kernel's socket buffers take in on loopback before the client
+    // stops reading: its receive buffer at its largest, the sender's buffer
+    // and the client's own read buffer.
+    qint64 receiveBuffer = 6 * 1024 * 1024;
+    QFile rmem(QStringLiteral("/proc/sys/net/ipv4/tcp_rmem"));
+    if (rmem.open(QIODevice::ReadOnly))
+        receiveBuffer
+            = std::max(receiveBuffer, rmem.readAll().simplified().split(' ').last().toLongLong());
+    const qint64 inFlight = receiveBuffer + 8 * 1024 * 1024;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("mostBytesSent");
+    QTest::newRow("endless body") << QStringLiteral("/endless") << cap + inFlight;
+    QTest::newRow("endless chunks") << QStringLiteral("/chunked") << cap + inFlight;
+    // Refused at the headers: not one byte of the body is waited for.
+    QTest::newRow("declared 50 MB") << QStringLiteral("/declared/52428800") << qint64(0);
+}
+
+void TestWebManager::hugeReplyIsReadNoFurtherThanTheCap()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, mostBytesSent);
+    EndlessHttpPeer peer;
+    QVERIFY(peer.start());
+    WebManager web;
+    Outcomes outcomes(web);
+    for (int i = 1; i <= 3; ++i) {
+        web.get(peer.url(path));
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), i, 20000);
+        QVERIFY2(outcomes.events.last().endsWith(
+                     QStringLiteral("\nError string: Reply larger than 16777216 bytes")),
+            qPrintable(outcomes.events.last().left(300)));
+        const qint64 sent = peer.waitForDone();
+        QVERIFY2(sent >= 0, "the peer saw no end of the connection");
+        QVERIFY2(sent <= mostBytesSent,
+            qPrintable(QStringLiteral("%1 bytes sent, at most %2 expected").arg(sent).arg(mostBytesSent)));
+    }
+    QVERIFY(outcomes.bodies.isEmpty());
 }
 
 void TestWebManager::settingsAreReadBack()
