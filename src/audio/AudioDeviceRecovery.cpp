@@ -97,7 +97,9 @@ QJsonArray AudioDeviceRecovery::statusJson() const
         devices.append(QJsonObject { { QStringLiteral("role"), entry.role },
             { QStringLiteral("name"), entry.name },
             { QStringLiteral("state"),
-                entry.lost ? QStringLiteral("lost") : QStringLiteral("running") } });
+                entry.lost ? QStringLiteral("lost") : QStringLiteral("running") },
+            // Its server runs faster than real time: its audio is left out.
+            { QStringLiteral("freewheel"), m_wrapper && m_wrapper->isFreewheeling(entry.hostApi) } });
     }
     return devices;
 }

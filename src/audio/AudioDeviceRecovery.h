@@ -48,8 +48,9 @@ public:
     // The close: nothing is searched for or rebuilt any more.
     void stop();
     bool anyLost() const;
-    // One object per role with a device: role, name and state ("running",
-    // "lost"), for the status document.
+    // One object per role with a device: role, name, state ("running",
+    // "lost") and whether its server runs in freewheel, for the status
+    // document.
     QJsonArray statusJson() const;
     // One look at the devices; the timer runs it every kPollMs.
     void poll();

@@ -55,6 +55,13 @@ struct JackStreamBackend::Stream
         direction.cycle.assign(std::size_t(channels), nullptr);
     }
 
+    // JACK's thread, in freewheel: nothing is taken in, nothing played.
+    void silence(jack_nframes_t count)
+    {
+        for (jack_port_t *port : output.ports)
+            std::fill_n(static_cast<float *>(jack_port_get_buffer(port, count)), count, 0.0f);
+    }
+
     // JACK's thread: its cycles of any length become blocks of `frames`; the
     // output plays the block the callback made one block earlier.
     void run(jack_nframes_t count)
@@ -119,6 +126,8 @@ bool JackStreamBackend::open(QString *why)
     m_sampleRate = double(jack_get_sample_rate(m_client));
     m_bufferSize = jack_get_buffer_size(m_client);
     jack_set_process_callback(m_client, &JackStreamBackend::process, this);
+    m_freewheeling.store(false);
+    jack_set_freewheel_callback(m_client, &JackStreamBackend::noteFreewheel, this);
     jack_on_info_shutdown(m_client, &noteShutdown, &m_lost);
     if (jack_activate(m_client) != 0) {
         jack_client_close(m_client);
@@ -188,6 +197,7 @@ void JackStreamBackend::close()
     m_streams.clear();
     m_devices.clear();
     m_lost.store(false);
+    m_freewheeling.store(false);
 }
 
 bool JackStreamBackend::isOpen() const
@@ -220,6 +230,7 @@ void JackStreamBackend::reapLostClientLocked()
     jack_client_close(m_client);
     m_client = nullptr;
     m_devices.clear();
+    m_freewheeling.store(false);
     qInfo().noquote() << "Closed the JACK client of the server that went away";
 }
 
@@ -467,11 +478,30 @@ int JackStreamBackend::process(unsigned int frames, void *arg)
 {
     auto *self = static_cast<JackStreamBackend *>(arg);
     self->m_inProcess.store(true);
+    // In freewheel the cycles come at the speed of the CPU: handed on, they
+    // would pour minutes of audio onto the air in seconds. The graph goes on
+    // without them as during an outage, the watchdog keeping the time.
+    const bool freewheeling = self->m_freewheeling.load(std::memory_order_relaxed);
     for (std::atomic<Stream *> &slot : self->m_running) {
         if (Stream *stream = slot.load())
-            stream->run(frames);
+            freewheeling ? stream->silence(frames) : stream->run(frames);
     }
     self->m_inProcess.store(false);
     return 0;
+}
+
+void JackStreamBackend::noteFreewheel(int starting, void *arg)
+{
+    // libjack's notification thread, not the process thread: a log line is
+    // fine here, and it comes once at each change.
+    auto *self = static_cast<JackStreamBackend *>(arg);
+    if (self->m_freewheeling.exchange(starting != 0) == (starting != 0))
+        return;
+    if (starting)
+        qWarning().noquote() << "The JACK server runs in freewheel mode (faster than real time): "
+                                "its audio is left out until it ends, the stations and the "
+                                "recording go on with silence on the wall clock";
+    else
+        qInfo().noquote() << "The JACK server left freewheel mode: its audio is taken in again";
 }
 

@@ -44,6 +44,10 @@ public:
     bool isOpen() const;
     // The server went away since open (its client is closed by now).
     bool serverLost();
+    // The server runs its graph as fast as it can (freewheel): the streams
+    // are not served meanwhile, since nothing of it keeps to the wall clock.
+    // Any thread.
+    bool isFreewheeling() const { return m_freewheeling.load(); }
 
     // The merged host API index the device records carry.
     void setHostApiIndex(PaHostApiIndex index) { m_hostApiIndex = index; }
@@ -80,6 +84,7 @@ private:
     };
 
     static int process(unsigned int frames, void *arg);
+    static void noteFreewheel(int starting, void *arg);
     void listDevices();
     void reapLostClientLocked();
     Stream *findLocked(PaStream *stream) const;
@@ -98,4 +103,5 @@ private:
     // The running streams the process callback serves.
     std::array<std::atomic<Stream *>, kMaxStreams> m_running {};
     std::atomic<bool> m_inProcess { false };
+    std::atomic<bool> m_freewheeling { false };
 };

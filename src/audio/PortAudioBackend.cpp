@@ -93,6 +93,12 @@ std::optional<bool> PortAudioBackend::lostServerAnswers(const QString &hostApiNa
     return JackServerWatch::serverAnswers();
 }
 
+bool PortAudioBackend::isFreewheeling(const QString &hostApiName)
+{
+    return servesJack() && hostApiName == QLatin1String(JackStreamBackend::kHostApiName)
+        && m_jack.isFreewheeling();
+}
+
 QString PortAudioBackend::errorText(PaError error)
 {
     const char *text = Pa_GetErrorText(error);

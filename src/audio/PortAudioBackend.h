@@ -42,6 +42,7 @@ public:
     QStringList lostHostApis() override;
     bool lostHostApisHang() const override { return false; }
     std::optional<bool> lostServerAnswers(const QString &hostApiName) override;
+    bool isFreewheeling(const QString &hostApiName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

@@ -473,6 +473,11 @@ std::optional<bool> PortAudioWrapper::lostServerAnswers(const QString &hostApiNa
     return m_backend->lostServerAnswers(hostApiName);
 }
 
+bool PortAudioWrapper::isFreewheeling(const QString &hostApiName) const
+{
+    return m_backend->isFreewheeling(hostApiName);
+}
+
 QStringList PortAudioWrapper::getDeviceNames() const
 {
     QStringList names;

@@ -80,6 +80,8 @@ public:
     // Whether the server of a lost host API answers again; none where the
     // library watches no server of that host (a device search then tells).
     std::optional<bool> lostServerAnswers(const QString &hostApiName) const;
+    // Whether the server of the host API runs in freewheel now.
+    bool isFreewheeling(const QString &hostApiName) const;
     // Why the library, left running after a loss, could not be replaced by a
     // fresh one at the last start; empty when it could or had not to be.
     QString freshStartError() const { return m_freshStartError; }
