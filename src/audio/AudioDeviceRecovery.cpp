@@ -75,6 +75,25 @@ void AudioDeviceRecovery::setChainDevices(
         m_timer.start();
 }
 
+void AudioDeviceRecovery::markUnstarted(AudioDevice *device)
+{
+    if (!device)
+        return;
+    bool marked = false;
+    for (Watched &entry : m_watched) {
+        if (entry.name == device->displayName()) {
+            marked = marked || !entry.lost;
+            entry.lost = true;
+        }
+    }
+    if (!marked)
+        return;
+    // Not at once: the build just failed.
+    m_cooldownPolls = kSearchEveryPolls;
+    if (!m_stopped && !m_timer.isActive())
+        m_timer.start();
+}
+
 void AudioDeviceRecovery::stop()
 {
     m_stopped = true;

@@ -45,6 +45,9 @@ public:
     // After a build that started them: the devices of the chain by role.
     // A lost device whose role still names it stays watched until it is back.
     void setChainDevices(AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor);
+    // A device of the chain that could not be started: told and watched as
+    // a lost one, so that it is opened again when it can be.
+    void markUnstarted(AudioDevice *device);
     // The close: nothing is searched for or rebuilt any more.
     void stop();
     bool anyLost() const;

@@ -197,6 +197,19 @@ private slots:
         QCOMPARE(freewheel(), QJsonValue(false));
     }
 
+    void aDeviceThatCouldNotStartIsShownLostAndOpenedAgainAfterAWhile()
+    {
+        Rig rig(QStringLiteral("ALSA"));
+        QVERIFY(rig.build());
+        rig.recovery->markUnstarted(rig.wrapper->getDevice(rig.name, 0));
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        // Not at once after the build that failed, then by its name.
+        const int polls = rig.pollUntil(QStringLiteral("running"), 3 * AudioDeviceRecovery::kSearchEveryPolls);
+        QVERIFY2(polls > AudioDeviceRecovery::kSearchEveryPolls, qPrintable(QString::number(polls)));
+        QCOMPARE(rig.builds, 2);
+        QVERIFY(rig.deliver());
+    }
+
     void aLibraryThatCannotStartAfreshIsToldOnceAndNotTriedAgain()
     {
         Rig rig(kJackHost);
