@@ -117,6 +117,17 @@ private slots:
     void mp3KeepsOnlyWholeFramesThroughRepeatedFullSpells();
 
 private:
+    // Records into a folder of the disk; that folder.
+    QString recordOnto(const SmallDisk &disk, const QString &fileName, bool m4a)
+    {
+        auto &record = m_store->recordSettings;
+        record.folder = disk.folder() + QStringLiteral("/rec/");
+        record.fileName = fileName;
+        record.recordAsM4A = m4a;
+        record.overwriteExistingFiles = false;
+        return record.folder;
+    }
+
     QTemporaryDir m_dir;
     SettingsManager *m_store = SettingsManager::instance();
     ActionErrorReporter m_errors;
@@ -241,13 +252,8 @@ void TestRecordingService::fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes()
     SmallDisk disk(m_dir.filePath(QStringLiteral("disk-") + extension + (m4a ? "-m4a" : "")), 4096);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
-    const QString recordings = disk.folder() + QStringLiteral("/rec/");
+    const QString recordings = recordOnto(disk, QStringLiteral("show.") + extension, m4a);
     const QString filler = disk.folder() + QStringLiteral("/filler");
-    auto &record = m_store->recordSettings;
-    record.folder = recordings;
-    record.fileName = QStringLiteral("show.") + extension;
-    record.recordAsM4A = m4a;
-    record.overwriteExistingFiles = false;
 
     LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
     QSignalSpy notices(&rig.service, &RecordingService::noticeRequested);
@@ -323,13 +329,8 @@ void TestRecordingService::mp3KeepsOnlyWholeFramesThroughRepeatedFullSpells()
     SmallDisk disk(m_dir.filePath(QStringLiteral("disk-mp3-spells")), 4096);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
-    const QString recordings = disk.folder() + QStringLiteral("/rec/");
+    const QString recordings = recordOnto(disk, QStringLiteral("spells.mp3"), false);
     const QString filler = disk.folder() + QStringLiteral("/filler");
-    auto &record = m_store->recordSettings;
-    record.folder = recordings;
-    record.fileName = QStringLiteral("spells.mp3");
-    record.recordAsM4A = false;
-    record.overwriteExistingFiles = false;
 
     // At 44.1 kHz the frames differ in length (padding), so what a spell
     // drops is no whole number of frames.

@@ -184,6 +184,8 @@ private:
     bool feedUntilStopped(int maxBlocks = 400);
     bool feedUntilSplit(int maxBlocks = 200);
     void quietChain();
+    // Builds the chain anew with input 1 on the fake microphone; its settings.
+    SettingsManager::AudioSettings buildWithMic();
     QString recordFolder() const { return m_dir->filePath(QStringLiteral("rec")) + QLatin1Char('/'); }
     QStringList recordedFiles() const;
     SettingsManager *store() { return SettingsManager::instance(); }
@@ -935,14 +937,23 @@ void TestMainWindowRecording::chainRebuildKeepsTheRecordingFed()
     QCOMPARE(window->recording()->recordingSink()->getFileSize(), 44 + qint64(4) * kBlockFrames * kChannels * 2);
 }
 
-void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
+SettingsManager::AudioSettings TestMainWindowRecording::buildWithMic()
 {
-    MainWindow *window = makeWindow();
     SettingsManager::AudioSettings audio = store()->audioSettings;
     audio.input1.name = QStringLiteral("[ALSA] Mic");
     bool built = false;
-    window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
-    QVERIFY(built);
+    m_window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
+    if (!built)
+        QTest::qFail("The chain with the microphone was not built", __FILE__, __LINE__);
+    return audio;
+}
+
+void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
+{
+    MainWindow *window = makeWindow();
+    buildWithMic();
+    if (QTest::currentTestFailed())
+        return;
     quietChain();
     FakeAudioBackend::Stream *stream = m_audio.lastStream();
     QVERIFY(stream && stream->started && stream->inputChannels > 0);
@@ -986,11 +997,9 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
 void TestMainWindowRecording::aRebuildThatCannotStartItsDeviceKeepsTheRecordingOnTheWallClock()
 {
     MainWindow *window = makeWindow();
-    SettingsManager::AudioSettings audio = store()->audioSettings;
-    audio.input1.name = QStringLiteral("[ALSA] Mic");
-    bool built = false;
-    window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
-    QVERIFY(built);
+    const SettingsManager::AudioSettings audio = buildWithMic();
+    if (QTest::currentTestFailed())
+        return;
     useCodec(Encoder::WAV, QStringLiteral("unbuilt.wav"));
     window->form()->startRecordingButton->click();
     QCOMPARE(window->recording()->recordingStatus(), 1);

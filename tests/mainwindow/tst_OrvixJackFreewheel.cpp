@@ -6,6 +6,7 @@
 // quits at once while the server freewheels.
 
 #include "IcecastServer.h"
+#include "JackMetro.h"
 #include "JackServer.h"
 #include "MediaProbe.h"
 #include "OrvixProgramRun.h"
@@ -34,37 +35,7 @@ class TestOrvixJackFreewheel : public QObject
     Q_OBJECT
 
     IcecastServer m_icecast;
-    std::unique_ptr<QProcess> m_metro;
-
-    void startMetro()
-    {
-        m_metro = std::make_unique<QProcess>();
-        m_metro->start(QStringLiteral("jack_metro"),
-            { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
-        m_metro->waitForStarted();
-    }
-
-    void stopMetro()
-    {
-        if (!m_metro)
-            return;
-        m_metro->terminate();
-        if (!m_metro->waitForFinished(2000)) {
-            m_metro->kill();
-            m_metro->waitForFinished(2000);
-        }
-        m_metro.reset();
-    }
-
-    static double streamPeak(const QJsonObject &status)
-    {
-        return status.value("mixer")
-            .toObject()
-            .value("stream")
-            .toObject()
-            .value("levelPeakLeft")
-            .toDouble(-200.0);
-    }
+    JackMetro m_metro;
 
     static QJsonObject device(const QJsonObject &status)
     {
@@ -94,9 +65,9 @@ class TestOrvixJackFreewheel : public QObject
         OrvixProgramRun &run = *program;
         QVERIFY(run.writeSettings(onAir));
         QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
-        startMetro();
+        m_metro.start();
         QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
-        QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; }, 10000),
+        QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 10000),
             qPrintable(run.output().right(4000)));
         QTRY_COMPARE_WITH_TIMEOUT(
             station(run.status()).value("state").toString(), QStringLiteral("online"), 15000);
@@ -113,7 +84,7 @@ private slots:
         QVERIFY(m_icecast.start(8192));
     }
 
-    void cleanup() { stopMetro(); }
+    void cleanup() { m_metro.stop(); }
 
     void freewheelLeavesTheStationAndTheRecordingOnTheWallClock()
     {
@@ -152,14 +123,14 @@ private slots:
         QTest::qWait(int(std::max<qint64>(0, kFreewheelMs - span.elapsed())));
         // Silence on air meanwhile, the station and the device as they were.
         const QJsonObject during = run.status();
-        QVERIFY2(streamPeak(during) < -40.0, qPrintable(QString::number(streamPeak(during))));
+        QVERIFY2(OrvixProgramRun::streamPeak(during) < -40.0, qPrintable(QString::number(OrvixProgramRun::streamPeak(during))));
         QCOMPARE(station(during).value("state").toString(), QStringLiteral("online"));
         QCOMPARE(device(during).value("state").toString(), QStringLiteral("running"));
         QVERIFY(jack.runTool(QStringLiteral("jack_freewheel"), { QStringLiteral("no") }));
         QVERIFY2(run.waitForOutput(kEndLine, 3000), qPrintable(run.output().right(4000)));
         QTRY_VERIFY_WITH_TIMEOUT(!device(run.status()).value("freewheel").toBool(), 2000);
         // The input is carried again.
-        QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 5000),
             qPrintable(run.output().right(4000)));
         QTest::qWait(1000);
 

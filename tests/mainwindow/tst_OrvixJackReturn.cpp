@@ -7,6 +7,7 @@
 // the first, and the recording stays as long as the wall time it covers.
 
 #include "IcecastServer.h"
+#include "JackMetro.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "ProcessFootprint.h"
@@ -95,38 +96,7 @@ class TestOrvixJackReturn : public QObject
     Q_OBJECT
 
     IcecastServer m_icecast;
-    std::unique_ptr<QProcess> m_metro;
-
-    void startMetro()
-    {
-        stopMetro();
-        m_metro = std::make_unique<QProcess>();
-        m_metro->start(QStringLiteral("jack_metro"),
-            { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
-        m_metro->waitForStarted();
-    }
-
-    void stopMetro()
-    {
-        if (!m_metro)
-            return;
-        m_metro->terminate();
-        if (!m_metro->waitForFinished(2000)) {
-            m_metro->kill();
-            m_metro->waitForFinished(2000);
-        }
-        m_metro.reset();
-    }
-
-    static double streamPeak(const QJsonObject &status)
-    {
-        return status.value("mixer")
-            .toObject()
-            .value("stream")
-            .toObject()
-            .value("levelPeakLeft")
-            .toDouble(-200.0);
-    }
+    JackMetro m_metro;
 
     // The state all the chain's devices share; "mixed" when they differ.
     static QString devicesState(const QJsonObject &status, int devices)
@@ -160,7 +130,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        stopMetro();
+        m_metro.stop();
     }
 
     void theProgramCarriesTheInputAgainAfterTheServerCameBack_data()
@@ -191,9 +161,9 @@ private slots:
         onAir.recordingFileName = QStringLiteral("return_%Y.wav");
         QVERIFY(run.writeSettings(onAir));
         QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
-        startMetro();
+        m_metro.start();
         QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
-        QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; }, 10000),
+        QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 10000),
             qPrintable(run.output().right(4000)));
         QTRY_COMPARE_WITH_TIMEOUT(stationState(run.status()), QStringLiteral("online"), 15000);
         QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
@@ -217,7 +187,7 @@ private slots:
         for (int round = 1; round <= rounds; ++round) {
             const QString serverName = jack.name();
             jack.stop();
-            stopMetro();
+            m_metro.stop();
             QElapsedTimer outage;
             outage.start();
             // Said at once, at the default log level, and in the status.
@@ -230,7 +200,7 @@ private slots:
             QTest::qWait(int(std::max<qint64>(0, kOutageMs - outage.elapsed())));
             // The gap was real: the output carried no tone.
             const QJsonObject during = run.status();
-            QVERIFY2(streamPeak(during) < -40.0, qPrintable(QString::number(streamPeak(during))));
+            QVERIFY2(OrvixProgramRun::streamPeak(during) < -40.0, qPrintable(QString::number(OrvixProgramRun::streamPeak(during))));
             QCOMPARE(stationState(during), QStringLiteral("online"));
             QCOMPARE(during.value("recording").toObject().value("active").toBool(), true);
 
@@ -238,10 +208,10 @@ private slots:
             QCOMPARE(jack.name(), serverName);
             QElapsedTimer back;
             back.start();
-            startMetro();
+            m_metro.start();
             QVERIFY2(
                 jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
-            QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; },
+            QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; },
                          int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
                 qPrintable(run.output().right(4000)));
             QVERIFY2(back.elapsed() < kReturnBudgetMs, qPrintable(QString::number(back.elapsed())));
