@@ -94,6 +94,25 @@ void AudioDeviceRecovery::setChainDevices(
         m_timer.start();
 }
 
+void AudioDeviceRecovery::markUnstarted(AudioDevice *device)
+{
+    if (!device)
+        return;
+    bool marked = false;
+    for (Watched &entry : m_watched) {
+        if (entry.name == device->displayName()) {
+            marked = marked || !entry.lost;
+            entry.lost = true;
+        }
+    }
+    if (!marked)
+        return;
+    // Not at once: the build just failed.
+    m_cooldownPolls = kSearchEveryPolls;
+    if (!m_stopped && !m_timer.isActive())
+        m_timer.start();
+}
+
 void AudioDeviceRecovery::stop()
 {
     m_stopped = true;
@@ -119,7 +138,9 @@ QJsonArray AudioDeviceRecovery::statusJson() const
             { QStringLiteral("state"),
                 entry.missing ? QStringLiteral("missing")
                     : entry.lost  ? QStringLiteral("lost")
-                                  : QStringLiteral("running") } };
+                                  : QStringLiteral("running") },
+            // Its server runs faster than real time: its audio is left out.
+            { QStringLiteral("freewheel"), m_wrapper && m_wrapper->isFreewheeling(entry.hostApi) } };
         const AudioDevice *running
             = entry.lost || !m_wrapper ? nullptr : m_wrapper->getDevice(entry.name, entry.kind);
         if (running && running->currentSampleRate() > 0) {

@@ -45,13 +45,17 @@ public:
     // After a build that started them: the devices of the chain by role.
     // A lost device whose role still names it stays watched until it is back.
     void setChainDevices(AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor);
+    // A device of the chain that could not be started: told and watched as
+    // a lost one, so that it is opened again when it can be.
+    void markUnstarted(AudioDevice *device);
     // The close: nothing is searched for or rebuilt any more.
     void stop();
     bool anyLost() const;
     // One object per role with a device: role, name and state ("running",
-    // "lost", "missing" for one not there since the start), and where known
-    // the rate its stream runs at, whether the chain resamples it and the
-    // server's xruns, for the status document.
+    // "lost", "missing" for one not there since the start), whether its
+    // server runs in freewheel, and where known the rate its stream runs at,
+    // whether the chain resamples it and the server's xruns, for the status
+    // document.
     QJsonArray statusJson() const;
     // One look at the devices; the timer runs it every kPollMs.
     void poll();

@@ -67,6 +67,13 @@ public:
         Q_UNUSED(hostApiName);
         return std::nullopt;
     }
+    // Whether the server of the host API runs its graph faster than real
+    // time (JACK's freewheel); its streams then hand over no audio.
+    virtual bool isFreewheeling(const QString &hostApiName)
+    {
+        Q_UNUSED(hostApiName);
+        return false;
+    }
     // Leaves the running library as it is (it cannot be shut down any more)
     // and starts a fresh one in its place, which then serves every call. On
     // failure the old one still serves and why says what failed.

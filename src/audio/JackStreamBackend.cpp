@@ -70,6 +70,13 @@ struct JackStreamBackend::Stream
         direction.cycle.assign(std::size_t(channels), nullptr);
     }
 
+    // JACK's thread, in freewheel: nothing is taken in, nothing played.
+    void silence(jack_nframes_t count)
+    {
+        for (jack_port_t *port : output.ports)
+            std::fill_n(static_cast<float *>(jack_port_get_buffer(port, count)), count, 0.0f);
+    }
+
     // JACK's thread: its cycles of any length become blocks of `frames`; the
     // output plays the block the callback made one block earlier.
     void run(jack_nframes_t count)
@@ -173,6 +180,7 @@ bool JackStreamBackend::open(QString *why)
     auto opening = std::make_shared<Opening>();
     m_lost.store(false);
     m_xruns.store(0);
+    m_freewheeling.store(false);
     m_xrunsLogged = 0;
     const bool answered = callServer(
         [this, opening] {
@@ -194,6 +202,7 @@ bool JackStreamBackend::open(QString *why)
                 jack_set_process_callback(client, &JackStreamBackend::process, this);
                 jack_on_info_shutdown(client, &noteShutdown, &m_lost);
                 jack_set_xrun_callback(client, &JackStreamBackend::noteXrun, this);
+                jack_set_freewheel_callback(client, &JackStreamBackend::noteFreewheel, this);
                 jack_set_port_registration_callback(
                     client, &JackStreamBackend::notePortRegistration, this);
                 jack_set_client_registration_callback(
@@ -315,6 +324,7 @@ void JackStreamBackend::close()
     m_streams.clear();
     m_devices.clear();
     m_lost.store(false);
+    m_freewheeling.store(false);
 }
 
 void JackStreamBackend::closeAbandonedLocked()
@@ -435,6 +445,7 @@ void JackStreamBackend::reapLostClientLocked()
     jack_client_t *client = m_client;
     m_client = nullptr;
     m_devices.clear();
+    m_freewheeling.store(false);
     // A server that hangs would hold the close too: it waits for its answer.
     if (callStuck()) {
         m_abandoned.push_back(client);
@@ -738,9 +749,13 @@ int JackStreamBackend::process(unsigned int frames, void *arg)
 {
     auto *self = static_cast<JackStreamBackend *>(arg);
     self->m_inProcess.store(true);
+    // In freewheel the cycles come at the speed of the CPU: handed on, they
+    // would pour minutes of audio onto the air in seconds. The graph goes on
+    // without them as during an outage, the watchdog keeping the time.
+    const bool freewheeling = self->m_freewheeling.load(std::memory_order_relaxed);
     for (std::atomic<Stream *> &slot : self->m_running) {
         if (Stream *stream = slot.load())
-            stream->run(frames);
+            freewheeling ? stream->silence(frames) : stream->run(frames);
     }
     self->m_inProcess.store(false);
     return 0;
@@ -767,3 +782,19 @@ void JackStreamBackend::noteClientRegistration(const char *name, int registered,
     Q_UNUSED(registered);
     static_cast<JackStreamBackend *>(arg)->m_graphChanged.store(true);
 }
+
+void JackStreamBackend::noteFreewheel(int starting, void *arg)
+{
+    // libjack's notification thread, not the process thread: a log line is
+    // fine here, and it comes once at each change.
+    auto *self = static_cast<JackStreamBackend *>(arg);
+    if (self->m_freewheeling.exchange(starting != 0) == (starting != 0))
+        return;
+    if (starting)
+        qWarning().noquote() << "The JACK server runs in freewheel mode (faster than real time): "
+                                "its audio is left out until it ends, the stations and the "
+                                "recording go on with silence on the wall clock";
+    else
+        qInfo().noquote() << "The JACK server left freewheel mode: its audio is taken in again";
+}
+

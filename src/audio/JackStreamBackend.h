@@ -70,6 +70,10 @@ public:
     double sampleRate() const;
     // The line to log about xruns since the last one, when one is due.
     QString xrunReport();
+    // The server runs its graph as fast as it can (freewheel): the streams
+    // are not served meanwhile, since nothing of it keeps to the wall clock.
+    // Any thread.
+    bool isFreewheeling() const { return m_freewheeling.load(); }
 
     // The merged host API index the device records carry.
     void setHostApiIndex(PaHostApiIndex index) { m_hostApiIndex = index; }
@@ -109,6 +113,7 @@ private:
     static int noteXrun(void *arg);
     static void notePortRegistration(unsigned int port, int registered, void *arg);
     static void noteClientRegistration(const char *name, int registered, void *arg);
+    static void noteFreewheel(int starting, void *arg);
     // Runs a call that waits for the server; false when it missed the
     // deadline (it is abandoned and the server counts as lost) or another is
     // still stuck.
@@ -147,4 +152,5 @@ private:
     // The running streams the process callback serves.
     std::array<std::atomic<Stream *>, kMaxStreams> m_running {};
     std::atomic<bool> m_inProcess { false };
+    std::atomic<bool> m_freewheeling { false };
 };

@@ -104,6 +104,12 @@ std::optional<int> PortAudioBackend::xruns(const QString &hostApiName)
     return m_jack.xruns();
 }
 
+bool PortAudioBackend::isFreewheeling(const QString &hostApiName)
+{
+    return servesJack() && hostApiName == QLatin1String(JackStreamBackend::kHostApiName)
+        && m_jack.isFreewheeling();
+}
+
 QString PortAudioBackend::errorText(PaError error)
 {
     const char *text = Pa_GetErrorText(error);

@@ -44,6 +44,7 @@ public:
     std::optional<bool> lostServerAnswers(
         const QString &hostApiName, const QString &deviceName = QString()) override;
     std::optional<int> xruns(const QString &hostApiName) override;
+    bool isFreewheeling(const QString &hostApiName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

@@ -486,6 +486,11 @@ std::optional<int> PortAudioWrapper::xruns(const QString &hostApiName) const
     return m_initialized ? m_backend->xruns(hostApiName) : std::nullopt;
 }
 
+bool PortAudioWrapper::isFreewheeling(const QString &hostApiName) const
+{
+    return m_backend->isFreewheeling(hostApiName);
+}
+
 QStringList PortAudioWrapper::getDeviceNames() const
 {
     QStringList names;

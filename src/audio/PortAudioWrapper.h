@@ -84,6 +84,8 @@ public:
         const QString &hostApiName, const QString &displayName = QString()) const;
     // The server's xruns for devices of that host API; none where it counts none.
     std::optional<int> xruns(const QString &hostApiName) const;
+    // Whether the server of the host API runs in freewheel now.
+    bool isFreewheeling(const QString &hostApiName) const;
     // Why the library, left running after a loss, could not be replaced by a
     // fresh one at the last start; empty when it could or had not to be.
     QString freshStartError() const { return m_freshStartError; }

@@ -277,15 +277,23 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
 
     QString failureTitle;
     AudioDevice *failed = nullptr;
-    if (!startDeviceStreams(audioSettings, in1, in2, mon, &failureTitle, &failed)) {
-        const QString message
-            = tr("Device %1 could not be initialized.").arg(failed->displayName());
-        m_hooks.reportStartFailure(message);
-        if (callback)
-            callback(false);
-        else
-            boxPrompts->userMessage(WindowPrompts::Icon::Warning, failureTitle, message);
-        return;
+    const bool started
+        = startDeviceStreams(audioSettings, in1, in2, mon, &failureTitle, &failed);
+    if (!started) {
+        // The stations and the recording keep their time without the
+        // devices: none of them runs, the inputs stay out of the mix, and
+        // the watchdog clocks silence (or the player plays) on the wall
+        // clock until they can be opened again.
+        for (AudioDevice *device : { in1, in2, mon }) {
+            if (device) {
+                device->stopInputStream();
+                device->stopOutputStream();
+            }
+        }
+        if (m_chain.input1)
+            m_chain.mixer->setInputActive(false, 0);
+        if (m_chain.input2)
+            m_chain.mixer->setInputActive(false, 1);
     }
 
     m_hooks.connectWindows(audioSettings.sampleRate);
@@ -293,19 +301,35 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     m_hooks.connectMixerStrips();
     m_hooks.attachBusListeners();
     m_recovery->setChainDevices(in1, in2, mon);
-    if (callback)
-        callback(true);
-    // Only now may captured audio enter: the graph is complete.
-    if (m_chain.input1)
-        m_chain.input1->setEnabled(true);
-    if (m_chain.input2)
-        m_chain.input2->setEnabled(true);
+    if (started) {
+        if (callback)
+            callback(true);
+        // Only now may captured audio enter: the graph is complete.
+        if (m_chain.input1)
+            m_chain.input1->setEnabled(true);
+        if (m_chain.input2)
+            m_chain.input2->setEnabled(true);
+    } else {
+        // Said missing and tried again as a lost device is.
+        for (AudioDevice *device : { in1, in2, mon }) {
+            if (device)
+                m_recovery->markUnstarted(device);
+        }
+    }
     restorePlayerState();
     // The stations and the recording hear the new graph, paced by its
     // inputs, from here on: it fills the time since the old one's audio
     // ended.
     if (m_timelineEndMs >= 0)
         m_chain.watchdog->continueTimeline(m_timelineEndMs);
+    if (started)
+        return;
+    const QString message = tr("Device %1 could not be initialized.").arg(failed->displayName());
+    m_hooks.reportStartFailure(message);
+    if (callback)
+        callback(false);
+    else
+        boxPrompts->userMessage(WindowPrompts::Icon::Warning, failureTitle, message);
 }
 
 void AudioChainService::buildInputBlock(int input, AudioDevice *device,

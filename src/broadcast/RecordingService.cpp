@@ -199,6 +199,7 @@ void RecordingService::startRecording()
     m_flacResumeRequested = false;
     m_nextFlacRoomCheck = QDateTime();
     m_flacExtent.reset();
+    m_mp3Extent.reset();
     setInfoToolTip(QString());
 
     if (codec == Encoder::WAV)
@@ -438,6 +439,11 @@ void RecordingService::writeRecordingBlock(const QByteArray &block)
         noteLosingAudio();
         return;
     }
+    if (m_recordingEncoder->codec() == Encoder::MP3) {
+        writeMp3Block(block);
+        noteLosingAudio();
+        return;
+    }
     noteRecordingSinkResult(m_recorder->write(block));
     noteLosingAudio();
 }
@@ -471,6 +477,36 @@ void RecordingService::writeFlacBlock(const QByteArray &block)
     m_nextFlacRoomCheck = recordingNow().addMSecs(kFlacRoomCheckMs);
 }
 
+void RecordingService::writeMp3Block(const QByteArray &block)
+{
+    const bool waiting = m_mp3Extent.isCut();
+    const QByteArray part = m_mp3Extent.take(block, m_recorder->getFileSize());
+    // A cut file waits for room and for the next frame to begin; this audio
+    // went with the spell of the full disk.
+    if (part.isEmpty()
+        || (waiting
+            && QStorageInfo(QFileInfo(m_recorder->getFilePath()).absolutePath()).bytesAvailable()
+                < kMp3ResumeRoomBytes)) {
+        m_mp3Extent.cut();
+        noteRecordingSinkResult(RecordingSink::WriteFailed);
+        return;
+    }
+    const int result = m_recorder->write(part);
+    noteRecordingSinkResult(result);
+    if (result == 0) {
+        m_mp3Extent.written();
+        return;
+    }
+    // The failed write left the file where the block began, most often in
+    // the middle of a frame; cutting frees space, so it works on a full disk.
+    const qint64 whole = m_mp3Extent.cut();
+    if (m_recorder->getFileSize() <= whole || m_recorder->truncate(whole) != 0)
+        return;
+    qDebug().noquote() << QStringLiteral("The MP3 recording %1 ends at its last whole frame (%2 bytes)")
+                              .arg(Util::toDisplayPath(m_recorder->getFilePath()))
+                              .arg(whole);
+}
+
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
 {
     const qint64 size = m_recorder->getFileSize();
@@ -499,6 +535,7 @@ void RecordingService::splitRecordingFile(const char *logText)
 {
     noteRecordingSinkResult(m_recorder->nextFile());
     m_flacExtent.reset();
+    m_mp3Extent.reset();
     m_flacResumeRequested = false;
     updateRecordingPathLabel();
     const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "broadcast/FlacFileExtent.h"
+#include "broadcast/Mp3FileExtent.h"
 #include "settings/NotificationType.h"
 
 #include <QDateTime>
@@ -102,6 +103,10 @@ public:
     static constexpr int kLosingAudioQuietMs = 10000;
     // The room a FLAC recording waits for before it opens its next file.
     static constexpr qint64 kFlacResumeRoomBytes = 256 * 1024;
+    // The room an MP3 recording cut at a full disk waits for, looked at with
+    // every block: a disk at its last bytes would take a small part of one
+    // now and then, and the spell would seem to end at each.
+    static constexpr qint64 kMp3ResumeRoomBytes = 64 * 1024;
     void updateRecordingPathLabel();
     void fileSplitTimerTick();
     void announceRecordingInfo();
@@ -147,6 +152,7 @@ private:
     // recording is shown.
     void writeRecordingBlock(const QByteArray &block);
     void writeFlacBlock(const QByteArray &block);
+    void writeMp3Block(const QByteArray &block);
     void noteRecordingSinkResult(int result);
     // Says once per spell whether the audio stopped or started again to
     // reach the disk.
@@ -192,6 +198,8 @@ private:
     bool m_flacResumeRequested = false;
     // What the current FLAC file holds whole, for a cut after a failed write.
     FlacFileExtent m_flacExtent;
+    // What the current MP3 file holds whole, likewise.
+    Mp3FileExtent m_mp3Extent;
     QString m_descriptionText;
     QString m_infoText;
     QString m_infoStyle;

@@ -3,7 +3,7 @@
 // searched for on the server's word or every few polls where no server is
 // watched, and the chain is built again by the stored names; a library that
 // cannot start afresh is told once and not tried again; a role given away
-// meanwhile is left alone.
+// meanwhile is left alone; a server in freewheel is shown, not lost.
 
 #include "FakeAudioBackend.h"
 #include "MessageCapture.h"
@@ -167,6 +167,47 @@ private slots:
         QCOMPARE(rig.pollUntil(QStringLiteral("running"), 1), 1);
         QCOMPARE(rig.fake.freshStarts(), 2);
         QCOMPARE(rig.notices.size(), 2);
+    }
+
+    void aServerInFreewheelIsShownAndIsNoLoss_data()
+    {
+        QTest::addColumn<QString>("hostApi");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("its own server") << kJackHost << true;
+        QTest::newRow("another host's") << QStringLiteral("ALSA") << false;
+    }
+
+    void aServerInFreewheelIsShownAndIsNoLoss()
+    {
+        QFETCH(QString, hostApi);
+        QFETCH(bool, shown);
+        Rig rig(hostApi);
+        QVERIFY(rig.build());
+        const auto freewheel = [&rig] {
+            return rig.recovery->statusJson().first().toObject().value("freewheel");
+        };
+        QCOMPARE(freewheel(), QJsonValue(false));
+        rig.fake.setFreewheelingHostApis({ kJackHost });
+        rig.recovery->poll();
+        QCOMPARE(freewheel(), QJsonValue(shown));
+        QCOMPARE(rig.state(), QStringLiteral("running"));
+        QVERIFY(rig.notices.isEmpty());
+        QCOMPARE(rig.builds, 1);
+        rig.fake.setFreewheelingHostApis({});
+        QCOMPARE(freewheel(), QJsonValue(false));
+    }
+
+    void aDeviceThatCouldNotStartIsShownLostAndOpenedAgainAfterAWhile()
+    {
+        Rig rig(QStringLiteral("ALSA"));
+        QVERIFY(rig.build());
+        rig.recovery->markUnstarted(rig.wrapper->getDevice(rig.name, 0));
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        // Not at once after the build that failed, then by its name.
+        const int polls = rig.pollUntil(QStringLiteral("running"), 3 * AudioDeviceRecovery::kSearchEveryPolls);
+        QVERIFY2(polls > AudioDeviceRecovery::kSearchEveryPolls, qPrintable(QString::number(polls)));
+        QCOMPARE(rig.builds, 2);
+        QVERIFY(rig.deliver());
     }
 
     void aLibraryThatCannotStartAfreshIsToldOnceAndNotTriedAgain()

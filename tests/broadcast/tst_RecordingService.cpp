@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 constexpr int kRate = 48000;
@@ -29,22 +31,27 @@ struct LiveRecording
     QDateTime now { QDate(2026, 3, 1), QTime(20, 0) };
     qint64 fedFrames = 0;
 
-    LiveRecording(SettingsManager *store, ActionErrorReporter *errors, Encoder::Codec codec)
-        : service(store, errors, hooks(codec, this))
+    // shape sets the encoder up further before it starts.
+    LiveRecording(SettingsManager *store, ActionErrorReporter *errors, Encoder::Codec codec,
+        std::function<void(Encoder *)> shape = {})
+        : service(store, errors, hooks(codec, this, std::move(shape)))
     {
         service.setRecordingClock([this] { return now; });
     }
     // A test that failed half-way still ends the encoder's thread.
     ~LiveRecording() { service.finalizeRecordingNow(); }
 
-    static RecordingService::Hooks hooks(Encoder::Codec codec, LiveRecording *rig)
+    static RecordingService::Hooks hooks(
+        Encoder::Codec codec, LiveRecording *rig, std::function<void(Encoder *)> shape)
     {
         RecordingService::Hooks h;
         h.chainReady = [] { return true; };
-        h.setupEncoder = [codec](const QString &) {
+        h.setupEncoder = [codec, shape](const QString &) {
             auto *encoder = new Encoder(codec);
             encoder->setSampleRate(kRate);
             encoder->setChannelCount(kChannels);
+            if (shape)
+                shape(encoder);
             return encoder;
         };
         h.setRecordingBusEncoder = [rig](Encoder *encoder) { rig->encoder = encoder; };
@@ -56,14 +63,16 @@ struct LiveRecording
         return h;
     }
 
-    void feed(double seconds)
+    void feed(double seconds, int blockFrames = kBlockFrames)
     {
         for (qint64 end = fedFrames + qint64(seconds * kRate); fedFrames < end && encoder;) {
-            const QByteArray block = MediaProbe::toneBlock(kBlockFrames, kChannels, kRate, fedFrames);
+            const QByteArray block = MediaProbe::toneBlock(blockFrames, kChannels, kRate, fedFrames);
             Encoder *target = encoder;
-            BlockingCall::run(target, [target, &block] { target->encodeSlot(block, kChannels, kBlockFrames); });
-            fedFrames += kBlockFrames;
-            now = now.addMSecs(kBlockFrames * 1000 / kRate);
+            BlockingCall::run(target, [target, &block, blockFrames] {
+                target->encodeSlot(block, kChannels, blockFrames);
+            });
+            fedFrames += blockFrames;
+            now = now.addMSecs(qint64(blockFrames) * 1000 / kRate);
             QCoreApplication::sendPostedEvents();
         }
     }
@@ -105,8 +114,20 @@ private slots:
     void aScheduleNoteStaysUntilTheRecordingStarts();
     void fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes_data();
     void fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes();
+    void mp3KeepsOnlyWholeFramesThroughRepeatedFullSpells();
 
 private:
+    // Records into a folder of the disk; that folder.
+    QString recordOnto(const SmallDisk &disk, const QString &fileName, bool m4a)
+    {
+        auto &record = m_store->recordSettings;
+        record.folder = disk.folder() + QStringLiteral("/rec/");
+        record.fileName = fileName;
+        record.recordAsM4A = m4a;
+        record.overwriteExistingFiles = false;
+        return record.folder;
+    }
+
     QTemporaryDir m_dir;
     SettingsManager *m_store = SettingsManager::instance();
     ActionErrorReporter m_errors;
@@ -231,13 +252,8 @@ void TestRecordingService::fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes()
     SmallDisk disk(m_dir.filePath(QStringLiteral("disk-") + extension + (m4a ? "-m4a" : "")), 4096);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.reason()));
-    const QString recordings = disk.folder() + QStringLiteral("/rec/");
+    const QString recordings = recordOnto(disk, QStringLiteral("show.") + extension, m4a);
     const QString filler = disk.folder() + QStringLiteral("/filler");
-    auto &record = m_store->recordSettings;
-    record.folder = recordings;
-    record.fileName = QStringLiteral("show.") + extension;
-    record.recordAsM4A = m4a;
-    record.overwriteExistingFiles = false;
 
     LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
     QSignalSpy notices(&rig.service, &RecordingService::noticeRequested);
@@ -306,6 +322,52 @@ void TestRecordingService::fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes()
     // on each side of the spell; the end block's drained tail may add some.
     QVERIFY2(kept >= fed - 4.0 - resumeWithin - 2.5 && kept <= fed - 3.5 + 0.5,
         qPrintable(QStringLiteral("%1 s of %2 s kept").arg(kept).arg(fed)));
+}
+
+void TestRecordingService::mp3KeepsOnlyWholeFramesThroughRepeatedFullSpells()
+{
+    SmallDisk disk(m_dir.filePath(QStringLiteral("disk-mp3-spells")), 4096);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString recordings = recordOnto(disk, QStringLiteral("spells.mp3"), false);
+    const QString filler = disk.folder() + QStringLiteral("/filler");
+
+    // At 44.1 kHz the frames differ in length (padding), so what a spell
+    // drops is no whole number of frames.
+    LiveRecording rig(m_store, &m_errors, Encoder::MP3,
+        [](Encoder *encoder) { encoder->setMP3OutputSampleRate(44100); });
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    // The spans the recording bus hands over: their encoded bytes end
+    // anywhere in a frame.
+    constexpr int kSpan = kRate / 3;
+    rig.feed(1.0, kSpan);
+    constexpr int kSpells = 5;
+    for (int spell = 0; spell < kSpells; ++spell) {
+        QVERIFY(fillDisk(filler));
+        const qint64 filledAt = rig.fedFrames;
+        while (rig.service.losingAudioReason().isEmpty() && rig.fedFrames - filledAt < 3 * kRate)
+            rig.feed(double(kSpan) / kRate, kSpan);
+        QVERIFY2(!rig.service.losingAudioReason().isEmpty(), qPrintable(QString::number(spell)));
+        // Some spans more while full: each is refused.
+        rig.feed(1.0, kSpan);
+        QVERIFY(QFile::remove(filler));
+        const qint64 freedAt = rig.fedFrames;
+        while (!rig.service.losingAudioReason().isEmpty() && rig.fedFrames - freedAt < 2 * kRate)
+            rig.feed(double(kSpan) / kRate, kSpan);
+        QVERIFY2(rig.service.losingAudioReason().isEmpty(), qPrintable(QString::number(spell)));
+        rig.feed(1.0, kSpan);
+    }
+    rig.service.requestRecordingStop();
+    QVERIFY(rig.feedUntilStopped());
+
+    const QFileInfoList files = QDir(recordings).entryInfoList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 1);
+    // Whole frames on both sides of every spell: the decoder has nothing to say.
+    const auto check = MediaProbe::run(QStringLiteral("ffmpeg"),
+        { "-nostdin", "-v", "error", "-i", files.first().absoluteFilePath(), "-f", "null", "-" });
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(check.errors + check.output).trimmed(), QString());
 }
 
 // No widget can exist here.

@@ -9,6 +9,8 @@
 
 #include "audio/APSignalSinkNode.h"
 #include "audio/APWatchdogNode.h"
+#include "audio/AudioDeviceRecovery.h"
+#include "broadcast/AudioChainService.h"
 #include "broadcast/Recorder.h"
 #include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
@@ -25,6 +27,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QJsonArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -158,6 +163,7 @@ private slots:
     void closingWhileRecordingClosesTheFileComplete();
     void chainRebuildKeepsTheRecordingFed();
     void inputThroughTheBuiltChainReachesTheFileWhole();
+    void aRebuildThatCannotStartItsDeviceKeepsTheRecordingOnTheWallClock();
     void writeFailuresAreShownOnceAndCounted();
     void fullDiskIsNamedOnceAndTheFilesStayTrue_data();
     void fullDiskIsNamedOnceAndTheFilesStayTrue();
@@ -178,6 +184,8 @@ private:
     bool feedUntilStopped(int maxBlocks = 400);
     bool feedUntilSplit(int maxBlocks = 200);
     void quietChain();
+    // Builds the chain anew with input 1 on the fake microphone; its settings.
+    SettingsManager::AudioSettings buildWithMic();
     QString recordFolder() const { return m_dir->filePath(QStringLiteral("rec")) + QLatin1Char('/'); }
     QStringList recordedFiles() const;
     SettingsManager *store() { return SettingsManager::instance(); }
@@ -929,14 +937,23 @@ void TestMainWindowRecording::chainRebuildKeepsTheRecordingFed()
     QCOMPARE(window->recording()->recordingSink()->getFileSize(), 44 + qint64(4) * kBlockFrames * kChannels * 2);
 }
 
-void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
+SettingsManager::AudioSettings TestMainWindowRecording::buildWithMic()
 {
-    MainWindow *window = makeWindow();
     SettingsManager::AudioSettings audio = store()->audioSettings;
     audio.input1.name = QStringLiteral("[ALSA] Mic");
     bool built = false;
-    window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
-    QVERIFY(built);
+    m_window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
+    if (!built)
+        QTest::qFail("The chain with the microphone was not built", __FILE__, __LINE__);
+    return audio;
+}
+
+void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
+{
+    MainWindow *window = makeWindow();
+    buildWithMic();
+    if (QTest::currentTestFailed())
+        return;
     quietChain();
     FakeAudioBackend::Stream *stream = m_audio.lastStream();
     QVERIFY(stream && stream->started && stream->inputChannels > 0);
@@ -975,6 +992,44 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
     QCOMPARE(qint64(le32(wav, 40)), qint64(wav.size()) - 44);
     QCOMPARE(MediaProbe::run(QStringLiteral("soxi"), { "-s", path }).output.trimmed().toLongLong(),
              frames + span * stream->framesPerBuffer);
+}
+
+void TestMainWindowRecording::aRebuildThatCannotStartItsDeviceKeepsTheRecordingOnTheWallClock()
+{
+    MainWindow *window = makeWindow();
+    const SettingsManager::AudioSettings audio = buildWithMic();
+    if (QTest::currentTestFailed())
+        return;
+    useCodec(Encoder::WAV, QStringLiteral("unbuilt.wav"));
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recording()->recordingStatus(), 1);
+
+    // The device cannot be started again (a rate it no longer offers, a
+    // server that refuses it): the graph cannot be built with it.
+    m_audio.setStartError(paUnanticipatedHostError);
+    bool rebuilt = true;
+    window->setupAudioProcessingChainSlot(audio, [&rebuilt](bool ok) { rebuilt = ok; });
+    QVERIFY(!rebuilt);
+    const QJsonArray devices = window->audioChain()->deviceRecovery()->statusJson();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.first().toObject().value("name").toString(), audio.input1.name);
+    QCOMPARE(devices.first().toObject().value("state").toString(), QStringLiteral("lost"));
+
+    // The recording goes on growing with the wall clock, silence and all.
+    RecordingSink *sink = window->recording()->recordingSink();
+    QVERIFY(sink);
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 before = sink->getFileSize();
+    const int kBytesBefore = sink->getWrittenKiloBytes();
+    QTest::qWait(2500);
+    const double recorded = double(sink->getFileSize() - before) / (kRate * kChannels * 2);
+    const double elapsed = double(wall.elapsed()) / 1000.0;
+    m_audio.setStartError(paNoError);
+    const QString timeline = QStringLiteral("%1 s recorded in %2 s").arg(recorded).arg(elapsed);
+    QVERIFY2(recorded > elapsed - 1.0 && recorded < elapsed + 0.7, qPrintable(timeline));
+    QVERIFY(sink->getWrittenKiloBytes() > kBytesBefore);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
 }
 
 void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()

@@ -100,16 +100,6 @@ class TestOrvixJackReturn : public QObject
 
     void startMetro() { m_metro.start({ "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" }); }
 
-    static double streamPeak(const QJsonObject &status)
-    {
-        return status.value("mixer")
-            .toObject()
-            .value("stream")
-            .toObject()
-            .value("levelPeakLeft")
-            .toDouble(-200.0);
-    }
-
     // The state all the chain's devices share; "mixed" when they differ.
     static QString devicesState(const QJsonObject &status, int devices)
     {
@@ -175,7 +165,7 @@ private slots:
         QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
         startMetro();
         QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
-        QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; }, 10000),
+        QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 10000),
             qPrintable(run.output().right(4000)));
         QTRY_COMPARE_WITH_TIMEOUT(stationState(run.status()), QStringLiteral("online"), 15000);
         QCOMPARE(run.status().value("recording").toObject().value("active").toBool(), true);
@@ -212,7 +202,7 @@ private slots:
             QTest::qWait(int(std::max<qint64>(0, kOutageMs - outage.elapsed())));
             // The gap was real: the output carried no tone.
             const QJsonObject during = run.status();
-            QVERIFY2(streamPeak(during) < -40.0, qPrintable(QString::number(streamPeak(during))));
+            QVERIFY2(OrvixProgramRun::streamPeak(during) < -40.0, qPrintable(QString::number(OrvixProgramRun::streamPeak(during))));
             QCOMPARE(stationState(during), QStringLiteral("online"));
             QCOMPARE(during.value("recording").toObject().value("active").toBool(), true);
 
@@ -223,7 +213,7 @@ private slots:
             startMetro();
             QVERIFY2(
                 jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
-            QVERIFY2(QTest::qWaitFor([&] { return streamPeak(run.status()) > -20.0; },
+            QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; },
                          int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
                 qPrintable(run.output().right(4000)));
             QVERIFY2(back.elapsed() < kReturnBudgetMs, qPrintable(QString::number(back.elapsed())));

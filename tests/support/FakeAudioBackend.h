@@ -126,6 +126,12 @@ public:
     {
         return m_serverAnswers;
     }
+    // Host APIs whose server runs in freewheel, as JACK's can.
+    void setFreewheelingHostApis(const QStringList &names) { m_freewheeling = names; }
+    bool isFreewheeling(const QString &hostApiName) override
+    {
+        return m_freewheeling.contains(hostApiName);
+    }
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:
@@ -164,6 +170,7 @@ private:
     int m_closesInProgress = 0;
     std::atomic<int> m_closeCalls { 0 };
     QStringList m_lostHostApis;
+    QStringList m_freewheeling;
     std::optional<bool> m_serverAnswers;
     bool m_freshStartsWork = false;
     int m_freshStarts = 0;

@@ -152,6 +152,16 @@ QJsonObject OrvixProgramRun::status()
     return QJsonDocument::fromJson(command("GET STATUS").toUtf8()).object();
 }
 
+double OrvixProgramRun::streamPeak(const QJsonObject &status)
+{
+    return status.value("mixer")
+        .toObject()
+        .value("stream")
+        .toObject()
+        .value("levelPeakLeft")
+        .toDouble(-200.0);
+}
+
 QString OrvixProgramRun::output()
 {
     m_output += QString::fromUtf8(m_process.readAllStandardOutput());

@@ -54,6 +54,8 @@ public:
     QString command(const QByteArray &command, int timeoutMs = 5000);
     // GET STATUS, parsed; empty when it did not answer.
     QJsonObject status();
+    // The stream meter's left peak in a status, in dB; -200 without one.
+    static double streamPeak(const QJsonObject &status);
     // All it wrote to its console so far.
     QString output();
     bool waitForOutput(const QString &text, int timeoutMs);
