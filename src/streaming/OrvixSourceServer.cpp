@@ -47,6 +47,9 @@ OrvixSourceServer::OrvixSourceServer(QObject *parent)
     // A child, so that the timer follows the server to another thread.
     m_pollTimer.setParent(this);
     connect(&m_pollTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
+    m_sliceTimer.setParent(this);
+    m_sliceTimer.setSingleShot(true);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
 }
 
 OrvixSourceServer::~OrvixSourceServer()
@@ -227,6 +230,7 @@ void OrvixSourceServer::stop()
     // A handler of our signals may stop us inside a receive pass.
     m_dropped = true;
     m_pollTimer.stop();
+    m_sliceTimer.stop();
     if (m_client >= 0)
         SrtRuntime::closeSocket(m_client);
     m_client = -1;
@@ -290,8 +294,13 @@ void OrvixSourceServer::readSlice()
         if (pass == Pass::Dropped)
             return;
         framesLeft -= handled;
-        if (pass == Pass::BudgetUsed || bytesLeft <= 0 || m_client < 0)
+        if (m_client < 0)
             return;
+        if (pass == Pass::BudgetUsed || bytesLeft <= 0) {
+            // More may wait: the window has its turn first.
+            m_sliceTimer.start(0);
+            return;
+        }
         // Before the hello only the hello is read: what follows it waits in
         // the library until the sender is known.
         const int want = m_authenticated ? int(qMin<qsizetype>(kReadBlockSize, bytesLeft))

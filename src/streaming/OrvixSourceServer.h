@@ -33,9 +33,10 @@ public:
     // stops reading is dropped after it.
     static constexpr int kSendTimeoutMs = 500;
     static constexpr int kReadBlockSize = 65536;
-    // What one poll reads and handles at most, so that a sender that floods
+    // What one pass reads and handles at most, so that a sender that floods
     // never holds the window longer than a moment; the rest waits in the
-    // library's buffer (and holds the sender back) until the next poll.
+    // library's buffer (and holds the sender back) for the next pass, at the
+    // event loop's next turn.
     static constexpr qsizetype kSliceBytes = 256 * 1024;
     static constexpr int kSliceFrames = 2048;
     // A link's song titles are passed on at most this often (the last wins).
@@ -139,6 +140,8 @@ private:
     qsizetype m_readOffset = 0;
     QByteArray m_readBlock;
     QTimer m_pollTimer;
+    // The next slice at the next turn, when the last one was used up.
+    QTimer m_sliceTimer;
     QString m_password;
     bool m_passwordUnreadable = false;
     bool m_running = false;
