@@ -816,6 +816,7 @@ void TestOrvixLink::floodAfterTheHelloKeepsTheLoopTurning()
     sender.wait();
     QVERIFY(!sender.broken());
     QVERIFY(sender.blocksSent() > 10);
+    qInfo("the loop was held %lld ms at most", longestHold);
     QVERIFY2(longestHold < 500, qPrintable(QStringLiteral("held %1 ms").arg(longestHold)));
     // A few a second, the first at once and the last one always.
     if (titles) {

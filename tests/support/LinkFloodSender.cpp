@@ -36,7 +36,6 @@ LinkFloodSender::~LinkFloodSender()
 
 bool LinkFloodSender::connectTo(quint16 port)
 {
-    srt_startup();
     m_socket = srt_create_socket();
     const int fileMode = SRTT_FILE;
     srt_setsockflag(m_socket, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);

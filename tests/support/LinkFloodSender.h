@@ -10,8 +10,8 @@
 // own, sends its opening bytes (a hello, or none), then a block of frames over
 // and over for a while (as fast as the receiver takes them), then its closing
 // bytes, and keeps the connection open until stopped. What came back can be
-// read afterwards. Started and read by the test thread; the destructor stops
-// and joins the thread and closes the socket.
+// read afterwards. Started and read by the test thread, which has started the
+// library; the destructor stops and joins the thread and closes the socket.
 class LinkFloodSender
 {
 public:

@@ -13,12 +13,12 @@
 SrtCallerBurst::Outcome SrtCallerBurst::run(
     quint16 port, int count, int batch, bool liveMode, int waitMs)
 {
-    srt_startup();
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     Outcome outcome;
+    std::vector<SRTSOCKET> closed;
     for (int done = 0; done < count; done += batch) {
         std::vector<SRTSOCKET> sockets;
         for (int i = 0; i < batch && done + i < count; ++i) {
@@ -59,7 +59,17 @@ SrtCallerBurst::Outcome SrtCallerBurst::run(
             else
                 ++outcome.refused;
             srt_close(s);
+            closed.push_back(s);
         }
+    }
+    // Until the library has collected them: its collector tears each
+    // caller's own port down while it holds its global lock, which would
+    // stall whatever else in this process calls the library just then.
+    QElapsedTimer clock;
+    clock.start();
+    for (const SRTSOCKET s : closed) {
+        while (srt_getsockstate(s) != SRTS_NONEXIST && clock.elapsed() < waitMs)
+            QThread::msleep(20);
     }
     return outcome;
 }

@@ -5,8 +5,11 @@
 // A burst of SRT callers as any SRT tool or scanner opens them: count sockets
 // in the library's default live mode (or in file mode) that call
 // 127.0.0.1:port at once, wait until each is connected or refused and close
-// them again. For tests of what a listener pays for callers it refuses.
-// Test thread (the library's own threads do the rest); nothing outlives run().
+// them again, and wait until the library has let them go. For tests of what a
+// listener pays for callers it refuses. Test thread (the library's own threads
+// do the rest); nothing outlives run(). The test has started the library (an
+// unmatched srt_startup would keep its collector running into the process's
+// end, where it races the library's own teardown).
 class SrtCallerBurst
 {
 public:
