@@ -25,8 +25,7 @@ void TitlePacer::offer(const QString &title)
         m_held.clear();
         return;
     }
-    if (!m_timer.isActive()
-        && (!m_delivered || m_sinceDelivery.elapsed() >= m_intervalMs)) {
+    if (!m_timer.isActive() && (!m_delivered || m_sinceDelivery.elapsed() >= m_intervalMs)) {
         deliver(title);
         return;
     }

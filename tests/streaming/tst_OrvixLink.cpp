@@ -650,7 +650,9 @@ void TestOrvixLink::injectedStreamsThroughSrtLiveTransmit()
     ReceivingGraph graph;
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
-    server->setHelloTimeout(400);
+    // Short only where the silence is the point: the other streams start with
+    // their hello, which a loaded machine may take longer than that to send.
+    server->setHelloTimeout(kind == "silence" ? 400 : OrvixSourceServer::kHelloTimeoutMs);
     server->setSourceNode(graph.node);
     QSignalSpy connected(server.get(), &OrvixSourceServer::clientConnectedSignal);
     QSignalSpy disconnected(server.get(), &OrvixSourceServer::clientDisconnectedSignal);

@@ -23,6 +23,6 @@ public:
 
     // batch callers at a time until count have called; each batch is given
     // waitMs to settle.
-    static Outcome run(quint16 port, int count, int batch, bool liveMode = true,
-        int waitMs = 10000);
+    static Outcome run(
+        quint16 port, int count, int batch, bool liveMode = true, int waitMs = 10000);
 };
