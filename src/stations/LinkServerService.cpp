@@ -3,6 +3,7 @@
 #include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 #include "streaming/OrvixSourceServer.h"
+#include "streaming/TitlePacer.h"
 
 #include "settings/SecretKeyFile.h"
 
@@ -22,7 +23,17 @@ LinkServerService::LinkServerService(
     , m_settings(settings)
     , m_prompts(prompts)
     , m_hooks(std::move(hooks))
-{ }
+{
+    // A sender that floods titles would otherwise write a line for each.
+    m_titleLog = new TitlePacer(
+        kTitleLogIntervalMs, [this](const QString &song) { logSongTitle(song); }, this);
+    m_titleLog->setChangesOnly(true);
+}
+
+void LinkServerService::setTitleLogInterval(int ms)
+{
+    m_titleLog->setInterval(ms);
+}
 
 void LinkServerService::setupLinkServer()
 {
@@ -75,14 +86,21 @@ void LinkServerService::onLinkClientConnected(
 
 void LinkServerService::onLinkClientDisconnected()
 {
+    // The sender's last title is named before it goes.
+    m_titleLog->flush();
     qInfo().noquote() << "ORVIX Link: Client disconnected";
     m_hooks.clientStatus(false, QString(), 0, 0, 0);
 }
 
 void LinkServerService::onLinkSongTitle(const QString &song)
 {
-    qInfo().noquote() << "ORVIX Link: Song title:" << song;
+    m_titleLog->offer(song);
     m_hooks.songTitle(song);
+}
+
+void LinkServerService::logSongTitle(const QString &song)
+{
+    qInfo().noquote() << "ORVIX Link: Song title:" << song;
 }
 
 void LinkServerService::onLinkSettingsChanged()

@@ -7,6 +7,7 @@
 
 class OrvixSourceServer;
 class SettingsManager;
+class TitlePacer;
 class WindowPrompts;
 
 // The ORVIX Link server that another instance streams into: started on the
@@ -53,6 +54,11 @@ public:
     // The password is read once more; the server restarts with it when it can.
     void retryUnreadablePassword();
 
+    // A link title is logged once per change, at most this often.
+    static constexpr int kTitleLogIntervalMs = 1000;
+    // Shorter for tests; 0 or less keeps the present value.
+    void setTitleLogInterval(int ms);
+
 private:
     // Shuts the server's door when the password cannot be read; true then.
     bool closeIfPasswordUnreadable();
@@ -60,9 +66,11 @@ private:
     void onLinkClientConnected(const QString &codec, int bitrate, int sampleRate, int channels);
     void onLinkClientDisconnected();
     void onLinkSongTitle(const QString &song);
+    void logSongTitle(const QString &song);
 
     SettingsManager *m_settings;
     WindowPrompts *m_prompts;
     Hooks m_hooks;
     OrvixSourceServer *m_linkServer = nullptr;
+    TitlePacer *m_titleLog = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "foundation/SongTitle.h"
 #include "sources/APSrtSourceNode.h"
 #include "streaming/SrtRuntime.h"
+#include "streaming/TitlePacer.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -14,6 +15,7 @@
 #include <netinet/in.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace OrvixSrtFrame;
 
@@ -39,9 +41,15 @@ OrvixSourceServer::OrvixSourceServer(QObject *parent)
 {
     m_steadyClock.start();
     m_clock = [this] { return m_steadyClock.elapsed(); };
+    m_readBlock.resize(kReadBlockSize);
+    m_songPacer = new TitlePacer(
+        kSongIntervalMs, [this](const QString &song) { emit songChangedSignal(song); }, this);
     // A child, so that the timer follows the server to another thread.
     m_pollTimer.setParent(this);
     connect(&m_pollTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
+    m_sliceTimer.setParent(this);
+    m_sliceTimer.setSingleShot(true);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
 }
 
 OrvixSourceServer::~OrvixSourceServer()
@@ -74,6 +82,11 @@ void OrvixSourceServer::setHelloTimeout(int ms)
         m_helloTimeoutMs = ms;
 }
 
+void OrvixSourceServer::setSongInterval(int ms)
+{
+    m_songPacer->setInterval(ms);
+}
+
 void OrvixSourceServer::setSendFunction(SendFunction send)
 {
     m_send = std::move(send);
@@ -92,6 +105,7 @@ void OrvixSourceServer::beginClientForTesting(const QString &password)
     m_testClient = true;
     m_authenticated = false;
     m_receiveBuffer.clear();
+    m_readOffset = 0;
     m_helloTimer.start();
 }
 
@@ -101,6 +115,7 @@ bool OrvixSourceServer::start(int port, const QString &password)
         stop();
     m_password = password;
     SrtRuntime::ensureStarted();
+    m_gate.clear();
 
     // Port 0 lets the system choose (tests); the range never passes 65535.
     const int first = port;
@@ -134,6 +149,10 @@ bool OrvixSourceServer::start(int port, const QString &password)
     }
     m_boundPort = bound;
 
+    if (!m_gate.install(m_listener)) {
+        qWarning().noquote() << QStringLiteral("ORVIX Link: callers cannot be limited:")
+                             << SrtRuntime::lastErrorText();
+    }
     if (srt_listen(m_listener, 2) == SRT_ERROR) {
         qCritical().noquote() << QStringLiteral("Listen failed:") << SrtRuntime::lastErrorText();
         SrtRuntime::closeSocket(m_listener);
@@ -164,6 +183,7 @@ bool OrvixSourceServer::tryBindAt(int port)
     srt_setsockflag(m_listener, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
     srt_setsockflag(m_listener, SRTO_RCVSYN, &no, sizeof no);
     srt_setsockflag(m_listener, SRTO_IPV6ONLY, &no, sizeof no);
+    setLinkBuffers(m_listener);
     sockaddr_in6 any6 {};
     any6.sin6_family = AF_INET6;
     any6.sin6_port = htons(uint16_t(port));
@@ -181,6 +201,7 @@ bool OrvixSourceServer::tryBindAt(int port)
     }
     srt_setsockflag(m_listener, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
     srt_setsockflag(m_listener, SRTO_RCVSYN, &no, sizeof no);
+    setLinkBuffers(m_listener);
     sockaddr_in any4 {};
     any4.sin_family = AF_INET;
     any4.sin_port = htons(uint16_t(port));
@@ -193,15 +214,29 @@ bool OrvixSourceServer::tryBindAt(int port)
     return true;
 }
 
+void OrvixSourceServer::setLinkBuffers(int socket)
+{
+    // Every caller's handshake inherits the listener's sizes: the library's
+    // default window (25600 packets, 37 MB in flight) cost each of them
+    // hundreds of kilobytes of loss lists before it was refused.
+    const int window = kLinkWindowPackets;
+    const int bytes = kLinkWindowPackets * (1500 - 28);
+    srt_setsockflag(socket, SRTO_FC, &window, sizeof window);
+    srt_setsockflag(socket, SRTO_RCVBUF, &bytes, sizeof bytes);
+}
+
 void OrvixSourceServer::stop()
 {
     // A handler of our signals may stop us inside a receive pass.
     m_dropped = true;
     m_pollTimer.stop();
+    m_sliceTimer.stop();
     if (m_client >= 0)
         SrtRuntime::closeSocket(m_client);
     m_client = -1;
     m_testClient = false;
+    // The sender's last title arrives before its disconnect.
+    m_songPacer->flush();
     if (m_authenticated) {
         m_authenticated = false;
         if (m_sourceNode)
@@ -209,12 +244,14 @@ void OrvixSourceServer::stop()
         emit clientDisconnectedSignal();
     }
     m_receiveBuffer.clear();
+    m_readOffset = 0;
     if (m_epoll >= 0)
         srt_epoll_release(m_epoll);
     m_epoll = -1;
     if (m_listener >= 0)
         SrtRuntime::closeSocket(m_listener);
     m_listener = -1;
+    m_gate.clear();
     m_boundPort = 0;
     if (m_running) {
         m_running = false;
@@ -226,11 +263,14 @@ void OrvixSourceServer::pollSlot()
 {
     if (!m_running)
         return;
+    m_gate.prune();
+    reportGateRefusals();
     if (!isClientConnected()) {
         acceptClient();
         if (!isClientConnected())
             return;
     }
+    // Every poll, whatever the caller sends: the reads below are bounded.
     if (!m_authenticated && m_helloTimer.elapsed() > m_helloTimeoutMs) {
         qWarning().noquote() << QStringLiteral(
             "Client did not authenticate within timeout, disconnecting");
@@ -240,15 +280,35 @@ void OrvixSourceServer::pollSlot()
     }
     if (m_client < 0)
         return;
+    readSlice();
+}
 
-    QByteArray block(kReadBlockSize, Qt::Uninitialized);
+void OrvixSourceServer::readSlice()
+{
+    qsizetype bytesLeft = kSliceBytes;
+    int framesLeft = kSliceFrames;
     for (;;) {
-        const int n = srt_recv(m_client, block.data(), kReadBlockSize);
+        // What the last slice left comes first.
+        int handled = 0;
+        const Pass pass = handleBufferedFrames(framesLeft, &handled);
+        if (pass == Pass::Dropped)
+            return;
+        framesLeft -= handled;
+        if (m_client < 0)
+            return;
+        if (pass == Pass::BudgetUsed || bytesLeft <= 0) {
+            // More may wait: the window has its turn first.
+            m_sliceTimer.start(0);
+            return;
+        }
+        // Before the hello only the hello is read: what follows it waits in
+        // the library until the sender is known.
+        const int want = m_authenticated ? int(qMin<qsizetype>(kReadBlockSize, bytesLeft))
+                                         : helloBytesMissing();
+        const int n = srt_recv(m_client, m_readBlock.data(), want);
         if (n > 0) {
-            // Handled read by read, so a frame's cap is judged before more of
-            // its payload is buffered.
-            if (!handleClientBytes(QByteArray(block.constData(), n)))
-                return;
+            m_receiveBuffer.append(m_readBlock.constData(), n);
+            bytesLeft -= n;
             continue;
         }
         if (n == 0 || srt_getlasterror(nullptr) == SRT_EASYNCRCV) {
@@ -267,6 +327,16 @@ void OrvixSourceServer::pollSlot()
         dropClient();
         return;
     }
+}
+
+int OrvixSourceServer::helloBytesMissing() const
+{
+    const qsizetype buffered = m_receiveBuffer.size() - m_readOffset;
+    if (buffered < kHeaderSize)
+        return int(kHeaderSize - buffered);
+    // The header was let through: a hello within its cap.
+    const qsizetype whole = kHeaderSize + qsizetype(announcedLength(m_receiveBuffer, m_readOffset));
+    return int(qBound(qsizetype(1), whole - buffered, qsizetype(kReadBlockSize)));
 }
 
 void OrvixSourceServer::acceptClient()
@@ -294,6 +364,7 @@ void OrvixSourceServer::acceptClient()
     m_clientAddress = peerAddressText(peer);
     m_authenticated = false;
     m_receiveBuffer.clear();
+    m_readOffset = 0;
     m_helloTimer.start();
     qDebug().noquote() << QStringLiteral("Client connected, waiting for hello");
 }
@@ -305,6 +376,7 @@ void OrvixSourceServer::dropClient()
         SrtRuntime::closeSocket(m_client);
     m_client = -1;
     m_testClient = false;
+    m_songPacer->flush();
     if (m_authenticated) {
         m_authenticated = false;
         if (m_sourceNode)
@@ -312,30 +384,86 @@ void OrvixSourceServer::dropClient()
         emit clientDisconnectedSignal();
     }
     m_receiveBuffer.clear();
+    m_readOffset = 0;
 }
 
 bool OrvixSourceServer::handleClientBytes(const QByteArray &bytes)
 {
     if (!isClientConnected())
         return false;
-    m_dropped = false;
     m_receiveBuffer.append(bytes);
+    return handleBufferedFrames(std::numeric_limits<int>::max()) != Pass::Dropped;
+}
+
+OrvixSourceServer::Pass OrvixSourceServer::handleBufferedFrames(int budget, int *handled)
+{
+    m_dropped = false;
+    int count = 0;
+    Pass pass = Pass::NeedBytes;
     DecodedFrame frame;
     for (;;) {
-        if (headerExceedsCap(m_receiveBuffer)) {
-            qWarning().noquote()
-                << QStringLiteral("Client frame of type %1 is longer than %2 bytes, disconnecting")
-                       .arg(int(quint8(m_receiveBuffer.at(0))))
-                       .arg(payloadCap(quint8(m_receiveBuffer.at(0))));
-            dropClient();
-            return false;
+        if (count >= budget) {
+            pass = Pass::BudgetUsed;
+            break;
         }
-        if (!tryDecode(m_receiveBuffer, frame))
-            return true;
+        if (!headerAcceptable())
+            return Pass::Dropped;
+        if (!tryDecodeAt(m_receiveBuffer, m_readOffset, frame))
+            break;
+        ++count;
         handleFrame(frame);
         if (m_dropped)
-            return false;
+            return Pass::Dropped;
     }
+    if (handled)
+        *handled = count;
+    // Cut once per pass, not once per frame: a buffer of tiny frames would
+    // otherwise be moved for each of them.
+    m_receiveBuffer.remove(0, m_readOffset);
+    m_readOffset = 0;
+    return pass;
+}
+
+bool OrvixSourceServer::headerAcceptable()
+{
+    if (m_receiveBuffer.size() - m_readOffset < kHeaderSize)
+        return true;
+    const quint8 type = quint8(m_receiveBuffer.at(m_readOffset));
+    const auto earlyDrop = [this](const QString &line) {
+        // Callers can repeat this without end: once a minute, with a count.
+        ++m_earlyDropsUnlogged;
+        if (!logDue(m_earlyDropLoggedAt))
+            return;
+        qWarning().noquote()
+            << (m_earlyDropsUnlogged > 1
+                       ? line
+                           + QStringLiteral(" (%1 callers dropped before their hello since the "
+                                            "last such line)")
+                                 .arg(m_earlyDropsUnlogged)
+                       : line);
+        m_earlyDropsUnlogged = 0;
+    };
+    if (!m_authenticated && type != Hello) {
+        earlyDrop(QStringLiteral("ORVIX Link: dropped the caller at %1: a frame of type %2 "
+                                 "before its hello")
+                      .arg(m_clientAddress)
+                      .arg(type));
+        dropClient();
+        return false;
+    }
+    if (headerExceedsCap(m_receiveBuffer, m_readOffset)) {
+        const QString line
+            = QStringLiteral("Client frame of type %1 is longer than %2 bytes, disconnecting")
+                  .arg(type)
+                  .arg(payloadCap(type));
+        if (m_authenticated)
+            qWarning().noquote() << line;
+        else
+            earlyDrop(line);
+        dropClient();
+        return false;
+    }
+    return true;
 }
 
 void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
@@ -350,7 +478,7 @@ void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
         break;
     case Metadata:
         if (m_authenticated)
-            emit songChangedSignal(SongTitle::fromOutside(
+            m_songPacer->offer(SongTitle::fromOutside(
                 jsonPayload(frame.payload).value(QStringLiteral("song")).toString()));
         break;
     case Hello:
@@ -399,6 +527,8 @@ void OrvixSourceServer::handleHello(const QJsonObject &hello)
     if (m_authenticated)
         return;
     m_authenticated = true;
+    // A sender: no longer one of the callers that wait at the door.
+    m_gate.release(m_client);
     const QString codec = hello.value(QStringLiteral("codec")).toString();
     const int bitrate = hello.value(QStringLiteral("bitrate")).toInt(0);
     const int samplerate = hello.value(QStringLiteral("samplerate")).toInt(0);
@@ -458,6 +588,32 @@ void OrvixSourceServer::reportRefusal(const QString &reason)
     m_refusalLoggedAt.insert(m_clientAddress, now);
     qWarning().noquote() << QStringLiteral("ORVIX Link: refused a sender at %1: %2")
                                 .arg(m_clientAddress, reason);
+}
+
+void OrvixSourceServer::reportGateRefusals()
+{
+    const int refused = m_gate.takeRefused();
+    if (refused == 0 && m_gateRefusalsUnlogged == 0)
+        return;
+    m_refusedCallers += refused;
+    m_gateRefusalsUnlogged += refused;
+    if (!logDue(m_gateRefusalLoggedAt))
+        return;
+    qWarning().noquote()
+        << QStringLiteral("ORVIX Link: refused %1 callers: %2 callers were already waiting for "
+                          "their hello")
+               .arg(m_gateRefusalsUnlogged)
+               .arg(SrtCallerGate::kMaxHeldCallers);
+    m_gateRefusalsUnlogged = 0;
+}
+
+bool OrvixSourceServer::logDue(qint64 &lastLoggedAt)
+{
+    const qint64 now = m_clock();
+    if (now - lastLoggedAt < kRefusalLogIntervalMs)
+        return false;
+    lastLoggedAt = now;
+    return true;
 }
 
 bool OrvixSourceServer::passwordMatches(const QString &expected, const QString &given)

@@ -10,12 +10,6 @@ namespace OrvixSrtFrame {
 
 namespace {
 
-quint32 announcedLength(const QByteArray &buffer)
-{
-    const auto *b = reinterpret_cast<const uchar *>(buffer.constData());
-    return (quint32(b[1]) << 24) | (quint32(b[2]) << 16) | (quint32(b[3]) << 8) | quint32(b[4]);
-}
-
 // QJsonDocument writes object keys sorted and, compact, without blanks.
 QByteArray control(quint8 type, const QJsonObject &object)
 {
@@ -88,15 +82,24 @@ QByteArray makePong(qint64 ts)
 
 bool tryDecode(QByteArray &buffer, DecodedFrame &frame)
 {
-    if (buffer.size() < kHeaderSize)
+    qsizetype offset = 0;
+    if (!tryDecodeAt(buffer, offset, frame))
+        return false;
+    buffer.remove(0, offset);
+    return true;
+}
+
+bool tryDecodeAt(const QByteArray &buffer, qsizetype &offset, DecodedFrame &frame)
+{
+    if (offset < 0 || buffer.size() - offset < kHeaderSize)
         return false;
     // 64-bit arithmetic: a length near 2^32 must not wrap the comparison.
-    const quint64 length = announcedLength(buffer);
-    if (quint64(buffer.size()) < quint64(kHeaderSize) + length)
+    const quint64 length = announcedLength(buffer, offset);
+    if (quint64(buffer.size() - offset) < quint64(kHeaderSize) + length)
         return false;
-    frame.type = quint8(buffer.at(0));
-    frame.payload = buffer.mid(kHeaderSize, qsizetype(length));
-    buffer.remove(0, kHeaderSize + qsizetype(length));
+    frame.type = quint8(buffer.at(offset));
+    frame.payload = buffer.mid(offset + kHeaderSize, qsizetype(length));
+    offset += kHeaderSize + qsizetype(length);
     return true;
 }
 
@@ -105,11 +108,19 @@ quint32 payloadCap(quint8 type)
     return type == Audio ? kMaxAudioPayload : kMaxControlPayload;
 }
 
-bool headerExceedsCap(const QByteArray &buffer)
+bool headerExceedsCap(const QByteArray &buffer, qsizetype offset)
 {
-    if (buffer.size() < kHeaderSize)
+    if (offset < 0 || buffer.size() - offset < kHeaderSize)
         return false;
-    return announcedLength(buffer) > payloadCap(quint8(buffer.at(0)));
+    return announcedLength(buffer, offset) > payloadCap(quint8(buffer.at(offset)));
+}
+
+quint32 announcedLength(const QByteArray &buffer, qsizetype offset)
+{
+    if (offset < 0 || buffer.size() - offset < kHeaderSize)
+        return 0;
+    const auto *b = reinterpret_cast<const uchar *>(buffer.constData() + offset);
+    return (quint32(b[1]) << 24) | (quint32(b[2]) << 16) | (quint32(b[3]) << 8) | quint32(b[4]);
 }
 
 QJsonObject jsonPayload(const QByteArray &payload)

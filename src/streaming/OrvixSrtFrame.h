@@ -47,12 +47,19 @@ QByteArray makePong(qint64 ts);
 // Cuts one complete frame off the front of the buffer; false, with both left
 // untouched, while the buffer holds no complete frame.
 bool tryDecode(QByteArray &buffer, DecodedFrame &frame);
+// The same on the bytes from offset on, which moves past the frame; the buffer
+// is not touched, so a receive loop cuts many small frames without moving the
+// rest of its buffer each time.
+bool tryDecodeAt(const QByteArray &buffer, qsizetype &offset, DecodedFrame &frame);
 
 // The cap for a frame of that type.
 quint32 payloadCap(quint8 type);
-// True when the buffer starts with a whole header that announces more than its
-// type's cap: the connection is to be dropped before the payload is buffered.
-bool headerExceedsCap(const QByteArray &buffer);
+// True when the bytes from offset on start with a whole header that announces
+// more than its type's cap: the connection is to be dropped before the payload
+// is buffered.
+bool headerExceedsCap(const QByteArray &buffer, qsizetype offset = 0);
+// The payload length a whole header at offset announces.
+quint32 announcedLength(const QByteArray &buffer, qsizetype offset = 0);
 
 // The payload read leniently: anything but a JSON object reads as {}.
 QJsonObject jsonPayload(const QByteArray &payload);

@@ -1,7 +1,9 @@
+#include "LinkFloodSender.h"
 #include "LinkFramePeer.h"
 #include "LoopbackPort.h"
 #include "MediaProbe.h"
 #include "MessageCapture.h"
+#include "SrtCallerBurst.h"
 #include "SrtTools.h"
 #include "TestGuard.h"
 
@@ -189,12 +191,16 @@ private slots:
     void helloPasswordDecidesAcceptance_data();
     void helloPasswordDecidesAcceptance();
     void wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted();
-    void framesBeforeTheHelloAreDroppedButPingsAnswered();
+    void framesBeforeTheHelloDropTheCaller_data();
+    void framesBeforeTheHelloDropTheCaller();
     void silentCallerIsDroppedAfterTheHelloTimeout();
     void secondCallerWaitsUntilTheFirstHasGone();
     void injectedStreamsThroughSrtLiveTransmit_data();
     void injectedStreamsThroughSrtLiveTransmit();
     void callerThatNeverReadsIsDroppedNotWaitedFor();
+    void liveModeCallersWaitAtTheDoorFewAtATime();
+    void floodAfterTheHelloKeepsTheLoopTurning_data();
+    void floodAfterTheHelloKeepsTheLoopTurning();
     void captureShowsTheHelloByteForByteAndTheMissingReplyReconnects();
     void pingsCarryTheWallClockAndASilentReceiverIsGivenUp();
     void senderReadsRepliesLeniently_data();
@@ -516,13 +522,29 @@ void TestOrvixLink::wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted()
     server->stop();
 }
 
-void TestOrvixLink::framesBeforeTheHelloAreDroppedButPingsAnswered()
+void TestOrvixLink::framesBeforeTheHelloDropTheCaller_data()
 {
+    QTest::addColumn<QByteArray>("early");
+    QTest::newRow("audio") << makeAudio(QByteArray(4000, '\x11'));
+    QTest::newRow("song") << makeMetadata("early");
+    QTest::newRow("type 9") << encode(9, "{}");
+    QTest::newRow("ping") << makePing(1234);
+    QByteArray tiny;
+    for (int i = 0; i < 20000; ++i)
+        tiny += encode(9, QByteArray());
+    QTest::newRow("a flood of empty frames") << tiny;
+}
+
+void TestOrvixLink::framesBeforeTheHelloDropTheCaller()
+{
+    QFETCH(QByteArray, early);
+    MessageCapture log;
     ReceivingGraph graph;
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
     server->setSourceNode(graph.node);
     QSignalSpy songs(server.get(), &OrvixSourceServer::songChangedSignal);
+    QSignalSpy connected(server.get(), &OrvixSourceServer::clientConnectedSignal);
     LinkFramePeer peer;
     QVERIFY(peer.start());
     SrtTools tools;
@@ -530,17 +552,22 @@ void TestOrvixLink::framesBeforeTheHelloAreDroppedButPingsAnswered()
     QVERIFY(tools.startTunnelToSrt(tcp, quint16(server->boundPort())) >= 0);
     const int conn = peer.connectTcp(tcp);
     QVERIFY(conn > 0);
-    peer.sendTcp(conn,
-        makeAudio(adtsBytes().left(4000)) + makeMetadata("early") + encode(9, "{}")
-            + makePing(1234));
-    const QJsonObject pong = peer.waitForFrame(Pong, 20000);
-    QCOMPARE(pong.value("raw").toString(), QString::fromLatin1(makePong(1234).toHex()));
+    // A good hello right behind it comes too late: only a hello opens.
+    peer.sendTcp(conn, early + makeHello("aac", 128, 48000, 2, "pw") + makeMetadata("late"));
+    QVERIFY(!peer.waitForEvent(QStringLiteral("eof"), 5000).isEmpty());
+    QVERIFY(peer.takeFrames().isEmpty());
+    QCOMPARE(connected.size(), 0);
+    QCOMPARE(songs.size(), 0);
+    QCOMPARE(graph.node->queuedBytes(), 0);
+    QCOMPARE(log.countContaining(QStringLiteral("before its hello")), 1);
+
+    // A sender that opens with its hello: nothing goes to it before, and what
+    // follows the hello is taken.
+    const int next = peer.connectTcp(tcp);
+    QVERIFY(next > 0);
     QTRY_VERIFY(server->isClientConnected());
     server->sendListenerCount(5);
-    QCOMPARE(graph.node->queuedBytes(), 0);
-    QCOMPARE(songs.size(), 0);
-
-    peer.sendTcp(conn, makeHello("aac", 128, 48000, 2, "pw") + makeMetadata("on time"));
+    peer.sendTcp(next, makeHello("aac", 128, 48000, 2, "pw") + makeMetadata("on time"));
     QTRY_COMPARE(songs.size(), 1);
     QCOMPARE(songs.at(0).at(0).toString(), QStringLiteral("on time"));
     server->sendListenerCount(6);
@@ -623,7 +650,9 @@ void TestOrvixLink::injectedStreamsThroughSrtLiveTransmit()
     ReceivingGraph graph;
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
-    server->setHelloTimeout(400);
+    // Short only where the silence is the point: the other streams start with
+    // their hello, which a loaded machine may take longer than that to send.
+    server->setHelloTimeout(kind == "silence" ? 400 : OrvixSourceServer::kHelloTimeoutMs);
     server->setSourceNode(graph.node);
     QSignalSpy connected(server.get(), &OrvixSourceServer::clientConnectedSignal);
     QSignalSpy disconnected(server.get(), &OrvixSourceServer::clientDisconnectedSignal);
@@ -690,6 +719,7 @@ void TestOrvixLink::callerThatNeverReadsIsDroppedNotWaitedFor()
     RawCaller caller(32 * 1500);
     QVERIFY(caller.connectTo(server->boundPort()));
     QTRY_VERIFY_WITH_TIMEOUT(server->isClientConnected(), 5000);
+    QVERIFY(caller.send(makeHello("mp3", 128, 48000, 2, QString())));
     // Pings by the thousand and never a read: the pongs pile up on our side.
     QByteArray pings;
     for (int i = 0; i < 2000; ++i)
@@ -702,6 +732,112 @@ void TestOrvixLink::callerThatNeverReadsIsDroppedNotWaitedFor()
     QTRY_VERIFY_WITH_TIMEOUT(!server->isClientConnected(), 15000);
     QCOMPARE(log.countContaining(QStringLiteral("Failed to send pong:")), 1);
     QVERIFY(server->isRunning());
+}
+
+void TestOrvixLink::liveModeCallersWaitAtTheDoorFewAtATime()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    qint64 now = 1000;
+    server->setClockForTesting([&now] { return now; });
+    const quint16 port = quint16(server->boundPort());
+    const QString line = QStringLiteral("callers were already waiting for their hello");
+
+    // Refused in the handshake anyway (the link is in file mode), but each
+    // one the library works on holds its buffers until it lets it go.
+    const SrtCallerBurst::Outcome first = SrtCallerBurst::run(port, 200, 200);
+    QCOMPARE(first.connected, 0);
+    QCOMPARE(first.pending, 0);
+    QTRY_VERIFY(server->refusedCallers() > 0);
+    QVERIFY2(server->refusedCallers() >= 100,
+        qPrintable(QStringLiteral("only %1 of 200 refused at the door")
+                       .arg(server->refusedCallers())));
+    QTRY_COMPARE(log.countContaining(line), 1);
+
+    // Within the minute the next burst is counted, not logged.
+    const int before = server->refusedCallers();
+    QCOMPARE(SrtCallerBurst::run(port, 100, 100).connected, 0);
+    QTRY_VERIFY(server->refusedCallers() > before);
+    QTest::qWait(100);
+    QCOMPARE(log.countContaining(line), 1);
+    now += OrvixSourceServer::kRefusalLogIntervalMs;
+    QTRY_COMPARE(log.countContaining(line), 2);
+
+    // The door opens again for a real sender once the library let them go.
+    auto streamer = makeStreamer(port, QStringLiteral("pw"));
+    streamer->setReconnectMode(ReconnectMode::Always);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 15000);
+    QVERIFY(server->isAuthenticated());
+    streamer->stopStream();
+    server->stop();
+}
+
+void TestOrvixLink::floodAfterTheHelloKeepsTheLoopTurning_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("titles");
+    QByteArray titles;
+    for (int i = 0; i < 200; ++i)
+        titles += makeMetadata(QStringLiteral("Flood title %1").arg(i));
+    QTest::newRow("song titles") << titles << true;
+    QTest::newRow("empty frames of an unknown type") << encode(9, QByteArray()).repeated(2000)
+                                                     << false;
+}
+
+void TestOrvixLink::floodAfterTheHelloKeepsTheLoopTurning()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, titles);
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    QSignalSpy songs(server.get(), &OrvixSourceServer::songChangedSignal);
+    // How long the loop of the server's thread was held at most.
+    QElapsedTimer sinceTick;
+    qint64 longestHold = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestHold = qMax(longestHold, sinceTick.restart());
+    });
+    LinkFloodSender sender;
+    QVERIFY(sender.connectTo(quint16(server->boundPort())));
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    tick.start(10);
+    sender.start(makeHello("mp3", 128, 48000, 2, "pw"), block, 3000,
+        makeMetadata("The last title") + makePing(77));
+    QTRY_VERIFY_WITH_TIMEOUT(sender.isFinished(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!songs.isEmpty()
+            && songs.last().at(0).toString() == QStringLiteral("The last title"),
+        20000);
+    const qint64 elapsed = clock.elapsed();
+    tick.stop();
+    sender.wait();
+    QVERIFY(!sender.broken());
+    QVERIFY(sender.blocksSent() > 10);
+    qInfo("the loop was held %lld ms at most", longestHold);
+    QVERIFY2(longestHold < 500, qPrintable(QStringLiteral("held %1 ms").arg(longestHold)));
+    // A few a second, the first at once and the last one always.
+    if (titles) {
+        QVERIFY(songs.size() >= 2);
+        QVERIFY2(songs.size() <= 2 + elapsed / OrvixSourceServer::kSongIntervalMs,
+            qPrintable(QStringLiteral("%1 titles in %2 ms").arg(songs.size()).arg(elapsed)));
+    } else {
+        QCOMPARE(songs.size(), 1);
+    }
+    // Pings are still answered, after the hello's reply.
+    QByteArray replies = sender.received(5000, makeHelloOk().size() + makePong(77).size());
+    DecodedFrame frame;
+    QVERIFY(tryDecode(replies, frame));
+    QCOMPARE(frame.type, quint8(Hello));
+    QVERIFY(tryDecode(replies, frame));
+    QCOMPARE(frame.type, quint8(Pong));
+    QCOMPARE(frame.payload, QByteArray("{\"ts\":77}"));
+    QVERIFY(server->isAuthenticated());
+    server->stop();
 }
 
 void TestOrvixLink::captureShowsTheHelloByteForByteAndTheMissingReplyReconnects()

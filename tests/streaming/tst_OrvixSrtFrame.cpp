@@ -22,6 +22,7 @@ private slots:
     void decoderCutsWholeFramesOnly();
     void oneAndAHalfFramesYieldTheFirstThenTheSecond();
     void framesOfAnyTypeDecode();
+    void decodingAtAnOffsetLeavesTheBufferAsItIs();
     void hugeLengthsWaitWithoutReadingOutside_data();
     void hugeLengthsWaitWithoutReadingOutside();
     void capsAreJudgedOnTheHeader_data();
@@ -136,6 +137,35 @@ void TestOrvixSrtFrame::framesOfAnyTypeDecode()
         QVERIFY(tryDecode(buffer, frame));
         QCOMPARE(int(frame.type), type);
         QCOMPARE(frame.payload, QByteArray("x"));
+    }
+}
+
+void TestOrvixSrtFrame::decodingAtAnOffsetLeavesTheBufferAsItIs()
+{
+    const QByteArray ping = makePing(7);
+    const QByteArray buffer = ping + makeMetadata("two") + header(1, 2000) + "half";
+    qsizetype offset = 0;
+    DecodedFrame frame;
+    QVERIFY(tryDecodeAt(buffer, offset, frame));
+    QCOMPARE(frame.type, quint8(Ping));
+    QCOMPARE(offset, ping.size());
+    QVERIFY(tryDecodeAt(buffer, offset, frame));
+    QCOMPARE(frame.payload, QByteArray("{\"song\":\"two\"}"));
+    const qsizetype atPartial = offset;
+    frame = DecodedFrame { 77, "untouched" };
+    QVERIFY(!tryDecodeAt(buffer, offset, frame));
+    QCOMPARE(offset, atPartial);
+    QCOMPARE(frame.payload, QByteArray("untouched"));
+    QCOMPARE(announcedLength(buffer, offset), quint32(2000));
+    QVERIFY(!headerExceedsCap(buffer, offset));
+    QVERIFY(headerExceedsCap(QByteArray("xx") + header(4, 100000), 2));
+    // Offsets outside the buffer read nothing.
+    for (qsizetype outside : { qsizetype(-1), buffer.size(), buffer.size() + 10 }) {
+        qsizetype at = outside;
+        QVERIFY(!tryDecodeAt(buffer, at, frame));
+        QCOMPARE(at, outside);
+        QVERIFY(!headerExceedsCap(buffer, outside));
+        QCOMPARE(announcedLength(buffer, outside), quint32(0));
     }
 }
 

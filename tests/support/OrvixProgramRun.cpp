@@ -37,6 +37,11 @@ QString OrvixProgramRun::recordingFolder() const
     return m_home.filePath(QStringLiteral("recordings"));
 }
 
+QString OrvixProgramRun::logFile() const
+{
+    return instanceFolder() + QStringLiteral("/logs/ORVIX.log");
+}
+
 bool OrvixProgramRun::writeSettings(const OnAir &onAir)
 {
     if (!m_home.isValid() || !QDir().mkpath(instanceFolder()) || !QDir().mkpath(recordingFolder()))
@@ -52,7 +57,11 @@ bool OrvixProgramRun::writeSettings(const OnAir &onAir)
     ini.setValue("MiscSettings/checkForUpdates", false);
     ini.setValue("NetworkControlSettings/allowFrom", "Local only");
     ini.setValue("NetworkControlSettings/port", m_port);
-    ini.setValue("OrvixLinkSettings/serverEnabled", false);
+    ini.setValue("OrvixLinkSettings/serverEnabled", onAir.linkPort != 0);
+    if (onAir.linkPort != 0) {
+        ini.setValue("OrvixLinkSettings/listenPort", onAir.linkPort);
+        ini.setValue("OrvixLinkSettings/serverPassword", onAir.linkPassword);
+    }
     ini.setValue("AudioSettings/input1Name", onAir.inputDevice);
     ini.setValue("AudioSettings/input2Name", "");
     ini.setValue("AudioSettings/monitorName", onAir.monitorDevice);

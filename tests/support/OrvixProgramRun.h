@@ -30,6 +30,9 @@ public:
         // The recording encoder's codec (SettingsManager::Codec); -1: none.
         int recordingCodec = -1;
         QString recordingFileName;
+        // The link receiver's port; 0: off.
+        quint16 linkPort = 0;
+        QString linkPassword;
     };
 
     OrvixProgramRun();
@@ -43,12 +46,16 @@ public:
     QString instanceFolder() const;
     QString settingsFile() const;
     QString recordingFolder() const;
+    // The log file it writes.
+    QString logFile() const;
 
     // Before start(): a variable of its environment.
     void setEnvironment(const QString &name, const QString &value);
     // Starts it and waits for the end of its start-up.
     bool start(int timeoutMs = 60000);
     qint64 pid() const;
+    // Its command port on loopback (after writeSettings()).
+    quint16 commandPort() const { return m_port; }
     bool isRunning() const;
     // The first reply line; empty when none came.
     QString command(const QByteArray &command, int timeoutMs = 5000);
