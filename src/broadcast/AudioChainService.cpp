@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <array>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -162,8 +163,49 @@ void AudioChainService::setLinkSourceNode(APSrtSourceNode *node)
     m_hooks.setLinkSourceNode(node);
 }
 
+namespace {
+// The larger loss of the two inputs: they fall behind together.
+double droppedSeconds(const AudioChainNodes &chain)
+{
+    double lost = 0.0;
+    for (const APBufferSourceNode *input : { chain.input1, chain.input2 }) {
+        const int rate = input ? input->getNodeParams().outSampleRate : 0;
+        if (rate > 0)
+            lost = qMax(lost, double(input->droppedFrames()) / double(rate));
+    }
+    return lost;
+}
+} // namespace
+
+double AudioChainService::lostInputSeconds() const
+{
+    return m_lostSecondsBefore + droppedSeconds(m_chain);
+}
+
+bool AudioChainService::isLosingInput() const
+{
+    // Drops come a period apart while the graph is behind.
+    constexpr qint64 kRecentMs = 1000;
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    for (const APBufferSourceNode *input : { m_chain.input1, m_chain.input2 }) {
+        const qint64 last = input ? input->lastDropMs() : 0;
+        if (last > 0 && now - last < kRecentMs)
+            return true;
+    }
+    return false;
+}
+
+bool AudioChainService::isAudioThreadHeld() const
+{
+    const APVst3FxNode *rack = m_chain.vst3Rack;
+    return rack && (rack->isAbandoned() || !rack->stuckPluginName().isEmpty());
+}
+
 void AudioChainService::tearDown()
 {
+    m_lostSecondsBefore += droppedSeconds(m_chain);
     AudioChainCallbacks::silentInputMayWait().store(false, std::memory_order_relaxed);
     if (m_chain.mixer)
         m_chain.mixer->setLinearMasterGain(0.0);
