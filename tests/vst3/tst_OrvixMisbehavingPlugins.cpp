@@ -3,12 +3,14 @@
 // than real time is taken out soon, with a warning naming it, and most of the
 // recording survives; with one that never returns, GET STATUS says that the
 // recording loses its audio and stops counting its seconds, and QUIT still
-// ends the program within seconds with a whole recording.
+// ends the program within seconds with a whole recording, and "-" on its row
+// in the effects window leaves the window and the commands answering.
 
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
+#include "XvfbServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +21,16 @@
 #include <QtTest>
 
 namespace {
+// The program's lines about its plug-ins, for a failure message.
+QString pluginLines(const QString &output)
+{
+    QStringList lines;
+    for (const QString &line : output.split('\n'))
+        if (line.contains(QLatin1String("VST3")) && !line.contains(QLatin1String("| debug")))
+            lines << line;
+    return lines.join('\n').right(4000);
+}
+
 const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
 constexpr int kFlacCodec = 4;
 
@@ -56,11 +68,11 @@ class TestOrvixMisbehavingPlugins : public QObject
 
     // The program recording from the JACK server, with the test module's
     // class in its rack, misbehaving afterMs after its first block.
-    bool startWith(OrvixProgramRun &run, const QString &classUid, int afterMs)
+    bool startWith(OrvixProgramRun &run, const QString &classUid, int afterMs, bool record = true)
     {
         OrvixProgramRun::OnAir onAir;
         onAir.inputDevice = kJackDevice;
-        onAir.recordingCodec = kFlacCodec;
+        onAir.recordingCodec = record ? kFlacCodec : -1;
         onAir.recordingFileName = QStringLiteral("misbehave_%H%M%S.flac");
         if (!run.writeSettings(onAir))
             return false;
@@ -95,6 +107,34 @@ class TestOrvixMisbehavingPlugins : public QObject
             },
             15000);
         return path;
+    }
+
+    QString xdotool(const QByteArray &display, const QStringList &arguments, bool *ok = nullptr)
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromLatin1(display));
+        tool.setProcessEnvironment(env);
+        tool.start("xdotool", arguments);
+        const bool done = tool.waitForFinished(20000) && tool.exitCode() == 0;
+        if (ok)
+            *ok = done;
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    unsigned long findWindow(const QByteArray &display, const QString &titlePattern)
+    {
+        unsigned long found = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                found = xdotool(display, { "search", "--onlyvisible", "--name", titlePattern })
+                            .split('\n')
+                            .first()
+                            .toULong();
+                return found != 0;
+            },
+            20000);
+        return found;
     }
 
 private slots:
@@ -178,6 +218,69 @@ private slots:
         QString flacOutput;
         QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
         QVERIFY(flacSeconds(path) > 0.5);
+    }
+
+    void removingAStuckPluginLeavesTheProgramAnswering()
+    {
+        if (!XvfbServer::isInstalled() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb or xdotool is not installed");
+        XvfbServer xvfb;
+        QVERIFY(xvfb.start(1600, 1000));
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        run.setDisplay(xvfb.display());
+        // Stuck once the start-up is over.
+        QVERIFY2(startWith(run, Vst3TestPlugins::kStuckUid, 3000, false),
+            qPrintable(pluginLines(run.output())));
+        QVERIFY2(run.waitForOutput(
+                     QStringLiteral("VST3 plugin ORVIX Stuck has not returned from processing"),
+                     15000),
+            qPrintable(pluginLines(run.output())));
+
+        // The effects window (Ctrl+E), its VST3 tab, the rack's only row,
+        // and "-" beside the table.
+        const QByteArray display = xvfb.display();
+        const unsigned long main = findWindow(display, "^ORVIX 1\\.5\\.0$");
+        QVERIFY(main != 0);
+        xdotool(display, { "windowfocus", "--sync", QString::number(main) });
+        bool ok = false;
+        xdotool(display, { "key", "--clearmodifiers", "ctrl+e" }, &ok);
+        QVERIFY(ok);
+        const unsigned long effects = findWindow(display, "^ORVIX Audio Effects$");
+        QVERIFY(effects != 0);
+        xdotool(display, { "windowfocus", "--sync", QString::number(effects) });
+        // The VST3 tab; then the rack's row and "-" beside the table, where
+        // the window's layout puts them on this screen (no window manager:
+        // the window sits at the origin, in the embedded fonts). The keys
+        // alone leave the focus inside the table.
+        xdotool(display, { "key", "--delay", "200", "Right" }, &ok);
+        QVERIFY(ok);
+        const QString window = QString::number(effects);
+        for (const QStringList &at : { QStringList { "200", "246" }, QStringList { "889", "253" } }) {
+            xdotool(display, { "mousemove", "--window", window, at[0], at[1] }, &ok);
+            QVERIFY(ok);
+            QTest::qWait(300);
+            xdotool(display, { "click", "1" }, &ok);
+            QVERIFY(ok);
+            QTest::qWait(300);
+        }
+        QElapsedTimer removal;
+        removal.start();
+        QVERIFY2(run.waitForOutput(
+                     QStringLiteral("VST3 plugin ORVIX Stuck does not return from processing"),
+                     10000),
+            qPrintable(pluginLines(run.output())));
+        // The window and the commands answer again.
+        QVERIFY2(!run.status().isEmpty(), qPrintable(pluginLines(run.output())));
+        QVERIFY2(removal.elapsed() < 8000, qPrintable(QString::number(removal.elapsed())));
+        QSettings ini(run.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY(run.waitForExit(10000));
+        QCOMPARE(run.exitCode(), 0);
+        // The row is gone for good.
+        ini.sync();
+        QCOMPARE(ini.beginReadArray("Vst3Fx/plugins"), 0);
     }
 };
 
