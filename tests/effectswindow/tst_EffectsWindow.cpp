@@ -1,7 +1,7 @@
 #include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
-#include "../vst3/PlanarSource.h"
+#include "../vst3/SlowRackFeed.h"
 #include "../vst3/Vst3TestPlugins.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3PluginHost.h"
@@ -17,7 +17,6 @@
 #include <QDropEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -477,13 +476,7 @@ private slots:
         node.addPlugin(slow.slotId, slow.pluginPath, slow.pluginClassUid);
         node.setMasterEnabled(true);
         fx.setVst3RackNode(&node);
-        QElapsedTimer wall;
-        wall.start();
-        while (!node.isPluginTooSlow(0) && wall.elapsed() < APVst3FxNode::kSlowWindowMs + 1000) {
-            source.fill(1.0f);
-            node.inSlot(&source, 0);
-        }
-        QVERIFY(node.isPluginTooSlow(0));
+        QVERIFY(feedUntilTooSlow(source, node, 0));
         fx.refreshVst3Rack();
         QCOMPARE(fx.vst3RackRows(),
             QStringList { "ORVIX Slow (not active: too slow for real time)" });

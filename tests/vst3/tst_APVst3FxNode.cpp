@@ -1,5 +1,6 @@
 #include "MessageCapture.h"
 #include "PlanarSource.h"
+#include "SlowRackFeed.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
@@ -606,11 +607,7 @@ void TestAPVst3FxNode::rackThatFallsBehindLosesItsCostliestSlot()
     QCOMPARE(r.node.addPlugin("slow", bundle("OrvixMisbehave"), kSlowUid), Vst3PluginHost::NoError);
     setGain(r.node, 0, 0.25);
     r.node.setMasterEnabled(true);
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < APVst3FxNode::kSlowWindowMs + 500 && !r.node.isPluginTooSlow(1))
-        r.block();
-    QCOMPARE(r.node.isPluginTooSlow(1), takenOut);
+    QCOMPARE(feedUntilTooSlow(r.source, r.node, 1), takenOut);
     QVERIFY(!r.node.isPluginTooSlow(0));
     QCOMPARE(r.node.getPluginProblem(1), takenOut ? QStringLiteral("too slow for real time") : QString());
     QVERIFY(r.node.getPluginProblem(0).isEmpty());
@@ -624,7 +621,8 @@ void TestAPVst3FxNode::rackThatFallsBehindLosesItsCostliestSlot()
     block.start();
     r.block();
     r.block();
-    QVERIFY2(block.elapsed() < 20, qPrintable(QString::number(block.elapsed())));
+    // Two blocks through the slow slot would take 60 ms.
+    QVERIFY2(block.elapsed() < 45, qPrintable(QString::number(block.elapsed())));
     expectBlock(r.source, 2, [](int) { return 0.5f; }, "the slow slot passed by");
 
     // Switched on again, it runs again (and is slow again).

@@ -10,6 +10,7 @@
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
+#include "XdoTool.h"
 #include "XvfbServer.h"
 
 #include <QDir>
@@ -107,34 +108,6 @@ class TestOrvixMisbehavingPlugins : public QObject
             },
             15000);
         return path;
-    }
-
-    QString xdotool(const QByteArray &display, const QStringList &arguments, bool *ok = nullptr)
-    {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromLatin1(display));
-        tool.setProcessEnvironment(env);
-        tool.start("xdotool", arguments);
-        const bool done = tool.waitForFinished(20000) && tool.exitCode() == 0;
-        if (ok)
-            *ok = done;
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
-
-    unsigned long findWindow(const QByteArray &display, const QString &titlePattern)
-    {
-        unsigned long found = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                found = xdotool(display, { "search", "--onlyvisible", "--name", titlePattern })
-                            .split('\n')
-                            .first()
-                            .toULong();
-                return found != 0;
-            },
-            20000);
-        return found;
     }
 
 private slots:
@@ -238,33 +211,19 @@ private slots:
                      15000),
             qPrintable(pluginLines(run.output())));
 
-        // The effects window (Ctrl+E), its VST3 tab, the rack's only row,
-        // and "-" beside the table.
-        const QByteArray display = xvfb.display();
-        const unsigned long main = findWindow(display, "^ORVIX 1\\.5\\.0$");
-        QVERIFY(main != 0);
-        xdotool(display, { "windowfocus", "--sync", QString::number(main) });
-        bool ok = false;
-        xdotool(display, { "key", "--clearmodifiers", "ctrl+e" }, &ok);
-        QVERIFY(ok);
-        const unsigned long effects = findWindow(display, "^ORVIX Audio Effects$");
-        QVERIFY(effects != 0);
-        xdotool(display, { "windowfocus", "--sync", QString::number(effects) });
-        // The VST3 tab; then the rack's row and "-" beside the table, where
-        // the window's layout puts them on this screen (no window manager:
-        // the window sits at the origin, in the embedded fonts). The keys
-        // alone leave the focus inside the table.
-        xdotool(display, { "key", "--delay", "200", "Right" }, &ok);
-        QVERIFY(ok);
-        const QString window = QString::number(effects);
-        for (const QStringList &at : { QStringList { "200", "246" }, QStringList { "889", "253" } }) {
-            xdotool(display, { "mousemove", "--window", window, at[0], at[1] }, &ok);
-            QVERIFY(ok);
-            QTest::qWait(300);
-            xdotool(display, { "click", "1" }, &ok);
-            QVERIFY(ok);
-            QTest::qWait(300);
-        }
+        // The effects window (Ctrl+E), its VST3 tab; then the rack's row and
+        // "-" beside the table, where the window's layout puts them on this
+        // screen (no window manager: the window sits at the origin, in the
+        // embedded fonts). The keys alone leave the focus inside the table.
+        const QByteArray display = qgetenv("DISPLAY");
+        const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+        qputenv("DISPLAY", xvfb.display());
+        QVERIFY(XdoTool::xdotool({ "search", "--sync", "--onlyvisible", "--name",
+            "^ORVIX 1\\.5\\.0$", "windowfocus", "--sync", "key", "--clearmodifiers", "ctrl+e" }));
+        QVERIFY(XdoTool::xdotool({ "search", "--sync", "--onlyvisible", "--name",
+            "^ORVIX Audio Effects$", "windowfocus", "--sync", "key", "Right", "sleep", "0.3",
+            "mousemove", "--window", "%1", "200", "246", "sleep", "0.3", "click", "1", "sleep",
+            "0.3", "mousemove", "--window", "%1", "889", "253", "sleep", "0.3", "click", "1" }));
         QElapsedTimer removal;
         removal.start();
         QVERIFY2(run.waitForOutput(

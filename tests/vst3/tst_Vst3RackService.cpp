@@ -4,7 +4,7 @@
 // real time is taken out with one notice and can be switched on again.
 #include "FakeWindowPrompts.h"
 #include "MessageCapture.h"
-#include "PlanarSource.h"
+#include "SlowRackFeed.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
@@ -12,7 +12,6 @@
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3RackService.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -139,13 +138,7 @@ private slots:
         service.loadRack();
         node.setMasterEnabled(true);
         MessageCapture messages;
-        QElapsedTimer wall;
-        wall.start();
-        while (!node.isPluginTooSlow(0) && wall.elapsed() < APVst3FxNode::kSlowWindowMs + 1000) {
-            source.fill(1.0f);
-            node.inSlot(&source, 0);
-        }
-        QVERIFY(node.isPluginTooSlow(0));
+        QVERIFY(feedUntilTooSlow(source, node, 0));
         QTRY_COMPARE(refreshed, 1);
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY2(prompts.shown.first().startsWith(
