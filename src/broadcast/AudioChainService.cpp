@@ -179,13 +179,16 @@ double droppedSeconds(const AudioChainNodes &chain)
 
 double AudioChainService::lostInputSeconds() const
 {
-    return m_lostSecondsBefore + droppedSeconds(m_chain);
+    // Past the close the nodes go with the processor.
+    return m_closed ? m_lostSecondsBefore : m_lostSecondsBefore + droppedSeconds(m_chain);
 }
 
 bool AudioChainService::isLosingInput() const
 {
     // Drops come a period apart while the graph is behind.
     constexpr qint64 kRecentMs = 1000;
+    if (m_closed)
+        return false;
     const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch())
                            .count();
@@ -199,8 +202,10 @@ bool AudioChainService::isLosingInput() const
 
 bool AudioChainService::isAudioThreadHeld() const
 {
-    const APVst3FxNode *rack = m_chain.vst3Rack;
-    return rack && (rack->isAbandoned() || !rack->stuckPluginName().isEmpty());
+    const APVst3FxNode *rack = m_closed ? nullptr : m_chain.vst3Rack;
+    if (rack && (rack->isAbandoned() || !rack->stuckPluginName().isEmpty()))
+        m_audioThreadHeld = true;
+    return m_audioThreadHeld;
 }
 
 void AudioChainService::tearDown()
@@ -1101,7 +1106,13 @@ void AudioChainService::close()
     m_recovery->stop();
     if (m_chain.mixer)
         m_chain.mixer->setLinearMasterGain(0.0);
+    // A rack whose block does not come back is abandoned here, after a
+    // bounded wait.
     m_rack->detachRack();
+    // Decided while the nodes still exist: they go with the processor.
+    (void)isAudioThreadHeld();
+    m_lostSecondsBefore += droppedSeconds(m_chain);
+    m_closed = true;
     // The callbacks stay quiet from here on, and no stream may call into the
     // nodes the audio processor deletes when its thread stops.
     audioChainRebuilding().store(true, std::memory_order_release);

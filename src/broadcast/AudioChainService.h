@@ -176,6 +176,10 @@ private:
     qint64 m_timelineEndMs = -1;
     // What the graphs torn down so far had dropped.
     double m_lostSecondsBefore = 0.0;
+    // Closed: the nodes are not read any more (they go with the processor).
+    bool m_closed = false;
+    // Once held, the audio thread stays held.
+    mutable bool m_audioThreadHeld = false;
     bool m_deckAActive = false;
     bool m_deckBActive = false;
     bool m_soundboardActive = false;

@@ -32,6 +32,13 @@ QString pluginLines(const QString &output)
     return lines.join('\n').right(4000);
 }
 
+// A sanitizer's report in the program's output, else its end.
+QString reportOf(const QString &output)
+{
+    const qsizetype at = output.indexOf(QLatin1String("ERROR: "));
+    return at >= 0 ? output.mid(at, 3000) : output.right(3000);
+}
+
 const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
 constexpr int kFlacCodec = 4;
 
@@ -149,7 +156,7 @@ private slots:
             qPrintable(QStringLiteral("status %1 s, file %2 s").arg(statusSeconds).arg(seconds)));
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY(run.waitForExit(20000));
-        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(run.exitCode() == 0, qPrintable(reportOf(run.output())));
     }
 
     void quitWithAStuckPluginEndsSoonWithAWholeRecording()
