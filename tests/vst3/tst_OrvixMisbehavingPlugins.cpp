@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -195,6 +196,11 @@ private slots:
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(run.output().contains(
             QStringLiteral("VST3 plugin ORVIX Stuck does not return from processing")));
+        // The lock the program held is left to the next start.
+        const QString lockPath = run.instanceFolder() + QStringLiteral("/instance.lock");
+        QVERIFY(QFile::exists(lockPath));
+        QLockFile lock(lockPath);
+        QVERIFY(lock.tryLock(0));
         QString flacOutput;
         QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
         QVERIFY(flacSeconds(path) > 0.5);
