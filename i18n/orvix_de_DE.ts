@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>ein Plug-in</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>das Effekt-Rack wird von %1 aufgehalten, das nicht zurückkehrt</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>es hat die Einrichtung der Verarbeitung abgelehnt</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>es hat die Aktivierung abgelehnt</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>es hat den Start der Verarbeitung abgelehnt</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>zu langsam für Echtzeit</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird ab
     <message>
         <source>VST3 plugin not active</source>
         <translation>VST3-Plug-in nicht aktiv</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>VST3-Plug-in zu langsam</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Diese VST3-Plug-ins brauchten länger als Echtzeit, und der Sendung ging Audio verloren, solange sie liefen:
+
+%1
+
+Sie sind ausgeschaltet, und der Klang läuft an ihnen vorbei. Haken Sie eines im Fenster „Audioeffekte“ an, um es erneut zu versuchen.</translation>
     </message>
 </context>
 <context>

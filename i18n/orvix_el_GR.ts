@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>ένα πρόσθετο</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>η σειρά εφέ καθυστερεί από το %1, που δεν επιστρέφει</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>αρνήθηκε τη ρύθμιση της επεξεργασίας</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>αρνήθηκε να ενεργοποιηθεί</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>αρνήθηκε να ξεκινήσει την επεξεργασία</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>πολύ αργό για πραγματικό χρόνο</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
     <message>
         <source>VST3 plugin not active</source>
         <translation>Το πρόσθετο VST3 είναι ανενεργό</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>Πολύ αργό πρόσθετο VST3</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Αυτά τα πρόσθετα VST3 χρειάστηκαν περισσότερο από τον πραγματικό χρόνο, και η μετάδοση έχασε ήχο όσο λειτουργούσαν:
+
+%1
+
+Έχουν απενεργοποιηθεί και ο ήχος τα παρακάμπτει. Επιλέξτε ένα στο παράθυρο Εφέ ήχου για να το δοκιμάσετε ξανά.</translation>
     </message>
 </context>
 <context>

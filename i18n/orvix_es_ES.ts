@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>un plugin</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>el rack de efectos está bloqueado por %1, que no responde</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>rechazó la configuración del procesamiento</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>rechazó ser activado</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>rechazó iniciar el procesamiento</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>demasiado lento para tiempo real</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero 
     <message>
         <source>VST3 plugin not active</source>
         <translation>Plugin VST3 no activo</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>Plugin VST3 demasiado lento</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Estos plugins VST3 tardaron más que el tiempo real, y la emisión perdió audio mientras funcionaban:
+
+%1
+
+Están desactivados y el sonido pasa sin ellos. Marque uno en la ventana Efectos de audio para probarlo de nuevo.</translation>
     </message>
 </context>
 <context>

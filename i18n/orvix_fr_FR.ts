@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>un plugin</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>le rack d'effets est bloqué par %1, qui ne rend pas la main</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>il a refusé la configuration du traitement</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>il a refusé d'être activé</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>il a refusé de démarrer le traitement</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>trop lent pour le temps réel</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n�
     <message>
         <source>VST3 plugin not active</source>
         <translation>Plug-in VST3 inactif</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>Plugin VST3 trop lent</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Ces plugins VST3 ont pris plus que le temps réel, et la diffusion a perdu de l'audio pendant qu'ils tournaient :
+
+%1
+
+Ils sont désactivés et le son passe à côté d'eux. Cochez-en un dans la fenêtre Effets audio pour l'essayer à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>un plugin</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>il rack degli effetti è bloccato da %1, che non ritorna</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>ha rifiutato la configurazione dell'elaborazione</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>ha rifiutato di essere attivato</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>ha rifiutato di avviare l'elaborazione</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>troppo lento per il tempo reale</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non vi
     <message>
         <source>VST3 plugin not active</source>
         <translation>Plugin VST3 non attivo</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>Plugin VST3 troppo lento</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Questi plugin VST3 hanno impiegato più del tempo reale, e la trasmissione ha perso audio mentre giravano:
+
+%1
+
+Sono disattivati e il suono li scavalca. Spunta uno nella finestra Effetti audio per riprovarlo.</translation>
     </message>
 </context>
 <context>

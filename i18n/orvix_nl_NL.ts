@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>een plug-in</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>het effectenrack wordt opgehouden door %1, dat niet terugkeert</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>het weigerde de instelling van de verwerking</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>het weigerde geactiveerd te worden</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>het weigerde de verwerking te starten</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>te traag voor realtime</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ De plug-in blijft in de plug-inlijst van het venster Audio-effecten, maar wordt 
     <message>
         <source>VST3 plugin not active</source>
         <translation>VST3-plug-in niet actief</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>VST3-plug-in te traag</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Deze VST3-plug-ins hadden meer tijd nodig dan realtime, en de uitzending verloor audio terwijl ze liepen:
+
+%1
+
+Ze zijn uitgeschakeld en het geluid gaat eraan voorbij. Vink er een aan in het venster Audio-effecten om het opnieuw te proberen.</translation>
     </message>
 </context>
 <context>

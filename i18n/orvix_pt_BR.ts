@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>APVst3FxNode</name>
+    <message>
+        <source>a plugin</source>
+        <translation>um plugin</translation>
+    </message>
+    <message>
+        <source>the effects rack is held up by %1, which does not return</source>
+        <translation>o rack de efeitos está travado por %1, que não retorna</translation>
+    </message>
+    <message>
+        <source>it refused the processing set-up</source>
+        <translation>recusou a configuração do processamento</translation>
+    </message>
+    <message>
+        <source>it refused to be activated</source>
+        <translation>recusou ser ativado</translation>
+    </message>
+    <message>
+        <source>it refused to start processing</source>
+        <translation>recusou iniciar o processamento</translation>
+    </message>
+    <message>
+        <source>too slow for real time</source>
+        <translation>lento demais para tempo real</translation>
+    </message>
+</context>
+<context>
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
@@ -10228,6 +10255,22 @@ O plug-in continua na lista de plug-ins da janela Efeitos de áudio, mas não é
     <message>
         <source>VST3 plugin not active</source>
         <translation>Plug-in VST3 inativo</translation>
+    </message>
+    <message>
+        <source>VST3 plugin too slow</source>
+        <translation>Plugin VST3 lento demais</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins took longer than real time, and the broadcast lost audio while they ran:
+
+%1
+
+They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
+        <translation>Estes plugins VST3 levaram mais que o tempo real, e a transmissão perdeu áudio enquanto rodavam:
+
+%1
+
+Eles estão desligados e o som passa por eles. Marque um na janela Efeitos de áudio para tentar de novo.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "audio/AudioDebugRecorder.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QThread>
 
@@ -109,6 +110,18 @@ void APBaseNode::waitWhileProcessing() const
     (void)s_publication.load(std::memory_order_acquire);
     while (m_processing.load(std::memory_order_acquire) > 0)
         QThread::msleep(1);
+}
+
+bool APBaseNode::waitWhileProcessingFor(int timeoutMs) const
+{
+    (void)s_publication.load(std::memory_order_acquire);
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_processing.load(std::memory_order_acquire) > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 bool APBaseNode::isProcessing() const

@@ -98,6 +98,8 @@ public:
 
     // Returns once no thread is handling a block in this node.
     void waitWhileProcessing() const;
+    // The same, for at most timeoutMs; false when a block is still inside.
+    bool waitWhileProcessingFor(int timeoutMs) const;
     bool isProcessing() const;
 
     // Makes everything this thread wrote to the node so far visible to the

@@ -4,6 +4,8 @@
 #include "foundation/FiniteSamples.h"
 #include "foundation/RingBuffer.h"
 
+#include <chrono>
+
 namespace {
 // Per-block copies between planar channels and whole frames; stereo, the usual
 // case, gets loops the compiler can vectorise.
@@ -120,8 +122,19 @@ bool APBufferSourceNode::writeAudioData(float **channels, int frames)
     if (FiniteSamples::sanitize(writer->frames.data(), samples) > 0)
         m_replacedBadSamples.store(true, std::memory_order_relaxed);
     const bool silent = FiniteSamples::isDigitalSilence(writer->frames.data(), samples);
-    const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
+    int overwritten = 0;
+    const int result
+        = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0, &overwritten);
     writer->busy.store(false, std::memory_order_release);
+    if (overwritten > 0) {
+        // The graph fell behind: what it had not taken yet is lost.
+        m_droppedFrames.fetch_add(overwritten / qint64(m_channels * sizeof(float)),
+                                  std::memory_order_relaxed);
+        m_lastDropMs.store(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count(),
+                           std::memory_order_relaxed);
+    }
     if (result != 0)
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result), result);
     return silent;

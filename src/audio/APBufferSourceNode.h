@@ -50,6 +50,10 @@ public:
 
     // Frames stored and not yet turned into blocks.
     int bufferedFrames() const;
+    // Frames the ring dropped (its oldest) because the graph fell behind the
+    // device, and when it last did (steady clock, ms; 0: never). Any thread.
+    qint64 droppedFrames() const { return m_droppedFrames.load(std::memory_order_relaxed); }
+    qint64 lastDropMs() const { return m_lastDropMs.load(std::memory_order_relaxed); }
     // The device delivered samples that are not numbers; they became silence.
     bool replacedBadSamples() const { return m_replacedBadSamples.load(); }
 
@@ -78,5 +82,7 @@ private:
     std::atomic<bool> m_replacedBadSamples { false };
     bool m_badSamplesReported = false;
     std::atomic<bool> m_passQueued{false};
+    std::atomic<qint64> m_droppedFrames{0};
+    std::atomic<qint64> m_lastDropMs{0};
     int m_pacedBlocks = 1;
 };

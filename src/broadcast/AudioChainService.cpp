@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -163,8 +164,54 @@ void AudioChainService::setLinkSourceNode(APSrtSourceNode *node)
     m_hooks.setLinkSourceNode(node);
 }
 
+namespace {
+// The larger loss of the two inputs: they fall behind together.
+double droppedSeconds(const AudioChainNodes &chain)
+{
+    double lost = 0.0;
+    for (const APBufferSourceNode *input : { chain.input1, chain.input2 }) {
+        const int rate = input ? input->getNodeParams().outSampleRate : 0;
+        if (rate > 0)
+            lost = qMax(lost, double(input->droppedFrames()) / double(rate));
+    }
+    return lost;
+}
+} // namespace
+
+double AudioChainService::lostInputSeconds() const
+{
+    // Past the close the nodes go with the processor.
+    return m_closed ? m_lostSecondsBefore : m_lostSecondsBefore + droppedSeconds(m_chain);
+}
+
+bool AudioChainService::isLosingInput() const
+{
+    // Drops come a period apart while the graph is behind.
+    constexpr qint64 kRecentMs = 1000;
+    if (m_closed)
+        return false;
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    for (const APBufferSourceNode *input : { m_chain.input1, m_chain.input2 }) {
+        const qint64 last = input ? input->lastDropMs() : 0;
+        if (last > 0 && now - last < kRecentMs)
+            return true;
+    }
+    return false;
+}
+
+bool AudioChainService::isAudioThreadHeld() const
+{
+    const APVst3FxNode *rack = m_closed ? nullptr : m_chain.vst3Rack;
+    if (rack && (rack->isAbandoned() || !rack->stuckPluginName().isEmpty()))
+        m_audioThreadHeld = true;
+    return m_audioThreadHeld;
+}
+
 void AudioChainService::tearDown()
 {
+    m_lostSecondsBefore += droppedSeconds(m_chain);
     AudioChainCallbacks::silentInputMayWait().store(false, std::memory_order_relaxed);
     if (m_chain.mixer)
         m_chain.mixer->setLinearMasterGain(0.0);
@@ -1090,7 +1137,13 @@ void AudioChainService::close()
     m_recovery->stop();
     if (m_chain.mixer)
         m_chain.mixer->setLinearMasterGain(0.0);
+    // A rack whose block does not come back is abandoned here, after a
+    // bounded wait.
     m_rack->detachRack();
+    // Decided while the nodes still exist: they go with the processor.
+    (void)isAudioThreadHeld();
+    m_lostSecondsBefore += droppedSeconds(m_chain);
+    m_closed = true;
     // The callbacks stay quiet from here on, and no stream may call into the
     // nodes the audio processor deletes when its thread stops.
     audioChainRebuilding().store(true, std::memory_order_release);

@@ -100,6 +100,13 @@ public:
     Vst3RackService *vst3Rack() const { return m_rack.get(); }
     AudioDeviceRecovery *deviceRecovery() const { return m_recovery.get(); }
     bool isInputCrossFaderAvailable() const { return m_inputCrossFaderAvailable; }
+    // Seconds of captured audio the graph dropped because it fell behind the
+    // inputs, over every graph of the run; and whether it is dropping now.
+    double lostInputSeconds() const;
+    bool isLosingInput() const;
+    // A block did not come back from the effects rack: the audio thread is
+    // held, and waits for it would not end.
+    bool isAudioThreadHeld() const;
     // The channel count the recording bus was last built with; 0 before a build.
     int builtRecordingChannels() const { return m_builtBusFormat.recordingChannels; }
     // The stored channel choices applied to the running graph.
@@ -167,6 +174,12 @@ private:
     // Where the audio of the graph torn down last ended (its watchdog's
     // clock), so that the next one goes on from there; -1 before any.
     qint64 m_timelineEndMs = -1;
+    // What the graphs torn down so far had dropped.
+    double m_lostSecondsBefore = 0.0;
+    // Closed: the nodes are not read any more (they go with the processor).
+    bool m_closed = false;
+    // Once held, the audio thread stays held.
+    mutable bool m_audioThreadHeld = false;
     bool m_deckAActive = false;
     bool m_deckBActive = false;
     bool m_soundboardActive = false;

@@ -120,6 +120,13 @@ RecordingSink *RecordingService::createRecordingSink(const QString &path, bool m
     return recorder;
 }
 
+double RecordingService::lostSeconds() const
+{
+    if (!m_recorder || !m_hooks.lostInputSeconds)
+        return 0.0;
+    return qMax(0.0, m_hooks.lostInputSeconds() - m_lostSecondsAtStart);
+}
+
 void RecordingService::startRecording()
 {
     if (m_status == 1)
@@ -193,6 +200,7 @@ void RecordingService::startRecording()
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
+    m_lostSecondsAtStart = m_hooks.lostInputSeconds ? m_hooks.lostInputSeconds() : 0.0;
     m_losingAudioReason.clear();
     m_losingAudioEnded = QDateTime();
     m_losingAudioSaid = false;

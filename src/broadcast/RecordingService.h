@@ -50,6 +50,9 @@ public:
         std::function<int()> recordingChannels;
         std::function<void(NotificationType type)> sendMail;
         std::function<void(NotificationType type)> requestUrl;
+        // Seconds of captured audio the graph has dropped so far in the run;
+        // none counted when unset.
+        std::function<double()> lostInputSeconds;
         // The settings and effects that may not change while recording.
         std::function<void()> lockSettings;
         std::function<void()> unlockSettings;
@@ -94,6 +97,9 @@ public:
     // The running recording's audio does not reach the disk now, and why;
     // empty while it does.
     QString losingAudioReason() const { return m_losingAudioReason; }
+    // Seconds of the running recording's time whose audio the graph dropped
+    // before it reached the encoder.
+    double lostSeconds() const;
     // How often a FLAC recording cut at a full disk looks for room again,
     // by the recording clock.
     static constexpr int kFlacRoomCheckMs = 500;
@@ -189,6 +195,7 @@ private:
     RecordingSinkFactory m_recordingSinkFactory;
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
+    double m_lostSecondsAtStart = 0.0;
     QString m_losingAudioReason;
     // When the last spell of losing audio ended, and whether it was said.
     QDateTime m_losingAudioEnded;

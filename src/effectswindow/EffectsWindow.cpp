@@ -779,10 +779,12 @@ void EffectsWindow::populateVst3Table()
     for (int row = 0; row < plugins.size(); ++row) {
         const QString tip = Util::toDisplayPath(plugins[row].pluginPath);
         auto *on = new QTableWidgetItem;
-        // A plug-in that does not run is not shown as on; its stored switch stays.
+        // A plug-in that does not run is not shown as on; its stored switch
+        // stays. One taken out for its cost can be switched on again.
         const bool runs = vst3RowProblem(row).isEmpty();
+        const bool switchable = runs || (m_vst3RackNode && m_vst3RackNode->isPluginTooSlow(row));
         on->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled
-            | (runs ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+            | (switchable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
         on->setCheckState(runs && plugins[row].isEnabled ? Qt::Checked : Qt::Unchecked);
         on->setToolTip(tip);
         table->setItem(row, 0, on);

@@ -47,8 +47,10 @@ int RingBuffer::space()
     return m_size - filledLocked();
 }
 
-int RingBuffer::write(const void *source, int length, int mode)
+int RingBuffer::write(const void *source, int length, int mode, int *overwritten)
 {
+    if (overwritten)
+        *overwritten = 0;
     if (!m_storage || !source)
         return -3;
     if (length == 0)
@@ -71,6 +73,8 @@ int RingBuffer::write(const void *source, int length, int mode)
         m_writePos = (m_writePos + length) % m_size;
 
         if (freeSpace < length) {
+            if (overwritten)
+                *overwritten = length - freeSpace;
             // Oldest bytes overwritten: the ring now holds exactly its capacity.
             m_readPos = m_writePos;
             m_full = true;

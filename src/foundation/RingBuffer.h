@@ -20,7 +20,9 @@ public:
     int init(int size);
     int filled();
     int space();
-    int write(const void *source, int length, int mode);
+    // overwritten, when given, receives how many of the oldest bytes the
+    // write replaced (mode 0).
+    int write(const void *source, int length, int mode, int *overwritten = nullptr);
     int read(void *destination, int length, int mode);
     int readAll(void *destination);
     int skip(int count);

@@ -648,6 +648,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_webRemotePairing->closeSessions();
     m_stations->link()->stopLinkServer();
     m_settings->saveToFile();
+    if (m_audioChain->isAudioThreadHeld()) {
+        // Its block never comes back: the thread is left to the process end.
+        qWarning() << "The audio thread is held by a VST3 plugin that does not return; it is "
+                      "not waited for";
+        m_audioHost.setStopTimeout(0);
+    }
     shutDownThreads();
     // The stations are gone: their state poll has nothing left to follow.
     m_stationPollTimer.stop();
@@ -1138,6 +1144,7 @@ void MainWindow::createBroadcastServices()
     recordingHooks.setupEncoder = [this](const QString &name) { return m_stations->clients()->setupEncoder(name, RecordingEncoder); };
     recordingHooks.setRecordingBusEncoder = [this](Encoder *encoder) { m_busListeners->setRecordingBusEncoder(encoder); };
     recordingHooks.recordingChannels = [this] { return m_audioChain->builtRecordingChannels(); };
+    recordingHooks.lostInputSeconds = [this] { return m_audioChain->lostInputSeconds(); };
     recordingHooks.sendMail = [this](NotificationType type) { m_notifications->sendMailNotification(type); };
     recordingHooks.requestUrl = [this](NotificationType type) { m_notifications->requestURLNotification(type); };
     // Called just before the recording state changes.

@@ -93,6 +93,22 @@ RecordingSink *MainWindowCommandTarget::recordingSink() const
     return m_window->recording()->recordingSink();
 }
 
+double MainWindowCommandTarget::lostAudioSeconds() const
+{
+    return m_window->audioChain()->lostInputSeconds();
+}
+
+bool MainWindowCommandTarget::isLosingAudio() const
+{
+    const AudioChainService *chain = m_window->audioChain();
+    return chain->isLosingInput() || chain->isAudioThreadHeld();
+}
+
+double MainWindowCommandTarget::recordingLostSeconds() const
+{
+    return m_window->recording()->lostSeconds();
+}
+
 int MainWindowCommandTarget::linkRefusedLogins() const
 {
     const OrvixSourceServer *server = m_window->m_orvixSourceServer;

@@ -29,6 +29,9 @@ public:
     void stopRecording() override;
     void splitRecording() override;
     RecordingSink *recordingSink() const override;
+    double lostAudioSeconds() const override;
+    bool isLosingAudio() const override;
+    double recordingLostSeconds() const override;
     QString currentSong() const override;
     int linkRefusedLogins() const override;
     void setSongTitle(const QString &song) override;

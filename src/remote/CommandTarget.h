@@ -42,6 +42,13 @@ public:
     virtual void splitRecording() = 0;
     // The running recording's sink; null when none runs.
     virtual RecordingSink *recordingSink() const = 0;
+    // Captured audio the graph dropped because it fell behind (a plug-in
+    // slower than real time, one that does not return): seconds over the
+    // run, whether it is dropping now, and seconds within the running
+    // recording.
+    virtual double lostAudioSeconds() const { return 0.0; }
+    virtual bool isLosingAudio() const { return false; }
+    virtual double recordingLostSeconds() const { return 0.0; }
     virtual QString currentSong() const = 0;
     // Link senders refused for a wrong password; 0 without a link server.
     virtual int linkRefusedLogins() const { return 0; }

@@ -12,6 +12,8 @@
 #include "stations/Station.h"
 #include "streaming/Streamer.h"
 
+#include <cmath>
+
 namespace {
 
 QString stationStateWord(StationState state)
@@ -67,6 +69,16 @@ QJsonArray StatusDocuments::stationStatusJson(bool webRemote) const
     return stations;
 }
 
+int StatusDocuments::recordingSeconds() const
+{
+    RecordingSink *recorder = m_target.recordingSink();
+    if (!recorder)
+        return 0;
+    // The time whose audio the graph dropped is not in the file.
+    const int lost = int(std::lround(m_target.recordingLostSeconds()));
+    return qMax(0, recorder->getElapsedSeconds() - lost);
+}
+
 QJsonObject StatusDocuments::buildStatusJson() const
 {
     QJsonObject status;
@@ -77,15 +89,22 @@ QJsonObject StatusDocuments::buildStatusJson() const
     RecordingSink *recorder = m_target.recordingSink();
     QJsonObject recording;
     recording.insert(QStringLiteral("active"), m_target.isRecording());
-    recording.insert(QStringLiteral("seconds"), recorder ? recorder->getElapsedSeconds() : 0);
+    recording.insert(QStringLiteral("seconds"), recordingSeconds());
     recording.insert(QStringLiteral("kBytes"), recorder ? recorder->getWrittenKiloBytes() : 0);
     recording.insert(QStringLiteral("path"), recorder ? recorder->getFilePath() : QString());
-    // The audio does not reach the disk now (a full disk); kBytes counts only
-    // what did.
+    // The audio does not reach the disk now (a full disk, or a graph that
+    // fell behind); kBytes counts only what did.
     const QString writeError = recorder ? recorder->writeError() : QString();
-    recording.insert(QStringLiteral("losingAudio"), !writeError.isEmpty());
+    const bool losing = m_target.isLosingAudio();
+    recording.insert(QStringLiteral("losingAudio"),
+        !writeError.isEmpty() || (recorder && losing));
     recording.insert(QStringLiteral("writeError"), writeError);
     status.insert(QStringLiteral("recording"), recording);
+    // What the air lost since the start: audio the graph dropped.
+    status.insert(QStringLiteral("audioLoss"),
+        QJsonObject { { QStringLiteral("losingAudio"), losing },
+            { QStringLiteral("lostSeconds"),
+                std::round(m_target.lostAudioSeconds() * 10.0) / 10.0 } });
 
     const SettingsManager::MixerSettings &m = m_settings->mixerSettings;
     const auto meter = [this](const char *channel) {
@@ -154,8 +173,7 @@ QJsonObject StatusDocuments::buildStatusJsonV1() const
     RecordingSink *recorder = m_target.recordingSink();
     QJsonObject status;
     status.insert(QStringLiteral("recording"), m_target.isRecording());
-    status.insert(
-        QStringLiteral("recordingSeconds"), recorder ? recorder->getElapsedSeconds() : 0);
+    status.insert(QStringLiteral("recordingSeconds"), recordingSeconds());
     status.insert(
         QStringLiteral("recordingKBytes"), recorder ? recorder->getWrittenKiloBytes() : 0);
     status.insert(

@@ -24,6 +24,8 @@ public:
     QJsonArray stationStatusJson(bool webRemote) const;
 
 private:
+    // The running recording's time as far as its audio reached it.
+    int recordingSeconds() const;
     const CommandTarget &m_target;
     const PlayerCommandTarget &m_player;
     const SettingsManager *m_settings;

@@ -3,18 +3,31 @@
 #include <QDebug>
 #include <QThread>
 
+#include <chrono>
+
+namespace {
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
 APVst3FxNode::APVst3FxNode()
     : APBaseNode(1, 1)
 {
+    m_blockRack.store(m_ownedRack.get(), std::memory_order_release);
     logCreated();
 }
 
 APVst3FxNode::~APVst3FxNode()
 {
     logDeleted();
+    // Bounded: a rack stuck in a plug-in is abandoned, not waited for.
     beginEdit();
-    std::vector<std::unique_ptr<RackEntry>> entries;
-    entries.swap(m_rack);
+    RackList entries;
+    entries.swap(rack());
     for (auto &entry : entries) {
         // A node deleted on the audio thread leaves its plug-ins to the thread
         // they live on (releasePlugins normally has emptied the rack by then).
@@ -47,16 +60,74 @@ void APVst3FxNode::disposeEntries(std::vector<std::unique_ptr<RackEntry>> entrie
 
 bool APVst3FxNode::inRange(int index) const
 {
-    return index >= 0 && index < int(m_rack.size());
+    return index >= 0 && index < int(rack().size());
 }
 
-void APVst3FxNode::beginEdit()
+bool APVst3FxNode::beginEdit()
 {
+    if (m_abandoned.load(std::memory_order_acquire))
+        return false;
     m_ready.exchange(false);
     // Pairs with the fence in inSlot: either the block sees ready clear, or
     // this thread sees the block's processing flag and waits for it.
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    waitWhileProcessing();
+    // A block already seen stuck is not waited for again.
+    const int waitMs = stuckPluginName().isEmpty() ? kEditWaitMs : 0;
+    if (waitWhileProcessingFor(waitMs))
+        return true;
+    abandonRack();
+    return false;
+}
+
+std::vector<std::unique_ptr<APVst3FxNode::RackList>> &APVst3FxNode::abandonedRacks()
+{
+    // Never freed: a thread may still be inside any of them.
+    static auto *kept = new std::vector<std::unique_ptr<RackList>>;
+    return *kept;
+}
+
+void APVst3FxNode::abandonRack()
+{
+    m_abandonedName = stuckPluginName(0);
+    if (m_abandonedName.isEmpty())
+        m_abandonedName = tr("a plugin");
+    const RackList &old = rack();
+    qWarning().noquote() << "VST3 plugin" << m_abandonedName
+                         << "does not return from processing: the effects rack with its"
+                         << int(old.size())
+                         << "plugin(s) is left as it is, never touched again, and the sound "
+                            "passes it by";
+    // The rows keep their slots, as placeholders that run nothing.
+    auto fresh = std::make_unique<RackList>();
+    const QString held
+        = tr("the effects rack is held up by %1, which does not return").arg(m_abandonedName);
+    for (const auto &entry : old) {
+        auto placeholder = std::make_unique<RackEntry>();
+        placeholder->host = std::make_unique<Vst3PluginHost>();
+        placeholder->slotId = entry->slotId;
+        placeholder->refusedName
+            = entry->refusedName.isEmpty() ? entry->host->getPluginInfo().name : entry->refusedName;
+        placeholder->refusal = held;
+        fresh->push_back(std::move(placeholder));
+    }
+    // The old list keeps its place in memory: the block inside still walks it.
+    abandonedRacks().push_back(std::move(m_ownedRack));
+    m_ownedRack = std::move(fresh);
+    m_blockRack.store(m_ownedRack.get(), std::memory_order_release);
+    m_abandoned.store(true, std::memory_order_release);
+}
+
+QString APVst3FxNode::stuckPluginName(int stuckAfterMs) const
+{
+    if (m_abandoned.load(std::memory_order_acquire))
+        return m_abandonedName;
+    const qint64 start = m_blockStartNs.load(std::memory_order_acquire);
+    if (start == 0 || steadyNs() - start < qint64(stuckAfterMs) * 1000000)
+        return {};
+    const int slot = m_runningSlot.load(std::memory_order_relaxed);
+    if (slot < 0 || slot >= int(rack().size()))
+        return {};
+    return rack()[size_t(slot)]->host->getPluginInfo().name;
 }
 
 void APVst3FxNode::updateAudioChannelPointers()
@@ -95,22 +166,25 @@ APBaseNode::ErrorCode APVst3FxNode::connectSrcNode(
 
 void APVst3FxNode::setupProcessing()
 {
+    if (m_abandoned.load(std::memory_order_acquire))
+        return;
     if (m_nodeParams.inSampleRate == 0 || m_nodeParams.inFrameCount == 0) {
         qDebug() << "VST3 input sample rate or frame count is 0";
         return;
     }
-    for (int i = 0; i < int(m_rack.size()); ++i)
+    for (int i = 0; i < int(rack().size()); ++i)
         setupEntry(i);
     m_ready.store(true);
-    qDebug() << "VST3 rack processing setup complete with" << int(m_rack.size()) << "plugin(s)";
+    qDebug() << "VST3 rack processing setup complete with" << int(rack().size()) << "plugin(s)";
 }
 
 void APVst3FxNode::setupEntry(int index)
 {
     if (!inRange(index))
         return;
-    RackEntry &entry = *m_rack[size_t(index)];
+    RackEntry &entry = *rack()[size_t(index)];
     entry.ready.store(false);
+    entry.setupRefusal.clear();
     if (!entry.host->isLoaded())
         return;
     if (m_nodeParams.inSampleRate == 0 || m_nodeParams.inFrameCount == 0) {
@@ -127,7 +201,10 @@ void APVst3FxNode::setupEntry(int index)
             m_outputPorts[0].channelCount, m_nodeParams.inSampleRate, m_nodeParams.inFrameCount);
     }
     if (e != Vst3PluginHost::NoError) {
-        qDebug().noquote() << QStringLiteral("Failed to setup VST3 processing: %1").arg(e);
+        // Refused buses have a reason of their own.
+        const QString busProblem = host->setupProblem();
+        refuseSetup(
+            entry, busProblem.isEmpty() ? tr("it refused the processing set-up") : busProblem, e);
         return;
     }
     {
@@ -135,7 +212,7 @@ void APVst3FxNode::setupEntry(int index)
         e = host->setActive(true);
     }
     if (e != Vst3PluginHost::NoError) {
-        qDebug().noquote() << QStringLiteral("Failed to activate VST3 plugin: %1").arg(e);
+        refuseSetup(entry, tr("it refused to be activated"), e);
         return;
     }
     {
@@ -143,12 +220,19 @@ void APVst3FxNode::setupEntry(int index)
         e = host->setProcessing(true);
     }
     if (e != Vst3PluginHost::NoError) {
-        qDebug().noquote() << QStringLiteral("Failed to start VST3 processing: %1").arg(e);
+        refuseSetup(entry, tr("it refused to start processing"), e);
         const Vst3CrashGuard::Scope scope(mark, Call::SetActive);
         host->setActive(false);
         return;
     }
     entry.ready.store(true);
+}
+
+void APVst3FxNode::refuseSetup(RackEntry &entry, const QString &reason, int code)
+{
+    entry.setupRefusal = reason;
+    qWarning().noquote() << "VST3 plugin" << entry.host->getPluginInfo().name
+                         << "is not active:" << reason << QStringLiteral("(%1)").arg(code);
 }
 
 void APVst3FxNode::stopRackEntry(RackEntry &entry)
@@ -168,7 +252,7 @@ void APVst3FxNode::stopRackEntry(RackEntry &entry)
 void APVst3FxNode::stopEntry(int index)
 {
     if (inRange(index))
-        stopRackEntry(*m_rack[size_t(index)]);
+        stopRackEntry(*rack()[size_t(index)]);
 }
 
 // ---- edits -----------------------------------------------------------------------------
@@ -176,7 +260,16 @@ void APVst3FxNode::stopEntry(int index)
 Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
     const QString &slotId, const QString &path, const QString &classUid)
 {
-    beginEdit();
+    if (!beginEdit()) {
+        // Nothing is loaded beside a plug-in that holds the audio thread.
+        auto entry = std::make_unique<RackEntry>();
+        entry->host = std::make_unique<Vst3PluginHost>();
+        entry->slotId = slotId;
+        entry->refusal = tr("the effects rack is held up by %1, which does not return")
+                             .arg(m_abandonedName);
+        rack().push_back(std::move(entry));
+        return Vst3PluginHost::NotLoaded;
+    }
     auto entry = std::make_unique<RackEntry>();
     entry->host = std::make_unique<Vst3PluginHost>();
     entry->slotId = slotId;
@@ -196,64 +289,68 @@ Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
     if (entry->host->isLoaded())
         entry->crashMark = std::make_unique<Vst3CrashGuard::Mark>(
             slotId, entry->host->getPluginInfo().name, path);
-    m_rack.push_back(std::move(entry));
+    rack().push_back(std::move(entry));
     if (m_connected)
-        setupEntry(int(m_rack.size()) - 1);
+        setupEntry(int(rack().size()) - 1);
     m_ready.store(true);
     return result;
 }
 
 void APVst3FxNode::addPlaceholderPlugin(const QString &slotId)
 {
-    beginEdit();
+    const bool editable = beginEdit();
     auto entry = std::make_unique<RackEntry>();
     entry->host = std::make_unique<Vst3PluginHost>();
     entry->slotId = slotId;
-    m_rack.push_back(std::move(entry));
-    m_ready.store(true);
+    rack().push_back(std::move(entry));
+    if (editable)
+        m_ready.store(true);
 }
 
 void APVst3FxNode::removePlugin(int index)
 {
     if (!inRange(index))
         return;
-    beginEdit();
-    stopRackEntry(*m_rack[size_t(index)]);
+    // Past an abandonment the rack holds placeholders only.
+    const bool editable = beginEdit();
+    stopRackEntry(*rack()[size_t(index)]);
     // Out of the rack first: the teardown lets queued events run, which may
     // read the rack.
-    std::vector<std::unique_ptr<RackEntry>> gone;
-    gone.push_back(std::move(m_rack[size_t(index)]));
-    m_rack.erase(m_rack.begin() + index);
+    RackList gone;
+    gone.push_back(std::move(rack()[size_t(index)]));
+    rack().erase(rack().begin() + index);
     disposeEntries(std::move(gone));
-    m_ready.store(true);
+    if (editable)
+        m_ready.store(true);
 }
 
 void APVst3FxNode::movePlugin(int from, int to)
 {
     if (!inRange(from) || !inRange(to) || from == to)
         return;
-    beginEdit();
-    std::unique_ptr<RackEntry> entry = std::move(m_rack[size_t(from)]);
-    m_rack.erase(m_rack.begin() + from);
-    m_rack.insert(m_rack.begin() + to, std::move(entry));
-    m_ready.store(true);
+    const bool editable = beginEdit();
+    std::unique_ptr<RackEntry> entry = std::move(rack()[size_t(from)]);
+    rack().erase(rack().begin() + from);
+    rack().insert(rack().begin() + to, std::move(entry));
+    if (editable)
+        m_ready.store(true);
 }
 
 void APVst3FxNode::clearPlugins()
 {
     beginEdit();
-    for (auto &entry : m_rack)
+    for (auto &entry : rack())
         stopRackEntry(*entry);
-    std::vector<std::unique_ptr<RackEntry>> gone;
-    gone.swap(m_rack);
+    RackList gone;
+    gone.swap(rack());
     disposeEntries(std::move(gone));
     // ready stays clear: nothing touches the emptied rack until it is set up again
 }
 
 void APVst3FxNode::releasePlugins()
 {
-    if (!m_rack.empty())
-        qDebug() << "Releasing" << int(m_rack.size()) << "VST3 plugin(s) of the rack";
+    if (!rack().empty())
+        qDebug() << "Releasing" << int(rack().size()) << "VST3 plugin(s) of the rack";
     clearPlugins();
 }
 
@@ -261,35 +358,35 @@ void APVst3FxNode::releasePlugins()
 
 int APVst3FxNode::pluginCount() const
 {
-    return int(m_rack.size());
+    return int(rack().size());
 }
 
 bool APVst3FxNode::isPluginLoaded(int index) const
 {
-    return inRange(index) && m_rack[size_t(index)]->host->isLoaded();
+    return inRange(index) && rack()[size_t(index)]->host->isLoaded();
 }
 
 Vst3PluginHost::PluginInfo APVst3FxNode::getPluginInfo(int index) const
 {
-    return inRange(index) ? m_rack[size_t(index)]->host->getPluginInfo()
+    return inRange(index) ? rack()[size_t(index)]->host->getPluginInfo()
                           : Vst3PluginHost::PluginInfo();
 }
 
 Vst3PluginHost *APVst3FxNode::getPluginHost(int index) const
 {
-    return inRange(index) ? m_rack[size_t(index)]->host.get() : nullptr;
+    return inRange(index) ? rack()[size_t(index)]->host.get() : nullptr;
 }
 
 QString APVst3FxNode::getPluginSlotId(int index) const
 {
-    return inRange(index) ? m_rack[size_t(index)]->slotId : QString();
+    return inRange(index) ? rack()[size_t(index)]->slotId : QString();
 }
 
 QByteArray APVst3FxNode::getPluginState(int index) const
 {
     if (!inRange(index))
         return QByteArray();
-    const RackEntry &entry = *m_rack[size_t(index)];
+    const RackEntry &entry = *rack()[size_t(index)];
     const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::State);
     return entry.host->getState();
 }
@@ -298,21 +395,30 @@ void APVst3FxNode::setPluginState(int index, const QByteArray &state)
 {
     if (!inRange(index))
         return;
-    const RackEntry &entry = *m_rack[size_t(index)];
+    const RackEntry &entry = *rack()[size_t(index)];
     const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::State);
     entry.host->setState(state);
 }
 
 const Vst3CrashGuard::Mark *APVst3FxNode::getPluginCrashMark(int index) const
 {
-    return inRange(index) ? m_rack[size_t(index)]->crashMark.get() : nullptr;
+    return inRange(index) ? rack()[size_t(index)]->crashMark.get() : nullptr;
 }
 
 void APVst3FxNode::setPluginEnabled(int index, bool enabled)
 {
     if (!inRange(index))
         return;
-    RackEntry &entry = *m_rack[size_t(index)];
+    RackEntry &entry = *rack()[size_t(index)];
+    if (entry.tooSlow.load()) {
+        // Any switch ends the spell; switched on, it fades back in.
+        entry.fadeInPending.store(enabled);
+        entry.fadeOutPending.store(false);
+        entry.enabled.store(enabled);
+        entry.tooSlowTold = false;
+        entry.tooSlow.store(false);
+        return;
+    }
     if (entry.enabled.load() == enabled)
         return;
     // Pending fades first: the audio thread acts on them together with the switch.
@@ -323,27 +429,47 @@ void APVst3FxNode::setPluginEnabled(int index, bool enabled)
 
 bool APVst3FxNode::isPluginEnabled(int index) const
 {
-    return inRange(index) && m_rack[size_t(index)]->enabled.load();
+    return inRange(index) && rack()[size_t(index)]->enabled.load();
+}
+
+bool APVst3FxNode::isPluginTooSlow(int index) const
+{
+    return inRange(index) && rack()[size_t(index)]->tooSlow.load();
+}
+
+bool APVst3FxNode::takeTooSlowReport(int index)
+{
+    if (!isPluginTooSlow(index))
+        return false;
+    RackEntry &entry = *rack()[size_t(index)];
+    if (entry.tooSlowTold)
+        return false;
+    entry.tooSlowTold = true;
+    return true;
 }
 
 bool APVst3FxNode::isPluginReady(int index) const
 {
-    return inRange(index) && m_rack[size_t(index)]->ready.load();
+    return inRange(index) && rack()[size_t(index)]->ready.load();
 }
 
 QString APVst3FxNode::getPluginProblem(int index) const
 {
     if (!inRange(index))
         return {};
-    const RackEntry &entry = *m_rack[size_t(index)];
+    const RackEntry &entry = *rack()[size_t(index)];
     if (!entry.refusal.isEmpty())
         return entry.refusal;
-    return entry.ready.load() ? QString() : entry.host->setupProblem();
+    if (entry.tooSlow.load())
+        return tr("too slow for real time");
+    if (entry.ready.load())
+        return {};
+    return entry.setupRefusal.isEmpty() ? entry.host->setupProblem() : entry.setupRefusal;
 }
 
 QString APVst3FxNode::getRefusedPluginName(int index) const
 {
-    return inRange(index) ? m_rack[size_t(index)]->refusedName : QString();
+    return inRange(index) ? rack()[size_t(index)]->refusedName : QString();
 }
 
 void APVst3FxNode::setMasterEnabled(bool enabled)
@@ -360,7 +486,7 @@ void APVst3FxNode::reset()
 
 // ---- blocks (audio processor thread) ---------------------------------------------------
 
-void APVst3FxNode::runRack(int k, int n)
+void APVst3FxNode::runRack(RackList &list, int k, int n)
 {
     float *const *ptrs = m_inputPointers.constData();
     float *const *outs = m_outputPointers.constData();
@@ -369,9 +495,12 @@ void APVst3FxNode::runRack(int k, int n)
             [n](const std::vector<float> &b) { return int(b.size()) >= n; });
     const float inv = 1.0f / float(n);
     const float negInv = -1.0f / float(n);
-    for (auto &entryPtr : m_rack) {
-        RackEntry &entry = *entryPtr;
-        if (!entry.ready.load(std::memory_order_relaxed) || !entry.host->isLoaded()) {
+    const qint64 blockStart = steadyNs();
+    m_blockStartNs.store(blockStart, std::memory_order_release);
+    for (size_t slot = 0; slot < list.size(); ++slot) {
+        RackEntry &entry = *list[slot];
+        if (!entry.ready.load(std::memory_order_relaxed) || !entry.host->isLoaded()
+            || entry.tooSlow.load(std::memory_order_relaxed)) {
             entry.fadeInPending.store(false, std::memory_order_relaxed);
             entry.fadeOutPending.store(false, std::memory_order_relaxed);
             continue;
@@ -380,6 +509,8 @@ void APVst3FxNode::runRack(int k, int n)
         const bool fadeOut = entry.fadeOutPending.load();
         if (!entry.enabled.load() && !fadeOut)
             continue;
+        m_runningSlot.store(int(slot), std::memory_order_relaxed);
+        const qint64 slotStart = steadyNs();
         // A crash in there is pinned on this slot.
         const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::Process);
         if (fadeIn || fadeOut) {
@@ -403,7 +534,44 @@ void APVst3FxNode::runRack(int k, int n)
         } else {
             entry.host->process(ptrs, outs, k, n);
         }
+        entry.windowCostNs += steadyNs() - slotStart;
     }
+    m_runningSlot.store(-1, std::memory_order_relaxed);
+    const qint64 blockEnd = steadyNs();
+    m_blockStartNs.store(0, std::memory_order_release);
+    const int rate = m_nodeParams.inSampleRate;
+    if (rate > 0)
+        measureBlock(list, blockStart, blockEnd, qint64(n) * 1000000000 / rate);
+}
+
+void APVst3FxNode::measureBlock(
+    RackList &list, qint64 blockStartNs, qint64 blockEndNs, qint64 budgetNs)
+{
+    const qint64 windowNs = qint64(kSlowWindowMs) * 1000000;
+    // After a pause (the rack bypassed, no input) the window starts afresh.
+    if (m_windowBlocks == 0 || blockStartNs - m_lastBlockEndNs > windowNs / 2) {
+        m_windowStartNs = blockStartNs;
+        m_windowBlocks = 0;
+        m_windowLateBlocks = 0;
+        for (auto &entry : list)
+            entry->windowCostNs = 0;
+    }
+    m_lastBlockEndNs = blockEndNs;
+    ++m_windowBlocks;
+    if (blockEndNs - blockStartNs > budgetNs)
+        ++m_windowLateBlocks;
+    if (blockEndNs - m_windowStartNs < windowNs)
+        return;
+    if (m_windowBlocks >= 2 && m_windowLateBlocks * 2 > m_windowBlocks) {
+        RackEntry *costliest = nullptr;
+        for (auto &entry : list)
+            if (entry->windowCostNs > 0
+                && (!costliest || entry->windowCostNs > costliest->windowCostNs))
+                costliest = entry.get();
+        if (costliest)
+            costliest->tooSlow.store(true, std::memory_order_release);
+    }
+    m_windowBlocks = 0;
 }
 
 void APVst3FxNode::inSlot(APBaseNode *srcNode, int srcPortNum)
@@ -419,7 +587,11 @@ void APVst3FxNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int k
         = qMin(qMin(in.channelCount, int(in.channelBuffers.size())), int(m_inputPointers.size()));
 
-    if (!m_ready.load() || m_rack.empty() || k <= 0 || n <= 0) {
+    // An abandoned rack's lists are not read here any more; while an edit
+    // runs (ready clear) neither.
+    RackList *list = m_blockRack.load(std::memory_order_acquire);
+    if (m_abandoned.load(std::memory_order_acquire) || !m_ready.load() || list->empty() || k <= 0
+        || n <= 0) {
         out.channelBuffers = in.channelBuffers;
         emit outSignal(this, 0);
         return;
@@ -434,7 +606,7 @@ void APVst3FxNode::inSlot(APBaseNode *srcNode, int srcPortNum)
             m_inputPointers[c] = in.channelBuffers[c];
             m_outputPointers[c] = in.channelBuffers[c];
         }
-        runRack(k, n);
+        runRack(*list, k, n);
         if (fadeIn || fadeOut) {
             const float start = fadeIn ? 0.0f : 1.0f;
             const float step = fadeIn ? inv : negInv;

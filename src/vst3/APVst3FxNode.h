@@ -13,7 +13,12 @@
 // buffers, with a one-block crossfade when a slot or the whole rack is
 // switched. Blocks run on the audio processor thread; edits, switches and
 // getters come directly from the GUI thread and are fenced by the ready flag
-// and the processing flag. Owned by the AudioProcessor's node list.
+// and the processing flag. Each slot's processing time is measured against
+// the block's duration: a rack that keeps falling behind loses its costliest
+// slot (the dry sound passes it) until the user switches it on again. An edit
+// waits a bounded time for the block inside; a rack whose block never comes
+// back is abandoned with its plug-ins, which are never touched again. Owned
+// by the AudioProcessor's node list.
 class APVst3FxNode : public APBaseNode
 {
     Q_OBJECT
@@ -61,6 +66,26 @@ public:
 
     bool isReady() const { return m_ready.load(); }
 
+    // A rack that falls behind for most blocks of this long loses its
+    // costliest slot.
+    static constexpr int kSlowWindowMs = 2000;
+    // How long an edit waits for the block inside the rack.
+    static constexpr int kEditWaitMs = 2000;
+    // A block inside the rack for this long counts as stuck.
+    static constexpr int kStuckMs = 2000;
+
+    // The entry was taken out of the path for being too slow; switching it
+    // on (setPluginEnabled) puts it back.
+    bool isPluginTooSlow(int index) const;
+    // True once per spell of the entry being too slow: the caller tells it.
+    bool takeTooSlowReport(int index);
+    // The plug-in whose processing has not come back for stuckAfterMs (its
+    // name), or empty. Also the one that made the rack abandoned.
+    QString stuckPluginName(int stuckAfterMs = kStuckMs) const;
+    // A block never came back from the rack: its plug-ins are left as they
+    // are, the rack passes the dry sound and takes no plug-in any more.
+    bool isAbandoned() const { return m_abandoned.load(std::memory_order_acquire); }
+
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;
     void setMasterEnabled(bool enabled);
@@ -79,18 +104,51 @@ private:
         std::atomic<bool> ready { false };
         std::atomic<bool> fadeInPending { false };
         std::atomic<bool> fadeOutPending { false };
+        // Why set-up, activation or the start of processing was refused.
+        QString setupRefusal;
+        // Set by the audio thread when the slot was taken out for its cost,
+        // cleared by a switch.
+        std::atomic<bool> tooSlow { false };
+        bool tooSlowTold = false;
+        // Processing time within the current measuring window (audio thread).
+        qint64 windowCostNs = 0;
     };
+    using RackList = std::vector<std::unique_ptr<RackEntry>>;
 
     bool inRange(int index) const;
-    // Clears ready and waits until no block is inside the rack.
-    void beginEdit();
+    // Clears ready and waits until no block is inside the rack; false when
+    // the rack is (now) abandoned and must not be edited.
+    bool beginEdit();
+    void abandonRack();
+    static std::vector<std::unique_ptr<RackList>> &abandonedRacks();
+    void refuseSetup(RackEntry &entry, const QString &reason, int code);
+    RackList &rack() { return *m_ownedRack; }
+    const RackList &rack() const { return *m_ownedRack; }
+    // Per block: counts the block as late or not and, at the end of a
+    // measuring window in which most were, takes the costliest slot out.
+    void measureBlock(RackList &rack, qint64 blockStartNs, qint64 blockEndNs, qint64 budgetNs);
     void stopRackEntry(RackEntry &entry);
     // Destroys entries on the hosts' thread: here when that is this one,
     // else handed over to it (an editor's frame and handlers are its objects).
     static void disposeEntries(std::vector<std::unique_ptr<RackEntry>> entries);
-    void runRack(int channels, int frames);
+    void runRack(RackList &rack, int channels, int frames);
 
-    std::vector<std::unique_ptr<RackEntry>> m_rack;
+    // The GUI thread's rack; the audio thread reads it through m_blockRack,
+    // which an abandonment points to a fresh list while the old one is kept
+    // untouched for a block that may still be inside.
+    std::unique_ptr<RackList> m_ownedRack { std::make_unique<RackList>() };
+    std::atomic<RackList *> m_blockRack { nullptr };
+    std::atomic<bool> m_abandoned { false };
+    QString m_abandonedName;
+    // Where the block inside is: since when (steady clock, 0 when none) and
+    // in which slot.
+    std::atomic<qint64> m_blockStartNs { 0 };
+    std::atomic<int> m_runningSlot { -1 };
+    // The measuring window (audio thread).
+    qint64 m_windowStartNs = 0;
+    qint64 m_lastBlockEndNs = 0;
+    int m_windowBlocks = 0;
+    int m_windowLateBlocks = 0;
     std::atomic<bool> m_active { false };
     std::atomic<bool> m_fadeInPending { false };
     std::atomic<bool> m_fadeOutPending { false };

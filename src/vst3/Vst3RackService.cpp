@@ -17,6 +17,44 @@ Vst3RackService::Vst3RackService(SettingsManager *settings, WindowPrompts *promp
     , m_prompts(prompts)
     , m_hooks(std::move(hooks))
 {
+    m_watchTimer.setInterval(kWatchIntervalMs);
+    connect(&m_watchTimer, &QTimer::timeout, this, &Vst3RackService::watchRack);
+}
+
+void Vst3RackService::watchRack()
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack)
+        return;
+    QStringList slow;
+    for (int i = 0; i < rack->pluginCount(); ++i) {
+        if (!rack->takeTooSlowReport(i))
+            continue;
+        const QString name = rack->getPluginInfo(i).name;
+        qWarning().noquote() << "VST3 plugin" << name
+                             << "is taken out of the audio path: it is too slow for real time, "
+                                "and the sound passes it by until it is switched on again";
+        slow << name;
+    }
+    if (!slow.isEmpty()) {
+        m_hooks.refreshRack();
+        m_prompts->namedNotice(QStringLiteral("vst3SlowNotice"), WindowPrompts::Icon::Warning,
+            tr("VST3 plugin too slow"),
+            tr("These VST3 plugins took longer than real time, and the broadcast lost audio "
+               "while they ran:\n\n%1\n\nThey are switched off, and the sound passes them "
+               "by. Tick one in the Audio Effects window to try it again.")
+                .arg(slow.join(QLatin1Char('\n'))));
+    }
+    if (m_toldStuck != rack) {
+        const QString stuck = rack->stuckPluginName();
+        if (!stuck.isEmpty()) {
+            m_toldStuck = rack;
+            qWarning().noquote() << "VST3 plugin" << stuck
+                                 << "has not returned from processing for"
+                                 << APVst3FxNode::kStuckMs / 1000
+                                 << "s: no audio reaches the stations and the recording";
+        }
+    }
 }
 
 void Vst3RackService::markPluginThatCrashedWhileLoading()
@@ -97,6 +135,7 @@ void Vst3RackService::loadRack()
             unusable << slot.slotId;
     }
     applySlotEnableStates();
+    m_watchTimer.start();
     m_hooks.showRack(rack);
     tellUnusablePlugins(unusable);
 }
@@ -138,6 +177,7 @@ void Vst3RackService::tellUnusablePlugins(const QStringList &slotIds)
 
 void Vst3RackService::detachRack()
 {
+    m_watchTimer.stop();
     m_hooks.detachRack();
     if (APVst3FxNode *rack = m_hooks.rackNode())
         rack->releasePlugins();
@@ -255,6 +295,15 @@ void Vst3RackService::onBypassAllChanged(bool bypassAll)
 
 void Vst3RackService::onSlotEnableChanged(int index, bool isEnabled)
 {
-    if (APVst3FxNode *rack = m_hooks.rackNode())
-        rack->setPluginEnabled(index, isEnabled);
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack)
+        return;
+    const bool wasTooSlow = rack->isPluginTooSlow(index);
+    rack->setPluginEnabled(index, isEnabled);
+    if (wasTooSlow) {
+        qInfo().noquote() << "VST3 plugin" << rack->getPluginInfo(index).name
+                          << "is switched on again after it was too slow";
+        // The row reads its reason from the rack; not while its own switch is being handled.
+        QTimer::singleShot(0, this, [this] { m_hooks.refreshRack(); });
+    }
 }

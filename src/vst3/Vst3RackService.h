@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -13,7 +14,8 @@ class SettingsManager;
 // The VST3 rack of the audio chain as the settings keep it: loads the stored
 // plug-ins into each new rack node (skipping one that crashed the program while
 // it loaded or ran), saves their states, and carries out the effects window's add,
-// remove, move and bypass requests. GUI thread; owned by the audio chain
+// remove, move and bypass requests; watches the running rack for a plug-in
+// taken out as too slow or one that does not return. GUI thread; owned by the audio chain
 // service, which builds the rack node; the effects window is reached through
 // the hooks only.
 class Vst3RackService : public QObject
@@ -52,7 +54,11 @@ public:
     void onBypassAllChanged(bool bypassAll);
     void onSlotEnableChanged(int index, bool isEnabled);
 
+    // How often the running rack is looked at.
+    static constexpr int kWatchIntervalMs = 250;
+
 private:
+    void watchRack();
     void markPluginThatCrashedWhileLoading();
     void connectPluginStateSaving(int index);
     void applySlotEnableStates();
@@ -63,4 +69,7 @@ private:
     WindowPrompts *m_prompts;
     Hooks m_hooks;
     QSet<QString> m_toldUnusable;
+    QTimer m_watchTimer;
+    // The rack the stuck plug-in was told for.
+    const APVst3FxNode *m_toldStuck = nullptr;
 };

@@ -198,8 +198,12 @@ void TestAPRoutingNodes::bufferSourceEmitsInOrderAndKeepsNewest32()
     for (int b = 0; b < 33; ++b) {
         QVector<float> block = rampSamples(4, float(b * 4));
         float *p = block.data();
+        QCOMPARE(source.droppedFrames(), qint64(0));
         source.writeAudioData(&p, 4);
     }
+    // The overwritten oldest block is counted, for what the air lost.
+    QCOMPARE(source.droppedFrames(), qint64(4));
+    QVERIFY(source.lastDropMs() > 0);
     for (int t = 0; t < 33; ++t)
         source.triggerProcessingChainSlot();
     QCOMPARE(probe.blocks.size(), 32);

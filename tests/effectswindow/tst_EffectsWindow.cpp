@@ -1,6 +1,7 @@
 #include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
+#include "../vst3/SlowRackFeed.h"
 #include "../vst3/Vst3TestPlugins.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3PluginHost.h"
@@ -451,6 +452,45 @@ private slots:
         QVERIFY(store()->vst3FxSettings.plugins[0].isEnabled);
         fx.detachVst3RackNode();
         probeReset();
+    }
+
+    void pluginTakenOutAsTooSlowReadsSoAndCanBeTickedOnAgain()
+    {
+        using namespace Vst3TestPlugins;
+        misbehaveSet("afterMs", 0);
+        misbehaveSet("factor", 3);
+        PlanarSource source(48000, 2, 480);
+        APVst3FxNode node;
+        QCOMPARE(node.connectSrcNode(&source, 0, 0), APBaseNode::NoError);
+        node.setConnected(true);
+        EffectsWindow fx;
+        connect(&fx, &EffectsWindow::vst3SlotEnableChanged, &fx, [&](int index, bool on) {
+            node.setPluginEnabled(index, on);
+            fx.refreshVst3Rack();
+        });
+        SettingsManager::Vst3PluginSlot slow;
+        slow.slotId = SettingsManager::createVst3SlotId();
+        slow.pluginPath = bundle("OrvixMisbehave");
+        slow.pluginClassUid = kSlowUid;
+        store()->vst3FxSettings.plugins = { slow };
+        node.addPlugin(slow.slotId, slow.pluginPath, slow.pluginClassUid);
+        node.setMasterEnabled(true);
+        fx.setVst3RackNode(&node);
+        QVERIFY(feedUntilTooSlow(source, node, 0));
+        fx.refreshVst3Rack();
+        QCOMPARE(fx.vst3RackRows(),
+            QStringList { "ORVIX Slow (not active: too slow for real time)" });
+        auto *table = child<QTableWidget>(fx, "vstPluginTable");
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+        QVERIFY(table->item(0, 0)->flags() & Qt::ItemIsUserCheckable);
+
+        // Ticked on by the user: it runs again, and its row says so.
+        table->item(0, 0)->setCheckState(Qt::Checked);
+        QVERIFY(!node.isPluginTooSlow(0));
+        QCOMPARE(fx.vst3RackRows(), QStringList { "ORVIX Slow (ORVIX Test)" });
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Checked);
+        QVERIFY(store()->vst3FxSettings.plugins[0].isEnabled);
+        fx.detachVst3RackNode();
     }
 
     void manageDialogDeletesChosenStates()

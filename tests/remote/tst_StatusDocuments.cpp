@@ -112,6 +112,7 @@ void TestStatusDocuments::documentsFollowTheState_data()
                R"(song={"current":""})",
                // No meter point: no levels.
                R"(mixer.input1.levelPeakLeft=<absent>)",
+               R"(audioLoss={"losingAudio":false,"lostSeconds":0})",
            };
     QTest::newRow("station waiting for a schedule")
         << station(StationState::Scheduled) << StatusDocumentCases::scheduledStationLines();
@@ -148,6 +149,26 @@ void TestStatusDocuments::documentsFollowTheState_data()
            })
         << QStringList { "recording.losingAudio=true",
                R"(recording.writeError="No space left on device")", "recording.kBytes=1480" };
+    QTest::newRow("recording while the graph falls behind")
+        << Setup([](Rig &rig) {
+               rig.target.recording = true;
+               rig.target.sink = &rig.sink;
+               rig.target.losing = true;
+               rig.target.lostSeconds = 31.25;
+               rig.target.recordingLost = 20.4;
+           })
+        // Only the time that reached the file counts.
+        << QStringList { "recording.losingAudio=true", "recording.seconds=55",
+               R"(recording.writeError="")",
+               R"(audioLoss={"losingAudio":true,"lostSeconds":31.3})" };
+    QTest::newRow("graph fell behind before the recording")
+        << Setup([](Rig &rig) {
+               rig.target.recording = true;
+               rig.target.sink = &rig.sink;
+               rig.target.lostSeconds = 4.0;
+           })
+        << QStringList { "recording.losingAudio=false", "recording.seconds=75",
+               R"(audioLoss={"losingAudio":false,"lostSeconds":4})" };
     QTest::newRow("song field as typed")
         << Setup([](Rig &rig) { rig.target.song = StatusDocumentCases::typedSong(); })
         << StatusDocumentCases::typedSongLines();

@@ -21,6 +21,10 @@ public:
     QList<Station *> stationList;
     bool recording = false;
     RecordingSink *sink = nullptr;
+    // Audio the graph dropped: over the run, now, within the recording.
+    double lostSeconds = 0.0;
+    bool losing = false;
+    double recordingLost = 0.0;
     QString song;
     bool schedulerWindowOpen = false;
     QJsonObject schedules;
@@ -45,6 +49,9 @@ public:
     void stopRecording() override { calls.append(QStringLiteral("stopRecording")); }
     void splitRecording() override { calls.append(QStringLiteral("splitRecording")); }
     RecordingSink *recordingSink() const override { return sink; }
+    double lostAudioSeconds() const override { return lostSeconds; }
+    bool isLosingAudio() const override { return losing; }
+    double recordingLostSeconds() const override { return recordingLost; }
     QString currentSong() const override { return song; }
     void setSongTitle(const QString &song) override
     {

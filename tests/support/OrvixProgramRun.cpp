@@ -123,7 +123,12 @@ bool OrvixProgramRun::start(int timeoutMs)
     env.insert("XDG_CONFIG_HOME", home + "/.config");
     env.insert("XDG_DATA_HOME", home + "/.local/share");
     env.insert("XDG_RUNTIME_DIR", runtime);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (m_display.isEmpty()) {
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", QString::fromLatin1(m_display));
+    }
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     m_process.setProcessEnvironment(env);
     m_process.start(

@@ -51,6 +51,8 @@ public:
 
     // Before start(): a variable of its environment.
     void setEnvironment(const QString &name, const QString &value);
+    // Before start(): on this X display instead of offscreen.
+    void setDisplay(const QByteArray &display) { m_display = display; }
     // Starts it and waits for the end of its start-up.
     bool start(int timeoutMs = 60000);
     qint64 pid() const;
@@ -78,4 +80,5 @@ private:
     QProcess m_process;
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QString m_output;
+    QByteArray m_display;
 };

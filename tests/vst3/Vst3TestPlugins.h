@@ -65,4 +65,27 @@ inline void gainClearLog()
     symbol<void (*)()>(QStringLiteral("OrvixGain"), "orvixGainClearLog")();
 }
 
+// The misbehaving effects: their classes, and the controls of their faults.
+inline const QString kSlowUid = QStringLiteral("0D0E0F0111112222333344445555DDD1");
+inline const QString kStuckUid = QStringLiteral("0D0E0F0211112222333344445555DDD2");
+inline const QString kRefuseSetupUid = QStringLiteral("0D0E0F0311112222333344445555DDD3");
+inline const QString kRefuseActivateUid = QStringLiteral("0D0E0F0411112222333344445555DDD4");
+inline void misbehaveSet(const char *key, int value)
+{
+    symbol<void (*)(const char *, int)>(QStringLiteral("OrvixMisbehave"), "orvixMisbehaveSet")(
+        key, value);
+}
+inline int misbehaveStuckCalls()
+{
+    return symbol<int (*)()>(QStringLiteral("OrvixMisbehave"), "orvixMisbehaveStuckCalls")();
+}
+inline void misbehaveRelease()
+{
+    symbol<void (*)()>(QStringLiteral("OrvixMisbehave"), "orvixMisbehaveRelease")();
+}
+inline void misbehaveReset()
+{
+    symbol<void (*)()>(QStringLiteral("OrvixMisbehave"), "orvixMisbehaveReset")();
+}
+
 } // namespace Vst3TestPlugins

@@ -1,13 +1,16 @@
 #include "MessageCapture.h"
 #include "PlanarSource.h"
+#include "SlowRackFeed.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
 #include "vst3/APVst3FxNode.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace Vst3TestPlugins;
@@ -99,6 +102,10 @@ private slots:
     void pluginsThatCannotRunPassTheDrySound_data();
     void pluginsThatCannotRunPassTheDrySound();
     void editsWhileAFeederThreadProcesses();
+    void rackThatFallsBehindLosesItsCostliestSlot_data();
+    void rackThatFallsBehindLosesItsCostliestSlot();
+    void editOfAStuckRackReturnsAndAbandonsIt_data();
+    void editOfAStuckRackReturnsAndAbandonsIt();
 };
 
 void TestAPVst3FxNode::masterSwitchFadesBetweenDryAndRack()
@@ -367,7 +374,9 @@ void TestAPVst3FxNode::refusedActivationLeavesOthersRunning()
     r.connect();
     MessageCapture messages;
     QCOMPARE(r.node.addPlugin("probe", bundle("OrvixProbe"), QString()), Vst3PluginHost::NoError);
-    QCOMPARE(messages.countContaining("Failed to activate VST3 plugin: 7"), 1);
+    QCOMPARE(messages.countContaining(
+                 "VST3 plugin ORVIX Probe is not active: it refused to be activated (7)"),
+        1);
     QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
     QVERIFY(!r.node.isPluginReady(0));
     QVERIFY(r.node.isPluginReady(1));
@@ -470,20 +479,31 @@ void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound_data()
     QTest::addColumn<QString>("plugin");
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("classUid");
     QTest::addColumn<QString>("refused"); // the class name kept; empty: still loaded
     QTest::addColumn<QString>("problem");
     const int notAnEffect = int(Vst3PluginHost::NotAnEffect);
+    const int loaded = int(Vst3PluginHost::NoError);
     QTest::newRow("instrument by its sub-categories")
-        << "OrvixSynth" << QStringList() << notAnEffect << "Orvix Test Synth"
+        << "OrvixSynth" << QStringList() << notAnEffect << QString() << "Orvix Test Synth"
         << "it is an instrument, not an effect";
-    QTest::newRow("no audio input") << "OrvixProbe" << QStringList { "noInputBus" } << notAnEffect
-                                    << "ORVIX Probe" << "it is an instrument, not an effect";
+    QTest::newRow("no audio input")
+        << "OrvixProbe" << QStringList { "noInputBus" } << notAnEffect << QString()
+        << "ORVIX Probe" << "it is an instrument, not an effect";
     QTest::newRow("control voltages only")
-        << "OrvixProbe" << QStringList { "controlVoltage" } << notAnEffect << "ORVIX Probe"
-        << "its audio ports carry control voltages only";
+        << "OrvixProbe" << QStringList { "controlVoltage" } << notAnEffect << QString()
+        << "ORVIX Probe" << "its audio ports carry control voltages only";
     QTest::newRow("four channels only")
         << "OrvixProbe" << QStringList { "refuseBusArrangements", "inChannels=4", "outChannels=4" }
-        << int(Vst3PluginHost::NoError) << "" << "it takes more than two channels";
+        << loaded << QString() << "" << "it takes more than two channels";
+    QTest::newRow("processing set-up refused")
+        << "OrvixMisbehave" << QStringList() << loaded << kRefuseSetupUid << ""
+        << "it refused the processing set-up";
+    QTest::newRow("activation refused") << "OrvixMisbehave" << QStringList() << loaded
+                                        << kRefuseActivateUid << "" << "it refused to be activated";
+    QTest::newRow("start of processing refused")
+        << "OrvixProbe" << QStringList { "refuseProcessing" } << loaded << QString() << ""
+        << "it refused to start processing";
 }
 
 void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound()
@@ -491,18 +511,26 @@ void TestAPVst3FxNode::pluginsThatCannotRunPassTheDrySound()
     QFETCH(QString, plugin);
     QFETCH(QStringList, settings);
     QFETCH(int, result);
+    QFETCH(QString, classUid);
     QFETCH(QString, refused);
     QFETCH(QString, problem);
     probeSetAll(settings);
     Rack r;
     r.connect();
-    QCOMPARE(int(r.node.addPlugin("odd", bundle(plugin), QString())), result);
+    MessageCapture messages;
+    QCOMPARE(int(r.node.addPlugin("odd", bundle(plugin), classUid)), result);
     QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
     QCOMPARE(r.node.pluginCount(), 2);
     QCOMPARE(r.node.isPluginLoaded(0), refused.isEmpty());
     QVERIFY(!r.node.isPluginReady(0));
     QCOMPARE(r.node.getPluginProblem(0), problem);
     QCOMPARE(r.node.getRefusedPluginName(0), refused);
+    // Said above debug, naming the plug-in and why.
+    const QString named = (refused.isEmpty() ? r.node.getPluginInfo(0).name : refused);
+    int warnings = 0;
+    for (const MessageCapture::Message &m : messages.messages())
+        warnings += m.type == QtWarningMsg && m.text.contains(named) && m.text.contains(problem);
+    QVERIFY2(warnings >= 1, qPrintable(problem));
     QVERIFY(r.node.getPluginProblem(1).isEmpty());
     setGain(r.node, 1, 0.25);
     r.node.setMasterEnabled(true);
@@ -556,6 +584,139 @@ void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()
     feeder.join();
     QVERIFY(!badSample.load());
     QVERIFY(r.node.pluginCount() >= 1);
+}
+
+void TestAPVst3FxNode::rackThatFallsBehindLosesItsCostliestSlot_data()
+{
+    QTest::addColumn<int>("factor"); // the slow slot's time, in blocks
+    QTest::addColumn<bool>("takenOut");
+    QTest::newRow("three times a block") << 3 << true;
+    QTest::newRow("within the block") << 0 << false;
+}
+
+void TestAPVst3FxNode::rackThatFallsBehindLosesItsCostliestSlot()
+{
+    QFETCH(int, factor);
+    QFETCH(bool, takenOut);
+    misbehaveSet("afterMs", 0);
+    misbehaveSet("factor", factor);
+    // 10 ms blocks.
+    Rack r(48000, 2, 480);
+    r.connect();
+    QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r.node.addPlugin("slow", bundle("OrvixMisbehave"), kSlowUid), Vst3PluginHost::NoError);
+    setGain(r.node, 0, 0.25);
+    r.node.setMasterEnabled(true);
+    QCOMPARE(feedUntilTooSlow(r.source, r.node, 1), takenOut);
+    QVERIFY(!r.node.isPluginTooSlow(0));
+    QCOMPARE(r.node.getPluginProblem(1), takenOut ? QStringLiteral("too slow for real time") : QString());
+    QVERIFY(r.node.getPluginProblem(0).isEmpty());
+    QCOMPARE(r.node.takeTooSlowReport(1), takenOut);
+    QVERIFY(!r.node.takeTooSlowReport(1));
+    if (!takenOut)
+        return;
+
+    // The dry sound passes the slow slot at once, on time; the gain still works.
+    QElapsedTimer block;
+    block.start();
+    r.block();
+    r.block();
+    // Two blocks through the slow slot would take 60 ms.
+    QVERIFY2(block.elapsed() < 45, qPrintable(QString::number(block.elapsed())));
+    expectBlock(r.source, 2, [](int) { return 0.5f; }, "the slow slot passed by");
+
+    // Switched on again, it runs again (and is slow again).
+    r.node.setPluginEnabled(1, true);
+    QVERIFY(!r.node.isPluginTooSlow(1));
+    QVERIFY(r.node.getPluginProblem(1).isEmpty());
+    block.restart();
+    r.block();
+    QVERIFY2(block.elapsed() >= 25, qPrintable(QString::number(block.elapsed())));
+}
+
+void TestAPVst3FxNode::editOfAStuckRackReturnsAndAbandonsIt_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("seenStuck"); // the edit comes after the block was seen stuck
+    QTest::newRow("removal, seen stuck") << "remove" << true;
+    QTest::newRow("removal, not yet seen stuck") << "remove" << false;
+    QTest::newRow("release at the close") << "release" << true;
+}
+
+void TestAPVst3FxNode::editOfAStuckRackReturnsAndAbandonsIt()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, seenStuck);
+    misbehaveReset();
+    misbehaveSet("afterMs", 0);
+    auto r = std::make_unique<Rack>(48000, 2, 480);
+    r->connect();
+    QCOMPARE(r->node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r->node.addPlugin("stuck", bundle("OrvixMisbehave"), kStuckUid),
+        Vst3PluginHost::NoError);
+    setGain(r->node, 0, 0.25);
+    r->node.setMasterEnabled(true);
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
+    std::thread audio([&] {
+        while (!stop.load()) {
+            r->block(1.0f);
+            blocks.fetch_add(1);
+        }
+    });
+    // A failed check leaves no thread stuck behind.
+    const auto release = qScopeGuard([&] {
+        misbehaveRelease();
+        stop.store(true);
+        if (audio.joinable())
+            audio.join();
+    });
+    QTRY_VERIFY(misbehaveStuckCalls() == 1);
+    if (seenStuck)
+        QTRY_COMPARE_WITH_TIMEOUT(r->node.stuckPluginName(), QStringLiteral("ORVIX Stuck"),
+            APVst3FxNode::kStuckMs + 3000);
+    else
+        QVERIFY(r->node.stuckPluginName().isEmpty());
+
+    MessageCapture messages;
+    QElapsedTimer wait;
+    wait.start();
+    if (edit == QLatin1String("remove"))
+        r->node.removePlugin(1);
+    else
+        r->node.releasePlugins();
+    const qint64 waited = wait.elapsed();
+    QVERIFY2(waited < (seenStuck ? 500 : APVst3FxNode::kEditWaitMs + 1000),
+        qPrintable(QString::number(waited)));
+    QVERIFY(r->node.isAbandoned());
+    QCOMPARE(messages.countContaining(
+                 "VST3 plugin ORVIX Stuck does not return from processing: the effects rack"),
+        1);
+    QCOMPARE(r->node.stuckPluginName(), QStringLiteral("ORVIX Stuck"));
+    // The other slot stays as a row that runs nothing.
+    QCOMPARE(r->node.pluginCount(), edit == QLatin1String("remove") ? 1 : 0);
+    if (edit == QLatin1String("remove")) {
+        QCOMPARE(r->node.getPluginSlotId(0), QStringLiteral("gain"));
+        QVERIFY(!r->node.isPluginLoaded(0));
+        QVERIFY(r->node.getPluginProblem(0).contains("held up by ORVIX Stuck"));
+    }
+    // Nothing more is loaded or waited for.
+    wait.restart();
+    QCOMPARE(r->node.addPlugin("late", bundle("OrvixGain"), QString()), Vst3PluginHost::NotLoaded);
+    r->node.clearPlugins();
+    QVERIFY(wait.elapsed() < 500);
+
+    // Should the plug-in ever return, the block leaves the old rack and the
+    // next ones pass the dry sound.
+    misbehaveRelease();
+    const int before = blocks.load();
+    QTRY_VERIFY(blocks.load() > before + 3);
+    stop.store(true);
+    audio.join();
+    r->block(0.75f);
+    expectBlock(r->source, 2, [](int) { return 0.75f; }, "dry past the abandoned rack");
+    r.reset();
 }
 
 ORVIX_TEST_MAIN(TestAPVst3FxNode)

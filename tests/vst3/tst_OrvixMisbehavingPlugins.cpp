@@ -1,0 +1,260 @@
+// The whole program on a private JACK server, recording to FLAC, with a
+// misbehaving plug-in of the test module in its rack: one nine times slower
+// than real time is taken out soon, with a warning naming it, and most of the
+// recording survives; with one that never returns, GET STATUS says that the
+// recording loses its audio and stops counting its seconds, and QUIT still
+// ends the program within seconds with a whole recording, and "-" on its row
+// in the effects window leaves the window and the commands answering.
+
+#include "JackServer.h"
+#include "OrvixProgramRun.h"
+#include "TestGuard.h"
+#include "Vst3TestPlugins.h"
+#include "XdoTool.h"
+#include "XvfbServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+// The program's lines about its plug-ins, for a failure message.
+QString pluginLines(const QString &output)
+{
+    QStringList lines;
+    for (const QString &line : output.split('\n'))
+        if (line.contains(QLatin1String("VST3")) && !line.contains(QLatin1String("| debug")))
+            lines << line;
+    return lines.join('\n').right(4000);
+}
+
+// A sanitizer's report in the program's output, else its end.
+QString reportOf(const QString &output)
+{
+    const qsizetype at = output.indexOf(QLatin1String("ERROR: "));
+    return at >= 0 ? output.mid(at, 3000) : output.right(3000);
+}
+
+const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
+constexpr int kFlacCodec = 4;
+
+QJsonObject recordingOf(const QJsonObject &status)
+{
+    return status.value("recording").toObject();
+}
+
+// Seconds of audio in a FLAC file by its STREAMINFO; -1 when unreadable.
+double flacSeconds(const QString &path)
+{
+    QProcess tool;
+    tool.start("metaflac", { "--show-total-samples", "--show-sample-rate", path });
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return -1.0;
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
+    const double rate = lines.value(1).toDouble();
+    return rate > 0 ? lines.value(0).toDouble() / rate : -1.0;
+}
+
+bool flacTests(const QString &path, QString *output)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start("flac", { "-t", "-s", path });
+    const bool done = tool.waitForFinished(20000) && tool.exitCode() == 0;
+    *output = QString::fromUtf8(tool.readAll());
+    return done;
+}
+} // namespace
+
+class TestOrvixMisbehavingPlugins : public QObject
+{
+    Q_OBJECT
+
+    // The program recording from the JACK server, with the test module's
+    // class in its rack, misbehaving afterMs after its first block.
+    bool startWith(OrvixProgramRun &run, const QString &classUid, int afterMs, bool record = true)
+    {
+        OrvixProgramRun::OnAir onAir;
+        onAir.inputDevice = kJackDevice;
+        onAir.recordingCodec = record ? kFlacCodec : -1;
+        onAir.recordingFileName = QStringLiteral("misbehave_%H%M%S.flac");
+        if (!run.writeSettings(onAir))
+            return false;
+        {
+            QSettings ini(run.settingsFile(), QSettings::IniFormat);
+            ini.beginWriteArray("Vst3Fx/plugins");
+            ini.setArrayIndex(0);
+            ini.setValue("slotId", QUuid::createUuid().toString(QUuid::WithoutBraces));
+            ini.setValue("pluginPath", Vst3TestPlugins::bundle("OrvixMisbehave"));
+            ini.setValue("pluginClassUid", classUid);
+            ini.setValue("isEnabled", true);
+            ini.endArray();
+        }
+        run.setEnvironment("ORVIX_MISBEHAVE_AFTER_MS", QString::number(afterMs));
+        run.setEnvironment("ORVIX_MISBEHAVE_FACTOR", "9");
+        // The module is not built with the sanitizers of this build.
+        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+        run.setEnvironment(
+            "ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
+        return run.start();
+    }
+
+    QString recordingPath(OrvixProgramRun &run)
+    {
+        QString path;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QJsonObject recording = recordingOf(run.status());
+                path = recording.value("active").toBool() ? recording.value("path").toString()
+                                                          : QString();
+                return !path.isEmpty() || !run.isRunning();
+            },
+            15000);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("jackd").isEmpty()
+            || QStandardPaths::findExecutable("flac").isEmpty())
+            QSKIP("jackd or flac is not installed");
+    }
+
+    void pluginSlowerThanRealTimeIsTakenOutAndMostOfTheRecordingSurvives()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        // Slow from a second on: while the recording runs.
+        QVERIFY2(startWith(run, Vst3TestPlugins::kSlowUid, 1000), qPrintable(run.output().right(4000)));
+        const QString path = recordingPath(run);
+        QVERIFY2(!path.isEmpty(), qPrintable(run.output().right(4000)));
+        QElapsedTimer wall;
+        wall.start();
+        const QString warning = QStringLiteral(
+            "VST3 plugin ORVIX Slow is taken out of the audio path: it is too slow for real time");
+        QVERIFY2(run.waitForOutput(warning, 10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.output().count(warning), 1);
+        // The air lost audio while it ran, and says so.
+        const QJsonObject loss = run.status().value("audioLoss").toObject();
+        QVERIFY2(loss.value("lostSeconds").toDouble() > 0.0, qPrintable(run.output().right(4000)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !run.status().value("audioLoss").toObject().value("losingAudio").toBool(), 5000);
+        QTest::qWait(int(qMax<qint64>(0, 15000 - wall.elapsed())));
+        const int statusSeconds = recordingOf(run.status()).value("seconds").toInt();
+        QCOMPARE(run.command("STOP RECORDING"), QStringLiteral("OK"));
+        QTRY_VERIFY_WITH_TIMEOUT(!recordingOf(run.status()).value("active").toBool(), 10000);
+        const double seconds = flacSeconds(path);
+        QVERIFY2(seconds >= 12.0, qPrintable(QStringLiteral("%1 s recorded").arg(seconds)));
+        // The status counted what reached the file, not the wall time.
+        QVERIFY2(qAbs(statusSeconds - seconds) <= 1.5,
+            qPrintable(QStringLiteral("status %1 s, file %2 s").arg(statusSeconds).arg(seconds)));
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY(run.waitForExit(20000));
+        QVERIFY2(run.exitCode() == 0, qPrintable(reportOf(run.output())));
+    }
+
+    void quitWithAStuckPluginEndsSoonWithAWholeRecording()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        QVERIFY2(startWith(run, Vst3TestPlugins::kStuckUid, 2000), qPrintable(run.output().right(4000)));
+        const QString path = recordingPath(run);
+        QVERIFY2(!path.isEmpty(), qPrintable(run.output().right(4000)));
+        QVERIFY2(run.waitForOutput(
+                     QStringLiteral("VST3 plugin ORVIX Stuck has not returned from processing"),
+                     15000),
+            qPrintable(run.output().right(4000)));
+        // The status does not pretend: nothing reaches the file.
+        const QJsonObject stuck = run.status();
+        QVERIFY(recordingOf(stuck).value("losingAudio").toBool());
+        QVERIFY(stuck.value("audioLoss").toObject().value("losingAudio").toBool());
+        const int secondsThen = recordingOf(stuck).value("seconds").toInt();
+        QTest::qWait(3000);
+        const QJsonObject later = run.status();
+        QVERIFY2(recordingOf(later).value("seconds").toInt() - secondsThen <= 1,
+            qPrintable(QStringLiteral("%1 s, then %2 s")
+                           .arg(secondsThen)
+                           .arg(recordingOf(later).value("seconds").toInt())));
+
+        QElapsedTimer closing;
+        closing.start();
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        const bool ended = run.waitForExit(10000);
+        QVERIFY2(ended,
+            qPrintable(QStringLiteral("still running after %1 ms\n%2")
+                           .arg(closing.elapsed())
+                           .arg(run.output().right(4000))));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(run.output().contains(
+            QStringLiteral("VST3 plugin ORVIX Stuck does not return from processing")));
+        // The lock the program held is left to the next start.
+        const QString lockPath = run.instanceFolder() + QStringLiteral("/instance.lock");
+        QVERIFY(QFile::exists(lockPath));
+        QLockFile lock(lockPath);
+        QVERIFY(lock.tryLock(0));
+        QString flacOutput;
+        QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
+        QVERIFY(flacSeconds(path) > 0.5);
+    }
+
+    void removingAStuckPluginLeavesTheProgramAnswering()
+    {
+        if (!XvfbServer::isInstalled() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb or xdotool is not installed");
+        XvfbServer xvfb;
+        QVERIFY(xvfb.start(1600, 1000));
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        run.setDisplay(xvfb.display());
+        // Stuck once the start-up is over.
+        QVERIFY2(startWith(run, Vst3TestPlugins::kStuckUid, 3000, false),
+            qPrintable(pluginLines(run.output())));
+        QVERIFY2(run.waitForOutput(
+                     QStringLiteral("VST3 plugin ORVIX Stuck has not returned from processing"),
+                     15000),
+            qPrintable(pluginLines(run.output())));
+
+        // The effects window (Ctrl+E), its VST3 tab; then the rack's row and
+        // "-" beside the table, where the window's layout puts them on this
+        // screen (no window manager: the window sits at the origin, in the
+        // embedded fonts). The keys alone leave the focus inside the table.
+        const QByteArray display = qgetenv("DISPLAY");
+        const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+        qputenv("DISPLAY", xvfb.display());
+        QVERIFY(XdoTool::xdotool({ "search", "--sync", "--onlyvisible", "--name",
+            "^ORVIX 1\\.5\\.0$", "windowfocus", "--sync", "key", "--clearmodifiers", "ctrl+e" }));
+        QVERIFY(XdoTool::xdotool({ "search", "--sync", "--onlyvisible", "--name",
+            "^ORVIX Audio Effects$", "windowfocus", "--sync", "key", "Right", "sleep", "0.3",
+            "mousemove", "--window", "%1", "200", "246", "sleep", "0.3", "click", "1", "sleep",
+            "0.3", "mousemove", "--window", "%1", "889", "253", "sleep", "0.3", "click", "1" }));
+        QElapsedTimer removal;
+        removal.start();
+        QVERIFY2(run.waitForOutput(
+                     QStringLiteral("VST3 plugin ORVIX Stuck does not return from processing"),
+                     10000),
+            qPrintable(pluginLines(run.output())));
+        // The window and the commands answer again.
+        QVERIFY2(!run.status().isEmpty(), qPrintable(pluginLines(run.output())));
+        QVERIFY2(removal.elapsed() < 8000, qPrintable(QString::number(removal.elapsed())));
+        QSettings ini(run.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY(run.waitForExit(10000));
+        QCOMPARE(run.exitCode(), 0);
+        // The row is gone for good.
+        ini.sync();
+        QCOMPARE(ini.beginReadArray("Vst3Fx/plugins"), 0);
+    }
+};
+
+ORVIX_TEST_MAIN_APP(TestOrvixMisbehavingPlugins, QCoreApplication)
+#include "tst_OrvixMisbehavingPlugins.moc"
