@@ -1,6 +1,7 @@
 #include "effectswindow/Vst3EditorWindow.h"
 
 #include "vst3/Vst3PluginHost.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +60,26 @@ void Vst3EditorWindow::setPluginName(const QString &name)
     setWindowTitle(name + tr(" - ORVIX VST3 Editor"));
 }
 
+// Places are the top left corner of the window's content, not of its frame:
+// a window shown again before the window manager framed it has no frame yet,
+// and the same point would put it a title bar higher.
+std::optional<QPoint> Vst3EditorWindow::lastPosition() const
+{
+    if (isVisible())
+        return geometry().topLeft();
+    if (m_hasLastPosition)
+        return m_lastPosition;
+    return std::nullopt;
+}
+
+void Vst3EditorWindow::setLastPosition(const QPoint &position)
+{
+    m_lastPosition = position;
+    m_hasLastPosition = true;
+    if (isVisible())
+        setGeometry(QRect(position, size()));
+}
+
 void Vst3EditorWindow::closeEvent(QCloseEvent *event)
 {
     if (QCoreApplication::closingDown()) {
@@ -72,7 +93,7 @@ void Vst3EditorWindow::closeEvent(QCloseEvent *event)
 
 void Vst3EditorWindow::hideEvent(QHideEvent *event)
 {
-    m_lastPosition = pos();
+    m_lastPosition = geometry().topLeft();
     m_hasLastPosition = true;
     QDialog::hideEvent(event);
 }
@@ -80,8 +101,11 @@ void Vst3EditorWindow::hideEvent(QHideEvent *event)
 void Vst3EditorWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_hasLastPosition)
-        move(m_lastPosition);
+    if (m_hasLastPosition) {
+        setGeometry(QRect(m_lastPosition, size()));
+        // A stored place may lie off the screens of this run.
+        WindowPlacement::keepOnScreenWhenShown(this);
+    }
     if (m_pluginHost && m_pluginView) {
         // Some editors paint only after a size change once they are mapped.
         QTimer::singleShot(150, this, [this] {
