@@ -1,13 +1,17 @@
 #include "effectswindow/Vst3EditorWindow.h"
 
 #include "vst3/Vst3PluginHost.h"
-#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Vst3EditorWindow::Vst3EditorWindow(QWidget *parent) : QDialog(parent)
 {
@@ -80,6 +84,24 @@ void Vst3EditorWindow::setLastPosition(const QPoint &position)
         setGeometry(QRect(position, size()));
 }
 
+QPoint Vst3EditorWindow::onScreen(const QPoint &place) const
+{
+    // A stored place may lie off the screens of this run. Decided here, before
+    // the window manager frames the window: a watch of the window's moves would
+    // see it pass through its frame's corner while it is framed.
+    const QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    const QRect area = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int maxX = std::max(area.left(), area.left() + area.width() - width());
+    const int maxY = std::max(area.top() + titleBar, area.top() + area.height() - height());
+    return QPoint(std::clamp(place.x(), area.left(), maxX),
+        std::clamp(place.y(), area.top() + titleBar, maxY));
+}
+
 void Vst3EditorWindow::closeEvent(QCloseEvent *event)
 {
     if (QCoreApplication::closingDown()) {
@@ -102,9 +124,7 @@ void Vst3EditorWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_hasLastPosition) {
-        setGeometry(QRect(m_lastPosition, size()));
-        // A stored place may lie off the screens of this run.
-        WindowPlacement::keepOnScreenWhenShown(this);
+        setGeometry(QRect(onScreen(m_lastPosition), size()));
     }
     if (m_pluginHost && m_pluginView) {
         // Some editors paint only after a size change once they are mapped.

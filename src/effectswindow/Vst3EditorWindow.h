@@ -41,6 +41,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QPoint onScreen(const QPoint &place) const;
+
     QVBoxLayout *m_editorLayout = nullptr;
     // Made and disposed of by the host; only shown here.
     QPointer<QWidget> m_pluginView;
