@@ -123,9 +123,8 @@ void Vst3EditorWindow::hideEvent(QHideEvent *event)
 void Vst3EditorWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_hasLastPosition) {
+    if (m_hasLastPosition)
         setGeometry(QRect(onScreen(m_lastPosition), size()));
-    }
     if (m_pluginHost && m_pluginView) {
         // Some editors paint only after a size change once they are mapped.
         QTimer::singleShot(150, this, [this] {
