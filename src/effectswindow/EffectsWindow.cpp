@@ -22,6 +22,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -825,8 +826,39 @@ Vst3EditorWindow *EffectsWindow::vst3EditorWindowFor(const QString &slotId)
         return window;
     auto *window = new Vst3EditorWindow(this);
     connect(window, &Vst3EditorWindow::editorWindowClosed, this, &EffectsWindow::updateVst3Buttons);
+    for (const auto &slot : std::as_const(m_settings->vst3FxSettings.plugins)) {
+        if (slot.slotId == slotId && slot.editorPosition)
+            window->setLastPosition(*slot.editorPosition);
+    }
     m_vst3EditorWindows.insert(slotId, window);
     return window;
+}
+
+void EffectsWindow::cascadeVst3EditorWindow(Vst3EditorWindow *window)
+{
+    // Editors opened together would all be centred on this window, one on top
+    // of the other: one without a place of its own steps down and right from
+    // the last of the others.
+    QList<QPoint> taken;
+    for (const QPointer<Vst3EditorWindow> &other : std::as_const(m_vst3EditorWindows)) {
+        if (other && other != window && other->isVisible())
+            taken << other->geometry().topLeft();
+    }
+    if (taken.isEmpty())
+        return;
+    const auto further = [](const QPoint &a, const QPoint &b) {
+        return a.x() + a.y() < b.x() + b.y();
+    };
+    const QPoint step(32, 32);
+    QPoint at = *std::max_element(taken.cbegin(), taken.cend(), further) + step;
+    const QScreen *where = screen();
+    const QRect area = where ? where->availableGeometry() : QRect();
+    const QSize size = window->frameGeometry().size();
+    if (area.isValid() && !area.contains(QRect(at, size)))
+        at = area.topLeft() + step;
+    while (taken.contains(at))
+        at += step;
+    window->setLastPosition(at);
 }
 
 void EffectsWindow::detachEditorWindow(Vst3EditorWindow *window)
@@ -863,6 +895,8 @@ void EffectsWindow::openVst3Editor(const QString &slotId)
         window->setPluginView(view);
         window->setPluginName(m_vst3RackNode->getPluginInfo(entry).name);
     }
+    if (!window->isVisible() && !window->lastPosition())
+        cascadeVst3EditorWindow(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -956,6 +990,9 @@ void EffectsWindow::persistVst3EditorVisibility()
     for (auto &slot : m_settings->vst3FxSettings.plugins) {
         const QPointer<Vst3EditorWindow> window = m_vst3EditorWindows.value(slot.slotId);
         slot.editorVisible = window && window->isVisible();
+        // Its place too, for the next start.
+        if (window && window->lastPosition())
+            slot.editorPosition = window->lastPosition();
     }
 }
 

@@ -139,6 +139,7 @@ private:
     void openVst3Editor(const QString &slotId);
     Vst3EditorWindow *vst3EditorWindowFor(const QString &slotId);
     void detachEditorWindow(Vst3EditorWindow *window);
+    void cascadeVst3EditorWindow(Vst3EditorWindow *window);
     void updateVst3Buttons();
     void populateVst3Table();
     void pruneVst3EditorWindows();

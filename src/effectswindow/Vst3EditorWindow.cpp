@@ -4,9 +4,14 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 Vst3EditorWindow::Vst3EditorWindow(QWidget *parent) : QDialog(parent)
 {
@@ -59,6 +64,44 @@ void Vst3EditorWindow::setPluginName(const QString &name)
     setWindowTitle(name + tr(" - ORVIX VST3 Editor"));
 }
 
+// Places are the top left corner of the window's content, not of its frame:
+// a window shown again before the window manager framed it has no frame yet,
+// and the same point would put it a title bar higher.
+std::optional<QPoint> Vst3EditorWindow::lastPosition() const
+{
+    if (isVisible())
+        return geometry().topLeft();
+    if (m_hasLastPosition)
+        return m_lastPosition;
+    return std::nullopt;
+}
+
+void Vst3EditorWindow::setLastPosition(const QPoint &position)
+{
+    m_lastPosition = position;
+    m_hasLastPosition = true;
+    if (isVisible())
+        setGeometry(QRect(position, size()));
+}
+
+QPoint Vst3EditorWindow::onScreen(const QPoint &place) const
+{
+    // A stored place may lie off the screens of this run. Decided here, before
+    // the window manager frames the window: a watch of the window's moves would
+    // see it pass through its frame's corner while it is framed.
+    const QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    const QRect area = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int maxX = std::max(area.left(), area.left() + area.width() - width());
+    const int maxY = std::max(area.top() + titleBar, area.top() + area.height() - height());
+    return QPoint(std::clamp(place.x(), area.left(), maxX),
+        std::clamp(place.y(), area.top() + titleBar, maxY));
+}
+
 void Vst3EditorWindow::closeEvent(QCloseEvent *event)
 {
     if (QCoreApplication::closingDown()) {
@@ -72,7 +115,7 @@ void Vst3EditorWindow::closeEvent(QCloseEvent *event)
 
 void Vst3EditorWindow::hideEvent(QHideEvent *event)
 {
-    m_lastPosition = pos();
+    m_lastPosition = geometry().topLeft();
     m_hasLastPosition = true;
     QDialog::hideEvent(event);
 }
@@ -81,7 +124,7 @@ void Vst3EditorWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_hasLastPosition)
-        move(m_lastPosition);
+        setGeometry(QRect(onScreen(m_lastPosition), size()));
     if (m_pluginHost && m_pluginView) {
         // Some editors paint only after a size change once they are mapped.
         QTimer::singleShot(150, this, [this] {

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <optional>
+
 class QVBoxLayout;
 class Vst3PluginHost;
 
@@ -24,6 +26,12 @@ public:
     QWidget *pluginView() const { return m_pluginView; }
     Vst3PluginHost *pluginHost() const { return m_pluginHost; }
 
+    // Where the window's content stands now, or stood when last hidden; none
+    // before it was first shown or given one.
+    std::optional<QPoint> lastPosition() const;
+    // The place it takes when next shown (a stored one, or a cascade step).
+    void setLastPosition(const QPoint &position);
+
 signals:
     void editorWindowClosed();
 
@@ -33,6 +41,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QPoint onScreen(const QPoint &place) const;
+
     QVBoxLayout *m_editorLayout = nullptr;
     // Made and disposed of by the host; only shown here.
     QPointer<QWidget> m_pluginView;

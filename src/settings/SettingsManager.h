@@ -16,6 +16,7 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -192,6 +193,9 @@ public:
         bool isEnabled = true;
         bool editorVisible = false;
         bool crashedWhileLoading = false;
+        // Where the slot's editor window stood when last shown; none until it
+        // was, and then the file has the key.
+        std::optional<QPoint> editorPosition = std::nullopt;
 
         bool operator==(const Vst3PluginSlot &) const = default;
     };

@@ -55,6 +55,25 @@ const SettingsField<Vst3Slot> kVst3SlotFields[] = {
     ORVIX_FIELD_OR(Vst3Slot, isEnabled, true),
     ORVIX_FIELD_OR(Vst3Slot, editorVisible, false),
     ORVIX_FIELD_OR(Vst3Slot, crashedWhileLoading, false),
+    // Written only once known, so a file from before has nothing new; a value
+    // that is no point counts as none.
+    SettingsField<Vst3Slot> {
+        "editorPosition",
+        [](const SettingsKeyMap &s, const QString &key, Vst3Slot &r) {
+            const QVariant v = s.value(key);
+            r.editorPosition = v.typeId() == QMetaType::QPoint
+                ? std::optional<QPoint>(v.toPoint())
+                : std::nullopt;
+        },
+        [](SettingsKeyMap &s, const QString &key, const Vst3Slot &r) {
+            // The array is not cleared first: an element's old key must not
+            // pass to the slot now at its index.
+            if (r.editorPosition)
+                s.setValue(key, *r.editorPosition);
+            else
+                s.remove(key);
+        },
+    },
 };
 
 const SettingsField<EncoderRecord> kMp3Fields[] = {

@@ -152,8 +152,11 @@ bool Vst3PlugFrame::eventFilter(QObject *watched, QEvent *event)
         = Vst3PluginHost::logicalEditorSize(QSize(rect.getWidth(), rect.getHeight()), ratio);
     if (allowed != size) {
         // Outside the view's limits: the container follows the view.
-        QTimer::singleShot(0, w, [this, w, allowed] {
-            if (plugFrameWidget.data() != w)
+        // On the frame, which goes with its host; the container may stay a while.
+        const QPointer<QWidget> resized(w);
+        QTimer::singleShot(0, this, [this, resized, allowed] {
+            QWidget *w = resized.data();
+            if (!w || plugFrameWidget.data() != w)
                 return;
             m_resizing = true;
             const QSize grow = allowed - w->size();

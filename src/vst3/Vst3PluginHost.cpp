@@ -1385,8 +1385,12 @@ void Vst3PluginHost::nudgeEditorSize()
     bigger.bottom += 1;
     d->view->onSize(&bigger);
     IPlugView *expected = d->view.get();
-    QTimer::singleShot(50, container, [this, expected, rect, container]() mutable {
-        if (d->view.get() != expected)
+    const QPointer<QWidget> shown(container);
+    // On the host: a host let go within the wait takes the call with it, while
+    // the container it leaves may outlive it for a while.
+    QTimer::singleShot(50, this, [this, expected, rect, shown]() mutable {
+        QWidget *container = shown.data();
+        if (!container || d->view.get() != expected || d->viewContainer.data() != container)
             return;
         d->view->onSize(&rect);
         // Redraw the plug-in's widgets in full once it settled back.

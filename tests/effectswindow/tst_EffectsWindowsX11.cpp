@@ -1,10 +1,13 @@
+#include "../vst3/Vst3TestPlugins.h"
 #include "TestGuard.h"
 #include "WindowManager.h"
 #include "XvfbServer.h"
 #include "effectswindow/EffectsWindow.h"
+#include "effectswindow/Vst3EditorWindow.h"
 #include "effectswindow/MixerWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
+#include "vst3/APVst3FxNode.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,13 +16,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 // The Effects and Mixer windows on a desktop with a real window manager: where
-// they open (frames as the X server has them) and how wide the mixer opens.
+// they open (frames as the X server has them), how wide the mixer opens, and
+// where the plug-in editors opened at start stand.
 namespace {
 
 QByteArray g_display;
@@ -83,6 +88,32 @@ QRect settledFrame(QWidget *window)
     }
     return last;
 }
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A rack of two test gains whose editors were open at the last quit, as the
+// main window fills it at start: the node, then the window that reopens them.
+struct EditorsAtStart
+{
+    APVst3FxNode node;
+    EffectsWindow effects;
+
+    explicit EditorsAtStart(const QList<SettingsManager::Vst3PluginSlot> &rack)
+    {
+        for (const auto &slot : rack)
+            node.addPlugin(slot.slotId, slot.pluginPath, slot.pluginClassUid);
+        effects.setVst3RackNode(&node);
+    }
+    // As at the quit: the plug-ins (and their views) go before the windows.
+    ~EditorsAtStart()
+    {
+        effects.detachVst3RackNode();
+        node.releasePlugins();
+    }
+};
 
 } // namespace
 
@@ -173,6 +204,70 @@ private slots:
                            .arg(frame.y())
                            .arg(frame.width())
                            .arg(frame.height())));
+    }
+
+    // Editors open at the last quit open together at start: each stands
+    // apart from the other, on the screen; one the user moved comes back
+    // there at the next start, through the settings file.
+    void editorsOpenedAtStartStandApartAndComeBackWhereMoved()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        SettingsManager *store = SettingsManager::instance();
+        QList<SettingsManager::Vst3PluginSlot> rack;
+        for (int i = 0; i < 2; ++i) {
+            SettingsManager::Vst3PluginSlot slot;
+            slot.slotId = SettingsManager::createVst3SlotId();
+            slot.pluginPath = Vst3TestPlugins::bundle(QStringLiteral("OrvixGain"));
+            slot.editorVisible = true;
+            rack << slot;
+        }
+        store->vst3FxSettings.plugins = rack;
+
+        QRect movedFrame;
+        {
+            EditorsAtStart start(rack);
+            Vst3EditorWindow *first = start.effects.vst3EditorWindow(rack[0].slotId);
+            Vst3EditorWindow *second = start.effects.vst3EditorWindow(rack[1].slotId);
+            QVERIFY(first && second);
+            QVERIFY(first->isVisible() && second->isVisible());
+            const QRect a = settledFrame(first);
+            const QRect b = settledFrame(second);
+            QVERIFY2(a.isValid() && b.isValid(), qPrintable(describe(a) + " " + describe(b)));
+            QVERIFY2(a.topLeft() != b.topLeft(), qPrintable(describe(a) + " " + describe(b)));
+            const QRect area = first->screen()->availableGeometry();
+            QVERIFY2(area.contains(a) && area.contains(b),
+                qPrintable(describe(a) + " " + describe(b)));
+
+            // The user drags the second one elsewhere (through the window
+            // manager, as a drag of its title bar does).
+            QProcess::execute(QStringLiteral("xdotool"),
+                { QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                    QString::number(second->winId()), QStringLiteral("200"),
+                    QStringLiteral("600") });
+            movedFrame = settledFrame(second);
+            QVERIFY2(movedFrame.topLeft() != b.topLeft(), qPrintable(describe(movedFrame)));
+            QVERIFY(area.contains(movedFrame));
+            start.effects.persistVst3EditorVisibility();
+        }
+        QCOMPARE(store->saveToFile(), SettingsManager::SettingsOk);
+        store->vst3FxSettings.plugins.clear();
+        QCOMPARE(store->loadFromFile(), SettingsManager::SettingsOk);
+        QCOMPARE(store->vst3FxSettings.plugins.size(), 2);
+        QVERIFY(store->vst3FxSettings.plugins[1].editorVisible);
+        QVERIFY(store->vst3FxSettings.plugins[1].editorPosition);
+
+        EditorsAtStart next(store->vst3FxSettings.plugins);
+        Vst3EditorWindow *second = next.effects.vst3EditorWindow(rack[1].slotId);
+        QVERIFY(second && second->isVisible());
+        const QRect back = settledFrame(second);
+        const QPoint stored = *store->vst3FxSettings.plugins[1].editorPosition;
+        QVERIFY2(back.topLeft() == movedFrame.topLeft(),
+            qPrintable(QStringLiteral("%1 instead of %2 (stored %3,%4)")
+                           .arg(describe(back), describe(movedFrame))
+                           .arg(stored.x())
+                           .arg(stored.y())));
+        store->vst3FxSettings.plugins.clear();
     }
 };
 

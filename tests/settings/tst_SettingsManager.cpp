@@ -97,6 +97,7 @@ void fillNonDefaults(SM &m)
     m.limiterSettings.ceiling = -1.5f;
     m.vst3FxSettings.plugins.append({ SM::createVst3SlotId(), QStringLiteral("/p/x.vst3"),
         QStringLiteral("ABCDEF0123456789ABCDEF0123456789"), false, true, false });
+    m.vst3FxSettings.plugins.last().editorPosition = QPoint(-40, 1200);
     m.mixerSettings.crossFader = 0.25f;
     m.mixerSettings.windowGeometry = QByteArray("\x01\x02geo", 5);
     m.playerSettings.soundboardPads = { 5, 0, 17 };
@@ -534,6 +535,41 @@ private slots:
         QCOMPARE(again->playerSettings.soundboardPads, QList<int>({ 1, 2, 3, 4 }));
         QCOMPARE(again->vst3FxSettings.plugins.size(), 1);
         QVERIFY(again->serverSettingsList.isEmpty());
+    }
+
+    // An editor's place is written once known; the old place of an element
+    // never passes to the slot that takes its index, and a value that is no
+    // point reads as none.
+    void vst3EditorPositionStaysWithItsSlot()
+    {
+        const QString file = path("editor-positions.ini");
+        SM store;
+        QCOMPARE(store.init(file), SM::SettingsOk);
+        store.setDefaultSettings();
+        SM::Vst3PluginSlot placed { SM::createVst3SlotId(), "/a", "A", true, true, false };
+        placed.editorPosition = QPoint(-40, 1200);
+        const SM::Vst3PluginSlot unplaced { SM::createVst3SlotId(), "/b", "B", true, false, false };
+        store.vst3FxSettings.plugins = { placed, unplaced };
+        QCOMPARE(store.saveToFile(), SM::SettingsOk);
+        {
+            QSettings raw(file, QSettings::IniFormat);
+            QCOMPARE(raw.value("Vst3Fx/plugins/1/editorPosition").toPoint(), QPoint(-40, 1200));
+            QVERIFY(!raw.contains("Vst3Fx/plugins/2/editorPosition"));
+        }
+
+        store.vst3FxSettings.plugins = { unplaced };
+        QCOMPARE(store.saveToFile(), SM::SettingsOk);
+        auto again = loadedStore(file);
+        QVERIFY(again);
+        QCOMPARE(again->vst3FxSettings.plugins.size(), 1);
+        QCOMPARE(again->vst3FxSettings.plugins.at(0).slotId, unplaced.slotId);
+        QVERIFY(!again->vst3FxSettings.plugins.at(0).editorPosition);
+
+        writeIni(file, { { "Vst3Fx/plugins/1/editorPosition", "top left" } });
+        auto edited = loadedStore(file);
+        QVERIFY(edited);
+        QCOMPARE(edited->vst3FxSettings.plugins.size(), 1);
+        QVERIFY(!edited->vst3FxSettings.plugins.at(0).editorPosition);
     }
 
     void forgedArraySizesAreBounded()

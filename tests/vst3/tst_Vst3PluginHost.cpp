@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
@@ -114,6 +115,7 @@ private slots:
 
     // ---- editor and callbacks ----
     void editorOpensEditsResizesAndCloses();
+    void hostLetGoRightAfterANudgeLeavesItsContainerAlone();
     void pluginWithoutEditorGivesNoView();
     void restartRequestsAreOnlyLogged();
     void logicalEditorSizeFollowsPixelRatio();
@@ -1077,6 +1079,24 @@ void TestVst3PluginHost::editorOpensEditsResizesAndCloses()
     host.nudgeEditorSize();
     host.closeEditor();
     QTest::qWait(80);
+    QCOMPARE(gainLog().count("view.onSize 300x120"), 0);
+}
+
+void TestVst3PluginHost::hostLetGoRightAfterANudgeLeavesItsContainerAlone()
+{
+    gainClearLog();
+    QWidget window;
+    auto host = std::make_unique<Vst3PluginHost>();
+    QCOMPARE(host->loadPlugin(bundle("OrvixGain")), Vst3PluginHost::NoError);
+    QPointer<QWidget> container = host->createPluginView(&window);
+    QVERIFY(container);
+    host->nudgeEditorSize();
+    QVERIFY(gainLog().contains("view.onSize 301x121"));
+    // A rack let go right after its editor opened: the host goes while the
+    // nudge still waits, and its container lingers past that wait.
+    host.reset();
+    QVERIFY(container);
+    QTRY_VERIFY(!container);
     QCOMPARE(gainLog().count("view.onSize 300x120"), 0);
 }
 
