@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 APSignalSinkNode::APSignalSinkNode() : APBaseNode(1, 0)
 {
@@ -87,6 +88,20 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
         return;
     m_listenerBlocksGathered = 0;
     emit newAudioDataAvailableSignal(m_pcmBuf, c, n * m_listenerBatchBlocks);
+}
+
+void APSignalSinkNode::handOutGathered()
+{
+    const int gathered = std::exchange(m_listenerBlocksGathered, 0);
+    const int c = m_inputPorts.isEmpty() ? 0 : m_inputPorts[0].channelCount;
+    const int n = m_nodeParams.inFrameCount;
+    if (gathered <= 0 || c <= 0 || n <= 0)
+        return;
+    // A copy of its own length: a listener may size its work by the buffer.
+    const qsizetype bytes = qsizetype(c) * n * 4 * gathered;
+    if (bytes > m_pcmBuf.size())
+        return;
+    emit newAudioDataAvailableSignal(QByteArray(m_pcmBuf.constData(), bytes), c, n * gathered);
 }
 
 void APSignalSinkNode::feedMeters(const float *samples, int channels, int frames)

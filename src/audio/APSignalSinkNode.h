@@ -34,6 +34,10 @@ public:
     void setListenerBatchSeconds(double seconds);
     // The blocks gathered into each listener emission (1 without a span).
     int listenerBatchBlocks() const { return m_listenerBatchBlocks; }
+    // Hands the listeners the blocks gathered short of a whole span, as the
+    // graph goes: a recording would otherwise lose up to a span at every
+    // rebuild. The node's thread, between blocks.
+    void handOutGathered();
 
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;

@@ -200,6 +200,11 @@ void AudioProcessor::retireNodes()
     // so the connections are torn down after its final block, not beside it.
     for (APBaseNode *node : std::as_const(m_nodes))
         node->waitWhileProcessing();
+    // Still connected: what the sinks gathered reaches their listeners.
+    for (APBaseNode *node : std::as_const(m_nodes)) {
+        if (auto *sink = qobject_cast<APSignalSinkNode *>(node))
+            sink->handOutGathered();
+    }
     for (APBaseNode *node : std::as_const(m_nodes))
         disconnectNode(node);
     for (APBaseNode *node : std::as_const(m_nodes))

@@ -63,6 +63,7 @@ private slots:
     void signalSinkRefusesPlanarSource();
     void signalSinkGathersListenerBlocksToItsSpan_data();
     void signalSinkGathersListenerBlocksToItsSpan();
+    void signalSinkHandsOutAPartSpanAsTheGraphGoes();
     void signalSinkLeavesQuietStretchesOutOfTheMeters();
     void monoToStereoCopyAndPan();
     void monoToStereoRefusesStereoSource();
@@ -717,6 +718,41 @@ void TestAPRoutingNodes::signalSinkGathersListenerBlocksToItsSpan()
     for (int k = 0; k < blocks; ++k)
         feedBlock(&source, {block(1.0f), block(1.0f)});
     QCOMPARE(frameCount, blocks * frames);
+}
+
+void TestAPRoutingNodes::signalSinkHandsOutAPartSpanAsTheGraphGoes()
+{
+    // 20 ms blocks gathered to 100 ms: three of five are held when the graph goes.
+    const int frames = 960;
+    APBufferSourceNode source(48000, 2, 0.02f);
+    APInterleaverNode interleaver;
+    APSignalSinkNode sink;
+    sink.setListenerBatchSeconds(0.1);
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &sink, 0), APBaseNode::NoError);
+    QCOMPARE(sink.listenerBatchBlocks(), 5);
+    QSignalSpy listeners(&sink, &APSignalSinkNode::newAudioDataAvailableSignal);
+    for (int b = 0; b < 8; ++b)
+        feedBlock(&source, {QVector<float>(frames, 0.125f * float(b + 1)), QVector<float>(frames, -0.5f)});
+    QCOMPARE(listeners.size(), 1);
+    sink.handOutGathered();
+    QCOMPARE(listeners.size(), 2);
+    const QByteArray rest = listeners[1][0].toByteArray();
+    QCOMPARE(listeners[1][1].toInt(), 2);
+    QCOMPARE(listeners[1][2].toInt(), 3 * frames);
+    QCOMPARE(rest.size(), qsizetype(3) * frames * 2 * 4);
+    const auto *samples = reinterpret_cast<const float *>(rest.constData());
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(samples[2 * k * frames], 0.125f * float(5 + k + 1));
+        QCOMPARE(samples[2 * (k * frames + frames - 1) + 1], -0.5f);
+    }
+    // Handed out once; the next span starts empty.
+    sink.handOutGathered();
+    QCOMPARE(listeners.size(), 2);
+    for (int b = 0; b < 5; ++b)
+        feedBlock(&source, {QVector<float>(frames, 1.0f), QVector<float>(frames, 1.0f)});
+    QCOMPARE(listeners.size(), 3);
+    QCOMPARE(listeners[2][2].toInt(), 5 * frames);
 }
 
 void TestAPRoutingNodes::signalSinkRefusesPlanarSource()

@@ -4,14 +4,16 @@
 // program's output carries the tone again within seconds of every return,
 // with the station online and the recording running throughout; the process
 // holds no more memory, files or threads after the last return than after
-// the first, and the recording stays as long as the wall time it covers.
+// the first, and the recording stays as long as the time it covers.
 
 #include "IcecastServer.h"
+#include "JackFrameCounter.h"
 #include "JackMetro.h"
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "ProcessFootprint.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -33,11 +35,11 @@ const QString kLossLine = QStringLiteral("stopped answering: its audio server ma
 constexpr int kOutageMs = 6000;
 constexpr int kReturnBudgetMs = 5000;
 constexpr int kWavCodec = 5;
-// How far the recording's length may stray from the wall time it covers.
-// The dummy server is no clock: it sleeps out each period after the work,
-// so on a loaded machine it runs up to about 1 % slow, and the recording,
-// paced by it between the outages, with it (a loss at every outage would be
-// 0.5 s and more, as when the watchdog's wait was not filled).
+// How far the recording's length may stray from the time it covers: the
+// wall time, less what the server lost while it paced the recording (its
+// own frames are counted). A loss at every outage adds up past it: 0.5 s
+// and more when the watchdog's wait was not filled, a sixth of a second on
+// average when a rebuild dropped the encoders' part-gathered span.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 constexpr double kTimelineToleranceS = 1.5;
 #else
@@ -59,6 +61,22 @@ double wavSeconds(const QString &path)
     if (bytesPerSecond == 0)
         return -1.0;
     return double(QFileInfo(path).size() - (dataAt + 8)) / double(bytesPerSecond);
+}
+
+// The program's own log, timed, as far as it is written: what a failure
+// message shows (its console is full of the audio library's noise).
+QString logTail(const OrvixProgramRun &run, int lines = 40)
+{
+    QFile file(run.logFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no log at %1)").arg(run.logFile());
+    const QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    return all.mid(std::max<qsizetype>(0, all.size() - lines)).join(QLatin1Char('\n'));
+}
+
+QString clockNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss,zzz"));
 }
 
 // The peak of the last seconds of an integer PCM WAV file, 0..1; -1 when it
@@ -153,6 +171,9 @@ private slots:
         const int devices = monitor ? 2 : 1;
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
+        // The recording is paced by the server between the outages.
+        JackFrameCounter counter;
+        QVERIFY(counter.open());
         OrvixProgramRun run;
         OrvixProgramRun::OnAir onAir;
         onAir.inputDevice = kJackDevice;
@@ -182,12 +203,16 @@ private slots:
         while (wavSeconds(recording) == before && wall.elapsed() < 2000)
             QThread::usleep(500);
         wall.start();
+        JackFrameCounter::Reading pacedFrom = counter.read();
+        double serverLag = 0.0;
         const double recordedAtStart = wavSeconds(recording);
         QVERIFY(recordedAtStart > before);
         ProcessFootprint afterFirstReturn;
 
         for (int round = 1; round <= rounds; ++round) {
             const QString serverName = jack.name();
+            serverLag += counter.lagSeconds(pacedFrom, counter.read());
+            counter.close();
             jack.stop();
             m_metro.stop();
             QElapsedTimer outage;
@@ -208,15 +233,27 @@ private slots:
 
             QVERIFY2(jack.start(), qPrintable(jack.output()));
             QCOMPARE(jack.name(), serverName);
+            // The budget counts from when the server accepts clients again.
             QElapsedTimer back;
             back.start();
+            const QString backAt = clockNow();
+            QVERIFY(counter.open());
             startMetro();
-            QVERIFY2(
-                jack.connectMetroToInput(kReturnBudgetMs), qPrintable(run.output().right(4000)));
+            QVERIFY2(jack.connectMetroToInput(kReturnBudgetMs),
+                qPrintable(QStringLiteral("server back at %1\n%2").arg(backAt, logTail(run))));
+            const qint64 linkedMs = back.elapsed();
             QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; },
                          int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
-                qPrintable(run.output().right(4000)));
-            QVERIFY2(back.elapsed() < kReturnBudgetMs, qPrintable(QString::number(back.elapsed())));
+                qPrintable(QStringLiteral("server back at %1\n%2").arg(backAt, logTail(run))));
+            const qint64 toneMs = back.elapsed();
+            pacedFrom = counter.read();
+            qInfo().noquote() << QStringLiteral(
+                "return %1: server back at %2, linked after %3 ms, the tone after %4 ms")
+                                     .arg(round)
+                                     .arg(backAt)
+                                     .arg(linkedMs)
+                                     .arg(toneMs);
+            QVERIFY2(toneMs < kReturnBudgetMs, qPrintable(QString::number(toneMs)));
             QTRY_COMPARE_WITH_TIMEOUT(
                 devicesState(run.status(), devices), QStringLiteral("running"), 1000);
             QVERIFY2(
@@ -246,13 +283,21 @@ private slots:
         QCOMPARE(run.status().value("recording").toObject().value("path").toString(), recording);
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         const double elapsed = double(wall.elapsed()) / 1000.0;
+        serverLag += counter.lagSeconds(pacedFrom, counter.read());
+        counter.close();
         QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
         QCOMPARE(run.exitCode(), 0);
-        // Silence filled every outage whole: the file grew by the wall time.
+        // Silence filled every outage whole: the file grew by the wall time,
+        // less what the server itself lost while it paced the recording.
         const double recorded = wavSeconds(recording) - recordedAtStart;
-        const QString timeline = QStringLiteral("%1 s recorded in %2 s").arg(recorded).arg(elapsed);
+        const QString timeline
+            = QStringLiteral("%1 s recorded in %2 s, while the server ran %3 s slow")
+                  .arg(recorded)
+                  .arg(elapsed)
+                  .arg(serverLag);
         qInfo().noquote() << timeline;
-        QVERIFY2(std::abs(recorded - elapsed) <= kTimelineToleranceS, qPrintable(timeline));
+        QVERIFY2(std::abs(recorded - (elapsed - serverLag)) <= kTimelineToleranceS,
+            qPrintable(timeline));
         const double peak = tailPeak(recording, 1.0);
         QVERIFY2(peak > 0.2, qPrintable(QStringLiteral("peak %1 in %2").arg(peak).arg(recording)));
         QVERIFY2(!run.output().contains("Assertion"), qPrintable(run.output().right(4000)));
