@@ -46,6 +46,18 @@
         <source>Failed to start audio output</source>
         <translation>Audioausgang konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>an effect</source>
+        <translation>ein Effekt</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Audioeinstellungen nicht übernommen</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>Die Audioverarbeitung kann nicht neu eingerichtet werden: Das VST3-Plug-in %1 kehrt nicht aus der Verarbeitung zurück und hält den Audio-Thread fest. Kein Audio erreicht die Stationen und die Aufnahme. Sichern Sie Ihre Arbeit und starten Sie ORVIX neu.</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceRecovery</name>

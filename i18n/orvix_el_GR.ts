@@ -46,6 +46,18 @@
         <source>Failed to start audio output</source>
         <translation>Αποτυχία εκκίνησης εξόδου ήχου</translation>
     </message>
+    <message>
+        <source>an effect</source>
+        <translation>ένα εφέ</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Οι ρυθμίσεις ήχου δεν εφαρμόστηκαν</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>Η επεξεργασία ήχου δεν μπορεί να ρυθμιστεί ξανά: το πρόσθετο VST3 %1 δεν επιστρέφει από την επεξεργασία και κρατά το νήμα ήχου. Κανένας ήχος δεν φτάνει στους σταθμούς και στην εγγραφή. Αποθηκεύστε την εργασία σας και επανεκκινήστε το ORVIX.</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceRecovery</name>

@@ -46,6 +46,18 @@
         <source>Failed to start audio output</source>
         <translation>No se pudo iniciar la salida de audio</translation>
     </message>
+    <message>
+        <source>an effect</source>
+        <translation>un efecto</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Ajustes de audio no aplicados</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>El procesamiento de audio no se puede configurar de nuevo: el plugin VST3 %1 no vuelve del procesamiento y retiene el hilo de audio. No llega audio a las emisoras ni a la grabación. Guarde su trabajo y reinicie ORVIX.</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceRecovery</name>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>the effects rack is held up by %1, which does not return</source>
-        <translation>le rack d'effets est bloqué par %1, qui ne rend pas la main</translation>
+        <translation>le rack d&apos;effets est bloqué par %1, qui ne rend pas la main</translation>
     </message>
     <message>
         <source>it refused the processing set-up</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>it refused to be activated</source>
-        <translation>il a refusé d'être activé</translation>
+        <translation>il a refusé d&apos;être activé</translation>
     </message>
     <message>
         <source>it refused to start processing</source>
@@ -45,6 +45,18 @@
     <message>
         <source>Failed to start audio output</source>
         <translation>Échec du démarrage de la sortie audio</translation>
+    </message>
+    <message>
+        <source>an effect</source>
+        <translation>un effet</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Réglages audio non appliqués</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>Le traitement audio ne peut pas être remis en place : le plugin VST3 %1 ne rend pas la main après le traitement et bloque le thread audio. Aucun son n&apos;atteint les stations ni l&apos;enregistrement. Enregistrez votre travail et redémarrez ORVIX.</translation>
     </message>
 </context>
 <context>
@@ -10266,11 +10278,11 @@ Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n�
 %1
 
 They are switched off, and the sound passes them by. Tick one in the Audio Effects window to try it again.</source>
-        <translation>Ces plugins VST3 ont pris plus que le temps réel, et la diffusion a perdu de l'audio pendant qu'ils tournaient :
+        <translation>Ces plugins VST3 ont pris plus que le temps réel, et la diffusion a perdu de l&apos;audio pendant qu&apos;ils tournaient :
 
 %1
 
-Ils sont désactivés et le son passe à côté d'eux. Cochez-en un dans la fenêtre Effets audio pour l'essayer à nouveau.</translation>
+Ils sont désactivés et le son passe à côté d&apos;eux. Cochez-en un dans la fenêtre Effets audio pour l&apos;essayer à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>it refused the processing set-up</source>
-        <translation>ha rifiutato la configurazione dell'elaborazione</translation>
+        <translation>ha rifiutato la configurazione dell&apos;elaborazione</translation>
     </message>
     <message>
         <source>it refused to be activated</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>it refused to start processing</source>
-        <translation>ha rifiutato di avviare l'elaborazione</translation>
+        <translation>ha rifiutato di avviare l&apos;elaborazione</translation>
     </message>
     <message>
         <source>too slow for real time</source>
@@ -45,6 +45,18 @@
     <message>
         <source>Failed to start audio output</source>
         <translation>Avvio dell’uscita audio non riuscito</translation>
+    </message>
+    <message>
+        <source>an effect</source>
+        <translation>un effetto</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Impostazioni audio non applicate</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>L&apos;elaborazione audio non può essere configurata di nuovo: il plugin VST3 %1 non ritorna dall&apos;elaborazione e blocca il thread audio. Nessun audio raggiunge le stazioni e la registrazione. Salva il tuo lavoro e riavvia ORVIX.</translation>
     </message>
 </context>
 <context>

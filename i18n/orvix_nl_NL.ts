@@ -46,6 +46,18 @@
         <source>Failed to start audio output</source>
         <translation>Audio-uitgang starten mislukt</translation>
     </message>
+    <message>
+        <source>an effect</source>
+        <translation>een effect</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Audio-instellingen niet toegepast</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>De audioverwerking kan niet opnieuw worden ingericht: de VST3-plug-in %1 keert niet terug uit de verwerking en houdt de audiothread vast. Er bereikt geen audio de stations en de opname. Sla uw werk op en start ORVIX opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceRecovery</name>
@@ -9233,19 +9245,19 @@ Er kon een verbinding worden gemaakt, maar de server heeft de verbinding geslote
     </message>
     <message>
         <source>The password of server &quot;%1&quot; waits for the keyring: the desktop&apos;s keyring is locked. Station %2 connects as soon as it is unlocked.</source>
-        <translation>Het wachtwoord van server "%1" wacht op de sleutelbos: de sleutelbos van het bureaublad is vergrendeld. Station %2 maakt verbinding zodra hij ontgrendeld is.</translation>
+        <translation>Het wachtwoord van server &quot;%1&quot; wacht op de sleutelbos: de sleutelbos van het bureaublad is vergrendeld. Station %2 maakt verbinding zodra hij ontgrendeld is.</translation>
     </message>
     <message>
         <source>The password of server &quot;%1&quot; waits for the keyring: it is in the desktop&apos;s keyring, which this session cannot reach. Station %2 connects as soon as the password can be read.</source>
-        <translation>Het wachtwoord van server "%1" wacht op de sleutelbos: het staat in de sleutelbos van het bureaublad, die deze sessie niet kan bereiken. Station %2 maakt verbinding zodra het wachtwoord gelezen kan worden.</translation>
+        <translation>Het wachtwoord van server &quot;%1&quot; wacht op de sleutelbos: het staat in de sleutelbos van het bureaublad, die deze sessie niet kan bereiken. Station %2 maakt verbinding zodra het wachtwoord gelezen kan worden.</translation>
     </message>
     <message>
         <source>The desktop&apos;s secret store no longer holds the password of server &quot;%1&quot;. Enter it again in the Server Manager to connect station %2.</source>
-        <translation>De sleutelbos van het bureaublad bevat het wachtwoord van server "%1" niet meer. Voer het opnieuw in bij Serverbeheer om station %2 te verbinden.</translation>
+        <translation>De sleutelbos van het bureaublad bevat het wachtwoord van server &quot;%1&quot; niet meer. Voer het opnieuw in bij Serverbeheer om station %2 te verbinden.</translation>
     </message>
     <message>
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
-        <translation>Het wachtwoord van server "%1" kan niet worden geopend: het sleutelbestand naast het instellingenbestand ontbreekt of is niet het zijne. Station %2 maakt verbinding zodra het sleutelbestand terug is.</translation>
+        <translation>Het wachtwoord van server &quot;%1&quot; kan niet worden geopend: het sleutelbestand naast het instellingenbestand ontbreekt of is niet het zijne. Station %2 maakt verbinding zodra het sleutelbestand terug is.</translation>
     </message>
 </context>
 <context>

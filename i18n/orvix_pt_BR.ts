@@ -46,6 +46,18 @@
         <source>Failed to start audio output</source>
         <translation>Falha ao iniciar a saída de áudio</translation>
     </message>
+    <message>
+        <source>an effect</source>
+        <translation>um efeito</translation>
+    </message>
+    <message>
+        <source>Audio settings not applied</source>
+        <translation>Configurações de áudio não aplicadas</translation>
+    </message>
+    <message>
+        <source>The audio processing cannot be set up again: the VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording. Save your work and restart ORVIX.</source>
+        <translation>O processamento de áudio não pode ser configurado novamente: o plugin VST3 %1 não retorna do processamento e prende a thread de áudio. Nenhum áudio chega às estações e à gravação. Salve seu trabalho e reinicie o ORVIX.</translation>
+    </message>
 </context>
 <context>
     <name>AudioDeviceRecovery</name>

@@ -174,18 +174,21 @@ void AudioProcessor::deleteNode(APBaseNode *node)
     deleteNodes(one);
 }
 
-void AudioProcessor::stopProcessing()
+bool AudioProcessor::stopProcessing()
 {
     // The graph is torn down on its own thread, between two of its events, so
     // no queued block runs beside it. The thread is not stopped and started
     // again for this: Qt 6.4 leaves every object that lives on a restarted
     // thread with the finished thread's property-binding state, and the next
     // timer event of such an object (a deck's decoder, a watchdog) reads freed
-    // memory. The call's own lock hands the node lists over and back.
-    BlockingCall::run(this, [this] { retireNodes(); });
+    // memory. The call's own lock hands the node lists over and back. A
+    // thread that does not take the call in time never runs it.
+    if (!BlockingCall::runFor(this, [this] { retireNodes(); }, kStopWaitMs))
+        return false;
     QList<APBaseNode *> expired;
     expired.swap(m_expired);
     deleteNodes(expired);
+    return true;
 }
 
 void AudioProcessor::deleteOnOwnThread()

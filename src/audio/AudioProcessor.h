@@ -73,7 +73,11 @@ public:
     ErrorCode connectNodes(APBaseNode *src, int srcPortNum, APBaseNode *dst, int dstPortNum);
     void disconnectNode(APBaseNode *node);
     void deleteNode(APBaseNode *node);
-    void stopProcessing();
+    // False when the processor's thread did not take the work within
+    // kStopWaitMs (held by a node that does not return): the graph is then
+    // left as it stands, connected and owned, and nothing of it is freed.
+    bool stopProcessing();
+    static constexpr int kStopWaitMs = 3000;
     // Leaves the processor to be deleted on its own thread as that one
     // finishes, after everything this thread did to the graph.
     void deleteOnOwnThread();

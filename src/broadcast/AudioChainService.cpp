@@ -21,6 +21,7 @@
 #include "effects/APDuckerNode.h"
 #include "effects/APEqualizerNode.h"
 #include "effects/APLimiterNode.h"
+#include "foundation/BlockingCall.h"
 #include "foundation/QueuedHandOver.h"
 #include "foundation/WindowPrompts.h"
 #include "sources/APFileSourceNode.h"
@@ -88,6 +89,7 @@ AudioChainService::AudioChainService(SettingsManager *settings,
     , m_audioProcessor(audioProcessor)
     , m_audioWrapper(audioWrapper)
     , m_hooks(std::move(hooks))
+    , m_prompts(prompts)
 {
     m_monitor = std::make_unique<MonitorRouting>(
         m_chain, settings, actionErrors, prompts, std::move(monitorHooks));
@@ -209,7 +211,42 @@ bool AudioChainService::isAudioThreadHeld() const
     return m_audioThreadHeld;
 }
 
-void AudioChainService::tearDown()
+bool AudioChainService::audioThreadAnswers()
+{
+    if (isAudioThreadHeld())
+        return false;
+    if (BlockingCall::runFor(m_audioProcessor, [] {}, AudioProcessor::kStopWaitMs))
+        return true;
+    m_audioThreadHeld = true;
+    return false;
+}
+
+void AudioChainService::refuseRebuildOnHeldThread(bool askedFromWindow)
+{
+    const APVst3FxNode *rack = m_chain.vst3Rack;
+    const QString plugin = rack ? rack->stuckPluginName(0) : QString();
+    const bool firstTime = !m_toldHeldRefusal;
+    m_toldHeldRefusal = true;
+    // The device recovery asks again every few seconds: said once.
+    if (firstTime)
+        qWarning().noquote() << "The audio processing chain is not rebuilt: the audio thread is "
+                                "held by VST3 plugin"
+                             << (plugin.isEmpty() ? QStringLiteral("(unknown)") : plugin)
+                             << "that does not return from processing; the chain stays as it is";
+    else
+        qDebug() << "The audio processing chain is not rebuilt: the audio thread is still held";
+    if (!firstTime && !askedFromWindow)
+        return;
+    const QString shown = plugin.isEmpty() ? tr("an effect") : plugin;
+    m_prompts->namedNotice(QStringLiteral("audioThreadHeldNotice"), WindowPrompts::Icon::Warning,
+        tr("Audio settings not applied"),
+        tr("The audio processing cannot be set up again: the VST3 plugin %1 does not return "
+           "from processing and holds the audio thread. No audio reaches the stations and the "
+           "recording. Save your work and restart ORVIX.")
+            .arg(shown));
+}
+
+bool AudioChainService::tearDown()
 {
     m_lostSecondsBefore += droppedSeconds(m_chain);
     AudioChainCallbacks::silentInputMayWait().store(false, std::memory_order_relaxed);
@@ -239,7 +276,11 @@ void AudioChainService::tearDown()
     // its first block from here on.
     if (m_chain.watchdog)
         m_timelineEndMs = m_chain.watchdog->timelineEndMs();
-    m_audioProcessor->stopProcessing();
+    if (!m_audioProcessor->stopProcessing()) {
+        // Held since the check before: the graph stays, unfreed, on its thread.
+        m_audioThreadHeld = true;
+        return false;
+    }
     m_jingleActive = false;
     m_monitor->forgetJingleMute();
     m_chain = AudioChainNodes();
@@ -247,6 +288,7 @@ void AudioChainService::tearDown()
     m_input2CallbackData.node = nullptr;
     m_monitorCallbackData.sink = nullptr;
     m_builtBusFormat = BusFormat();
+    return true;
 }
 
 void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
@@ -265,9 +307,23 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
         return;
     }
 
+    // A held thread would never take the old graph's stop nor run the new
+    // one: the graph in place is left alone.
+    if (!audioThreadAnswers()) {
+        refuseRebuildOnHeldThread(boxPrompts != nullptr);
+        if (callback)
+            callback(false);
+        return;
+    }
+
     const RebuildingScope rebuilding;
     const std::function<void()> restorePlayerState = m_hooks.keepPlayerState();
-    tearDown();
+    if (!tearDown()) {
+        refuseRebuildOnHeldThread(boxPrompts != nullptr);
+        if (callback)
+            callback(false);
+        return;
+    }
 
     const float blockDuration = float(audioSettings.globalAudioBufferDuration);
     m_audioProcessor->setBlockDuration(blockDuration);

@@ -134,7 +134,15 @@ private:
         int streamingChannels = 0;
         int recordingChannels = 0;
     };
-    void tearDown();
+    // False when the audio thread did not take the graph's stop: the graph
+    // is then kept as it stands (its nodes are never freed).
+    bool tearDown();
+    // Whether the audio thread answers a call within the processor's stop
+    // wait; a thread that does not counts as held from then on.
+    bool audioThreadAnswers();
+    // Says that the graph cannot be rebuilt: logged once, shown the first
+    // time and whenever a window asked.
+    void refuseRebuildOnHeldThread(bool askedFromWindow);
     bool busFormatChangeRefused(const SettingsManager::AudioSettings &audioSettings,
                                 QString *reason) const;
     void buildInputBlock(int input, AudioDevice *device,
@@ -163,6 +171,7 @@ private:
     AudioProcessor *const &m_audioProcessor;
     PortAudioWrapper *const &m_audioWrapper;
     Hooks m_hooks;
+    WindowPrompts *m_prompts;
     AudioChainNodes m_chain;
     std::unique_ptr<MonitorRouting> m_monitor;
     std::unique_ptr<Vst3RackService> m_rack;
@@ -180,6 +189,7 @@ private:
     bool m_closed = false;
     // Once held, the audio thread stays held.
     mutable bool m_audioThreadHeld = false;
+    bool m_toldHeldRefusal = false;
     bool m_deckAActive = false;
     bool m_deckBActive = false;
     bool m_soundboardActive = false;

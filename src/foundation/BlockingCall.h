@@ -13,8 +13,17 @@ class QObject;
 // with what the caller does after. Called on any thread; on the context's own
 // thread, or when that thread is not running, the work runs at once. A call
 // that Qt drops unrun (its context deleted first) returns too. Owns nothing.
+//
+// runFor waits at most timeoutMs for the work to start, for a thread that may
+// be held (the audio thread inside a plug-in that never returns). It returns
+// false when the work did not start in time or was dropped: such work never
+// runs, and the call's state, shared with the queued functor and holding a
+// copy of the work, outlives the caller, so a delivery that comes later reads
+// nothing freed. Work that started in time is waited for to its end, as it
+// runs on the caller's data; it must not itself wait without a limit.
 class BlockingCall
 {
 public:
     static void run(QObject *context, const std::function<void()> &work);
+    static bool runFor(QObject *context, std::function<void()> work, int timeoutMs);
 };

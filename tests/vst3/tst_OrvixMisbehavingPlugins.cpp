@@ -4,7 +4,8 @@
 // recording survives; with one that never returns, GET STATUS says that the
 // recording loses its audio and stops counting its seconds, and QUIT still
 // ends the program within seconds with a whole recording, and "-" on its row
-// in the effects window leaves the window and the commands answering.
+// in the effects window leaves the window and the commands answering, as does
+// a change in that window that asks for the audio chain to be built again.
 
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
@@ -58,6 +60,17 @@ double flacSeconds(const QString &path)
     const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
     const double rate = lines.value(1).toDouble();
     return rate > 0 ? lines.value(0).toDouble() / rate : -1.0;
+}
+
+// GET STATUS with a reply in time; how long it took in *tookMs.
+QJsonObject statusWithin(OrvixProgramRun &run, int limitMs, qint64 *tookMs)
+{
+    QElapsedTimer asked;
+    asked.start();
+    const QJsonObject status
+        = QJsonDocument::fromJson(run.command("GET STATUS", limitMs).toUtf8()).object();
+    *tookMs = asked.elapsed();
+    return status;
 }
 
 bool flacTests(const QString &path, QString *output)
@@ -253,6 +266,80 @@ private slots:
         // The row is gone for good.
         ini.sync();
         QCOMPARE(ini.beginReadArray("Vst3Fx/plugins"), 0);
+    }
+
+    void rebuildWhileAPluginIsStuckIsRefusedAndTheProgramAnswers()
+    {
+        if (!XvfbServer::isInstalled() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb or xdotool is not installed");
+        XvfbServer xvfb;
+        QVERIFY(xvfb.start(1600, 1000));
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        run.setDisplay(xvfb.display());
+        // Not recording: the effects order may change only off air.
+        QVERIFY2(startWith(run, Vst3TestPlugins::kStuckUid, 3000, false),
+            qPrintable(pluginLines(run.output())));
+        QVERIFY2(run.waitForOutput(
+                     QStringLiteral("VST3 plugin ORVIX Stuck has not returned from processing"),
+                     15000),
+            qPrintable(pluginLines(run.output())));
+
+        // The effects window (Ctrl+E); the next entry of its effects order
+        // (where the window's layout puts it on this screen) asks for a new
+        // chain.
+        const QByteArray display = qgetenv("DISPLAY");
+        const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+        qputenv("DISPLAY", xvfb.display());
+        QVERIFY(XdoTool::xdotool({ "search", "--sync", "--onlyvisible", "--name",
+            "^ORVIX 1\\.5\\.0$", "windowfocus", "--sync", "key", "--clearmodifiers", "ctrl+e" }));
+        QVERIFY(XdoTool::xdotool({ "search", "--sync", "--onlyvisible", "--name",
+            "^ORVIX Audio Effects$", "windowfocus", "--sync", "mousemove", "--window", "%1", "300", "85", "sleep", "0.3",
+            "click", "1", "sleep", "0.5", "key", "Down", "sleep", "0.3", "key", "Return" }));
+        const QString refusal = QStringLiteral(
+            "The audio processing chain is not rebuilt: the audio thread is held by VST3 plugin "
+            "ORVIX Stuck");
+        QElapsedTimer rebuild;
+        rebuild.start();
+        qint64 slowest = 0;
+        int answers = 0;
+        // The commands answer while the rebuild is asked for and refused.
+        while ((!run.output().contains(refusal) || answers < 3) && rebuild.elapsed() < 15000) {
+            qint64 took = 0;
+            const QJsonObject status = statusWithin(run, 1000, &took);
+            QVERIFY2(!status.isEmpty(),
+                qPrintable(QStringLiteral("no answer after %1 ms\n%2")
+                               .arg(rebuild.elapsed())
+                               .arg(pluginLines(run.output()))));
+            slowest = qMax(slowest, took);
+            ++answers;
+            QTest::qWait(100);
+        }
+        QVERIFY2(run.output().contains(refusal), qPrintable(pluginLines(run.output())));
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+        QCOMPARE(run.output().count(refusal), 1);
+        // Afterwards too, and the old chain still says that the air loses its
+        // audio.
+        for (int i = 0; i < 5; ++i) {
+            qint64 took = 0;
+            const QJsonObject status = statusWithin(run, 1000, &took);
+            QVERIFY2(!status.isEmpty(), qPrintable(pluginLines(run.output())));
+            QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+            QVERIFY(status.value("audioLoss").toObject().value("losingAudio").toBool());
+            QTest::qWait(200);
+        }
+
+        QElapsedTimer closing;
+        closing.start();
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        const bool ended = run.waitForExit(10000);
+        QVERIFY2(ended,
+            qPrintable(QStringLiteral("still running after %1 ms\n%2")
+                           .arg(closing.elapsed())
+                           .arg(pluginLines(run.output()))));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(run.exitCode() == 0, qPrintable(reportOf(run.output())));
     }
 };
 
