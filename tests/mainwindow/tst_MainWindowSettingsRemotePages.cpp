@@ -397,9 +397,11 @@ private slots:
         ModalAnswerer answerer;
         port->stepUp();
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("ORVIX Link") });
-        QCOMPARE(server->boundPort(), busy + 1);
-        QCOMPARE(port->value(), busy + 1);
-        QCOMPARE(savedByPython("OrvixLinkSettings", "listenPort"), QString::number(busy + 1));
+        // The next free one: tests running beside this one may hold busy + 1.
+        const int moved = server->boundPort();
+        QVERIFY2(moved > busy && moved <= busy + 16, qPrintable(QString::number(moved)));
+        QCOMPARE(port->value(), moved);
+        QCOMPARE(savedByPython("OrvixLinkSettings", "listenPort"), QString::number(moved));
         QVERIFY(srt.isRunning(holder));
 
         enable->setChecked(false);
