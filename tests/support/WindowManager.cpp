@@ -48,14 +48,21 @@ bool WindowManager::start(const QByteArray &display)
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_config.path());
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
+    // openbox announces itself on the root window before it has loaded its
+    // theme and entered its event loop; on a loaded machine that can take
+    // seconds, and a window mapped meanwhile waits unframed (and unexposed) or
+    // is not managed at all. The command it runs once it is up marks the end.
+    const QString running = m_config.filePath(QStringLiteral("running"));
+    m_process.start(QStringLiteral("openbox"),
+        { QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+            QStringLiteral("touch ") + running });
     if (!m_process.waitForStarted(5000))
         return false;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-        if (managerAnnounced(display))
+        if (QFile::exists(running) && managerAnnounced(display))
             return true;
-        QThread::msleep(50);
+        QThread::msleep(20);
     }
     stop();
     return false;

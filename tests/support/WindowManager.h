@@ -17,9 +17,9 @@ public:
 
     static bool isInstalled();
 
-    // Starts on the display and waits until the manager announces itself on
-    // the root window (_NET_SUPPORTING_WM_CHECK); false when it does not
-    // within 10 s.
+    // Starts on the display and waits until the manager has finished starting
+    // (its start-up command ran) and announces itself on the root window
+    // (_NET_SUPPORTING_WM_CHECK); false when it does not within 30 s.
     bool start(const QByteArray &display);
     void stop();
 
