@@ -28,6 +28,17 @@
 namespace {
 const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
 
+// How far either tone may stray from its law in one 50 ms window. The fade
+// steps with the GUI thread's timer and its gain follows the elapsed time, so
+// a late step shows as a window off the curve; a sanitizer build's slower GUI
+// thread is late by more (0.55-0.72 dB measured under ASan on an idle machine,
+// at most 0.5 in the plain build). The sum of the two powers stays exact.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr double kLawToleranceDb = 1.0;
+#else
+constexpr double kLawToleranceDb = 0.5;
+#endif
+
 // Measures the crossfade on the player strip in 50 ms windows: each tone's
 // amplitude by projection on its frequency, the fade's start fitted from the
 // incoming tone, then the law checked against it. Prints one line of results.
@@ -201,8 +212,8 @@ private slots:
                 values.insert(kv.at(0), kv.at(1).toDouble());
         }
         QVERIFY2(values.value("windows") >= 15, qPrintable(result));
-        QVERIFY2(values.value("outDb") <= 0.5, qPrintable(result));
-        QVERIFY2(values.value("inDb") <= 0.5, qPrintable(result));
+        QVERIFY2(values.value("outDb") <= kLawToleranceDb, qPrintable(result));
+        QVERIFY2(values.value("inDb") <= kLawToleranceDb, qPrintable(result));
         QVERIFY2(values.value("powerDb") <= 0.5, qPrintable(result));
         QVERIFY2(values.value("startError") <= 0.1, qPrintable(result));
     }
