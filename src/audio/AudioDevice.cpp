@@ -56,7 +56,13 @@ double AudioDevice::outputPeriodSeconds() const
 {
     const PaDeviceInfo *info
         = m_backend && m_deviceIndex != paNoDevice ? m_backend->deviceInfo(m_deviceIndex) : nullptr;
-    return info ? info->defaultLowOutputLatency : 0.0;
+    if (!info)
+        return 0.0;
+    // A JACK server can lengthen its period while the stream runs
+    // (jack_bufsize); its high latency is the longest it may switch to.
+    return m_hostApiName.contains(QLatin1String("JACK"))
+        ? std::max(info->defaultLowOutputLatency, info->defaultHighOutputLatency)
+        : info->defaultLowOutputLatency;
 }
 
 bool AudioDevice::refuseWhileOpen(const QString &method)

@@ -54,8 +54,9 @@ public:
     int maxOutputChannels() const { return m_maxOutputChannels; }
     int defaultSampleRate() const { return m_defaultSampleRate; }
     int currentSampleRate() const { return m_currentSampleRate; }
-    // What its output takes at once, in seconds (a JACK server's period);
-    // 0 when the library does not say.
+    // What its output takes at once, in seconds (on JACK the longest period
+    // its server may switch to while the stream runs); 0 when the library
+    // does not say.
     double outputPeriodSeconds() const;
     bool isDefaultInput() const { return m_isDefaultInput; }
     bool isDefaultOutput() const { return m_isDefaultOutput; }

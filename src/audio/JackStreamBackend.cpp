@@ -181,14 +181,32 @@ bool JackStreamBackend::open(QString *why)
     m_lost.store(false);
     m_xruns.store(0);
     m_freewheeling.store(false);
-    m_xrunsLogged = 0;
+    m_periodChanged.store(false);
+    const QByteArray server = qEnvironmentVariableIsEmpty("JACK_DEFAULT_SERVER")
+        ? QByteArray("default")
+        : qgetenv("JACK_DEFAULT_SERVER");
+    m_serverName = server;
+    m_xrunsBefore.store(m_xrunsOfServer[server]);
+    m_xrunsLogged = m_xrunsBefore.load();
+    const QByteArray wanted = m_firstClientName.isEmpty() ? QByteArray("ORVIX") : m_firstClientName;
+    const bool exact = !m_firstClientName.isEmpty();
+    // Kept until the client is closed: its callbacks are handed it.
+    auto context = std::make_unique<ClientContext>();
+    context->self = this;
+    ClientContext *const handed = context.get();
+    m_contexts.push_back(std::move(context));
     const bool answered = callServer(
-        [this, opening] {
+        [this, opening, wanted, exact, handed] {
             // Nothing is said while no server runs: that is the usual case.
             void (*const reportError)(const char *) = jack_error_callback;
             jack_set_error_function([](const char *) { });
             jack_status_t status {};
-            jack_client_t *client = jack_client_open("ORVIX", JackNoStartServer, &status);
+            jack_client_t *client = jack_client_open(wanted.constData(),
+                jack_options_t(JackNoStartServer | (exact ? JackUseExactName : 0)), &status);
+            // Taken by another client meanwhile: a name of the server's
+            // choosing until it is free again.
+            if (!client && exact && (status & JackNameNotUnique))
+                client = jack_client_open("ORVIX", JackNoStartServer, &status);
             jack_set_error_function(reportError);
             const auto abandoned = [&opening, client] {
                 std::lock_guard<std::mutex> hold(opening->mutex);
@@ -199,14 +217,22 @@ bool JackStreamBackend::open(QString *why)
                 return true;
             };
             if (client) {
+                handed->client.store(client);
                 jack_set_process_callback(client, &JackStreamBackend::process, this);
                 jack_on_info_shutdown(client, &noteShutdown, &m_lost);
                 jack_set_xrun_callback(client, &JackStreamBackend::noteXrun, this);
                 jack_set_freewheel_callback(client, &JackStreamBackend::noteFreewheel, this);
+                jack_set_buffer_size_callback(client, &JackStreamBackend::noteBufferSize, this);
                 jack_set_port_registration_callback(
                     client, &JackStreamBackend::notePortRegistration, this);
                 jack_set_client_registration_callback(
                     client, &JackStreamBackend::noteClientRegistration, this);
+                jack_set_port_connect_callback(client, &JackStreamBackend::noteLink, handed);
+                jack_set_latency_callback(client,
+                    [](jack_latency_callback_mode_t mode, void *arg) {
+                        JackStreamBackend::noteLatency(int(mode), arg);
+                    },
+                    handed);
                 if (abandoned())
                     return;
             }
@@ -236,6 +262,8 @@ bool JackStreamBackend::open(QString *why)
     if (!answered)
         m_lost.store(false);
     m_client = opening->client;
+    if (!m_client)
+        forgetContext(handed);
     if (!m_client) {
         if (why && !(opening->status & JackServerFailed))
             *why = QStringLiteral("JACK refused a client (status 0x%1)")
@@ -245,14 +273,23 @@ bool JackStreamBackend::open(QString *why)
     if (!opening->activated) {
         jack_client_t *client = m_client;
         m_client = nullptr;
-        callServer([client] { jack_client_close(client); });
+        closeClientLocked(client);
         if (why)
             *why = QStringLiteral("the JACK client could not be activated");
         return false;
     }
     m_clientName = jack_get_client_name(m_client);
+    if (m_firstClientName.isEmpty())
+        m_firstClientName = m_clientName;
+    else if (m_clientName != m_firstClientName)
+        qWarning().noquote() << QStringLiteral(
+            "The JACK client name %1 is taken by another client: ORVIX joins as %2 until it is "
+            "free again")
+                                    .arg(QString::fromUtf8(m_firstClientName),
+                                        QString::fromUtf8(m_clientName));
     m_sampleRate = double(jack_get_sample_rate(m_client));
     m_bufferSize = jack_get_buffer_size(m_client);
+    m_period.store(m_bufferSize);
     m_graphChanged.store(false);
     listDevices();
     return true;
@@ -284,26 +321,88 @@ void JackStreamBackend::listDevices()
     }
     if (ports)
         jack_free(ports);
-    const double bufferSeconds = double(m_bufferSize) / std::max(1.0, m_sampleRate);
     for (Device &device : m_devices) {
+        std::stable_sort(device.capturePorts.begin(), device.capturePorts.end(), &portNameBefore);
+        std::stable_sort(
+            device.playbackPorts.begin(), device.playbackPorts.end(), &portNameBefore);
         PaDeviceInfo &info = device.info;
         info.structVersion = 2;
         info.name = device.name.constData();
         info.hostApi = m_hostApiIndex;
         info.maxInputChannels = int(device.capturePorts.size());
         info.maxOutputChannels = int(device.playbackPorts.size());
-        info.defaultLowInputLatency = bufferSeconds;
-        info.defaultLowOutputLatency = bufferSeconds;
-        info.defaultHighInputLatency = bufferSeconds;
-        info.defaultHighOutputLatency = bufferSeconds;
         info.defaultSampleRate = m_sampleRate;
     }
+    followPeriodLocked();
+}
+
+void JackStreamBackend::followPeriodLocked()
+{
+    const double rate = std::max(1.0, m_sampleRate);
+    const double bufferSeconds = double(m_bufferSize) / rate;
+    // The high latency is the longest period the server may switch to while
+    // a stream runs: what a ring fed from the graph has to hold beyond a block.
+    const double longest = double(std::max(m_bufferSize, kLargestPeriodFrames)) / rate;
+    for (Device &device : m_devices) {
+        PaDeviceInfo &info = device.info;
+        info.defaultLowInputLatency = bufferSeconds;
+        info.defaultLowOutputLatency = bufferSeconds;
+        info.defaultHighInputLatency = longest;
+        info.defaultHighOutputLatency = longest;
+    }
+    for (const std::unique_ptr<Stream> &stream : m_streams) {
+        const double blockSeconds = double(stream->frames) / rate;
+        if (stream->info.inputLatency > 0.0)
+            stream->info.inputLatency = blockSeconds + bufferSeconds;
+        if (stream->info.outputLatency > 0.0)
+            stream->info.outputLatency = blockSeconds + bufferSeconds;
+    }
+}
+
+bool JackStreamBackend::portNameBefore(const QByteArray &a, const QByteArray &b)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            // Numbers by their value: without leading zeros the longer is
+            // the larger, else the first digit that differs decides.
+            while (i < a.size() - 1 && a[i] == '0' && isDigit(a[i + 1]))
+                ++i;
+            while (j < b.size() - 1 && b[j] == '0' && isDigit(b[j + 1]))
+                ++j;
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && isDigit(a[endA]))
+                ++endA;
+            while (endB < b.size() && isDigit(b[endB]))
+                ++endB;
+            if (endA - i != endB - j)
+                return endA - i < endB - j;
+            for (; i < endA; ++i, ++j) {
+                if (a[i] != b[j])
+                    return a[i] < b[j];
+            }
+            continue;
+        }
+        if (a[i] != b[j])
+            return uchar(a[i]) < uchar(b[j]);
+        ++i;
+        ++j;
+    }
+    if ((i < a.size()) != (j < b.size()))
+        return j < b.size();
+    // Equal as numbers ("out_01", "out_1"): any fixed order will do.
+    return a < b;
 }
 
 void JackStreamBackend::close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const bool answers = m_client && !m_lost.load();
+    if (answers)
+        takeInLinksLocked(true);
     for (const std::unique_ptr<Stream> &stream : m_streams) {
         unplugLocked(stream.get());
         if (answers && !stream->orphaned)
@@ -318,7 +417,8 @@ void JackStreamBackend::close()
         if (callStuck())
             m_abandoned.push_back(client);
         else
-            callServer([client] { jack_client_close(client); });
+            closeClientLocked(client);
+        keepXrunsLocked();
     }
     closeAbandonedLocked();
     m_streams.clear();
@@ -332,8 +432,37 @@ void JackStreamBackend::closeAbandonedLocked()
     if (callStuck())
         return;
     for (jack_client_t *client : m_abandoned)
-        callServer([client] { jack_client_close(client); });
+        closeClientLocked(client);
     m_abandoned.clear();
+}
+
+void JackStreamBackend::closeClientLocked(jack_client_t *client)
+{
+    // Its callbacks end with it; one that missed the deadline keeps its
+    // context, since it may still call back.
+    if (!callServer([client] { jack_client_close(client); }))
+        return;
+    for (auto it = m_contexts.begin(); it != m_contexts.end(); ++it) {
+        if ((*it)->client.load() == client) {
+            m_contexts.erase(it);
+            return;
+        }
+    }
+}
+
+void JackStreamBackend::forgetContext(const ClientContext *context)
+{
+    const auto it = std::find_if(m_contexts.begin(), m_contexts.end(),
+        [context](const std::unique_ptr<ClientContext> &entry) { return entry.get() == context; });
+    if (it != m_contexts.end())
+        m_contexts.erase(it);
+}
+
+void JackStreamBackend::keepXrunsLocked()
+{
+    const int total = m_xrunsBefore.load() + m_xruns.exchange(0);
+    m_xrunsOfServer[m_serverName] = total;
+    m_xrunsBefore.store(total);
 }
 
 bool JackStreamBackend::isOpen() const
@@ -347,8 +476,23 @@ bool JackStreamBackend::serverLost()
     std::lock_guard<std::mutex> lock(m_mutex);
     const bool lost = m_lost.load();
     reapLostClientLocked();
-    if (m_client && m_graphChanged.exchange(false))
+    if (!m_client)
+        return lost;
+    if (m_periodChanged.exchange(false)) {
+        m_bufferSize = m_period.load();
+        followPeriodLocked();
+        qInfo().noquote() << QStringLiteral("The JACK server's period is %1 frames now")
+                                 .arg(m_bufferSize);
+        jack_client_t *client = m_client;
+        callServer([client] { jack_recompute_total_latencies(client); });
+    }
+    takeInLinksLocked(false);
+    // Links are made again only once every removal is judged, or one the
+    // user just removed could come back.
+    if (m_linkMemory.settled() && m_graphChanged.exchange(false)) {
         checkDevicesLocked();
+        relinkLocked();
+    }
     return lost;
 }
 
@@ -386,7 +530,7 @@ QString JackStreamBackend::xrunReport()
     const int since = count - m_xrunsLogged;
     m_xrunsLogged = count;
     m_xrunLoggedAt = now;
-    return QStringLiteral("The JACK audio server reported %1 xrun(s) (%2 since ORVIX joined it)")
+    return QStringLiteral("The JACK audio server reported %1 xrun(s) (%2 since ORVIX started)")
         .arg(since)
         .arg(count);
 }
@@ -411,28 +555,81 @@ void JackStreamBackend::checkDevicesLocked()
         jack_free(ports);
 }
 
+JackLinkMemory::Graph JackStreamBackend::graphLocked() const
+{
+    jack_client_t *client = m_client;
+    return { [client](const QByteArray &name) {
+                return client && jack_port_by_name(client, name.constData()) != nullptr;
+            },
+        [this](const QByteArray &own) {
+            const auto joined = m_ownLinks.find(own);
+            return joined == m_ownLinks.end() ? QByteArray() : joined->second;
+        } };
+}
+
+void JackStreamBackend::takeInLinksLocked(bool all)
+{
+    m_linkMemory.takeIn(m_clientName + ':', graphLocked(), all);
+    if (const std::size_t dropped = m_linkMemory.takeDropped())
+        qWarning().noquote() << QStringLiteral(
+            "%1 link changes on ORVIX's JACK ports came too fast to be followed")
+                                    .arg(dropped);
+}
+
 void JackStreamBackend::rememberLinksLocked(const Stream &stream)
 {
+    const JackLinkMemory::Graph graph = graphLocked();
     for (const Stream::Direction *direction : { &stream.input, &stream.output }) {
         for (jack_port_t *port : direction->ports) {
-            QList<QByteArray> others;
+            QList<QByteArray> linked;
             const char **peers = jack_port_get_all_connections(m_client, port);
-            for (std::size_t i = 0; peers && peers[i]; ++i) {
-                // The device's own are joined at every start anyway.
-                if (!direction->joined.contains(QByteArray(peers[i])))
-                    others.append(QByteArray(peers[i]));
-            }
+            for (std::size_t i = 0; peers && peers[i]; ++i)
+                linked.append(QByteArray(peers[i]));
             if (peers)
                 jack_free(peers);
-            m_links[QByteArray(jack_port_short_name(port))] = others;
+            m_linkMemory.compare(QByteArray(jack_port_short_name(port)), linked, graph);
         }
     }
+}
+
+void JackStreamBackend::relinkLocked()
+{
+    std::vector<std::pair<QByteArray, QByteArray>> links;
+    for (const std::unique_ptr<Stream> &stream : m_streams) {
+        if (!stream->started || stream->orphaned)
+            continue;
+        for (const Stream::Direction *direction : { &stream->input, &stream->output }) {
+            const bool input = direction == &stream->input;
+            for (jack_port_t *port : direction->ports) {
+                const QByteArray own(jack_port_name(port));
+                for (const QByteArray &peer :
+                    m_linkMemory.keptPeers(QByteArray(jack_port_short_name(port)))) {
+                    if (jack_port_by_name(m_client, peer.constData())
+                        && !jack_port_connected_to(port, peer.constData()))
+                        links.emplace_back(input ? peer : own, input ? own : peer);
+                }
+            }
+        }
+    }
+    if (links.empty())
+        return;
+    jack_client_t *client = m_client;
+    callServer([client, links] {
+        for (const auto &[from, to] : links)
+            jack_connect(client, from.constData(), to.constData());
+    });
+    qInfo().noquote() << QStringLiteral("Made %1 link(s) to ORVIX's JACK ports again")
+                             .arg(links.size());
 }
 
 void JackStreamBackend::reapLostClientLocked()
 {
     if (!m_client || !m_lost.load())
         return;
+    // What came of the links before the server went is kept; nothing of a
+    // dead server is asked whether its ports are still there.
+    m_linkMemory.takeIn(m_clientName + ':',
+        { [](const QByteArray &) { return false; }, graphLocked().defaultPeer }, true);
     // libjack serves every client of the process from one mapping of the
     // server: until the last client of the dead server is closed a new one
     // would attach to that stale mapping.
@@ -446,13 +643,14 @@ void JackStreamBackend::reapLostClientLocked()
     m_client = nullptr;
     m_devices.clear();
     m_freewheeling.store(false);
+    keepXrunsLocked();
     // A server that hangs would hold the close too: it waits for its answer.
     if (callStuck()) {
         m_abandoned.push_back(client);
         qInfo().noquote() << "Left the JACK client of the server that stopped answering";
         return;
     }
-    callServer([client] { jack_client_close(client); });
+    closeClientLocked(client);
     qInfo().noquote() << "Closed the JACK client of the server that went away";
 }
 
@@ -590,6 +788,7 @@ PaError JackStreamBackend::openStream(PaStream **stream, const PaStreamParameter
         return paInsufficientMemory;
     created->input.ports = registered->input;
     created->output.ports = registered->output;
+    m_blockFrames.store(std::max(m_blockFrames.load(), unsigned(framesPerBuffer)));
     const double blockSeconds = double(framesPerBuffer) / m_sampleRate;
     const double bufferSeconds = double(m_bufferSize) / m_sampleRate;
     created->info = { 1, input ? blockSeconds + bufferSeconds : 0.0,
@@ -624,27 +823,31 @@ PaError JackStreamBackend::startStream(PaStream *handle)
         return paStreamIsNotStopped;
     if (!m_client || m_lost.load() || stream->orphaned)
         return paDeviceUnavailable;
-    // The device's ports by their current names, in order, then the links
-    // other clients had made to ports of these names before they were
-    // registered anew.
+    // The device's ports by name, channel by channel, but for those the
+    // user unlinked; then the links the user made to ports of these names.
+    takeInLinksLocked(false);
     std::vector<std::pair<QByteArray, QByteArray>> links;
     const auto join = [this, &links](Stream::Direction &direction, bool capture) {
         direction.joined.clear();
-        if (direction.device < 0 || direction.device >= int(m_devices.size()))
-            return;
-        const Device &device = m_devices[std::size_t(direction.device)];
-        const QList<QByteArray> &targets = capture ? device.capturePorts : device.playbackPorts;
+        const Device *device = direction.device >= 0 && direction.device < int(m_devices.size())
+            ? &m_devices[std::size_t(direction.device)]
+            : nullptr;
+        const QList<QByteArray> targets = !device ? QList<QByteArray>()
+            : capture                             ? device->capturePorts
+                                                  : device->playbackPorts;
         for (std::size_t c = 0; c < direction.ports.size(); ++c) {
             const QByteArray own(jack_port_name(direction.ports[c]));
+            const QByteArray shortName(jack_port_short_name(direction.ports[c]));
             if (qsizetype(c) < targets.size()) {
                 const QByteArray &other = targets[qsizetype(c)];
                 direction.joined.append(other);
-                links.emplace_back(capture ? other : own, capture ? own : other);
+                m_ownLinks[shortName] = other;
+                if (!m_linkMemory.removedByUser(shortName, other))
+                    links.emplace_back(capture ? other : own, capture ? own : other);
+            } else {
+                m_ownLinks.erase(shortName);
             }
-            const auto kept = m_links.find(QByteArray(jack_port_short_name(direction.ports[c])));
-            if (kept == m_links.end())
-                continue;
-            for (const QByteArray &other : std::as_const(kept->second)) {
+            for (const QByteArray &other : m_linkMemory.keptPeers(shortName)) {
                 if (!direction.joined.contains(other))
                     links.emplace_back(capture ? other : own, capture ? own : other);
             }
@@ -657,6 +860,7 @@ PaError JackStreamBackend::startStream(PaStream *handle)
             // A peer that is gone since is simply not linked.
             for (const auto &[from, to] : links)
                 jack_connect(client, from.constData(), to.constData());
+            jack_recompute_total_latencies(client);
         }))
         return paDeviceUnavailable;
     stream->filled = 0;
@@ -713,6 +917,7 @@ PaError JackStreamBackend::closeStream(PaStream *handle)
     // Of a server that is gone the ports went with the client; a lost one
     // not yet closed is asked nothing.
     if (m_client && !m_lost.load() && !stream->orphaned) {
+        takeInLinksLocked(true);
         rememberLinksLocked(*stream);
         std::vector<jack_port_t *> ports = stream->input.ports;
         ports.insert(ports.end(), stream->output.ports.begin(), stream->output.ports.end());
@@ -723,6 +928,10 @@ PaError JackStreamBackend::closeStream(PaStream *handle)
         });
     }
     m_streams.erase(it);
+    unsigned int longest = 0;
+    for (const std::unique_ptr<Stream> &entry : m_streams)
+        longest = std::max(longest, unsigned(entry->frames));
+    m_blockFrames.store(longest);
     return paNoError;
 }
 
@@ -767,13 +976,80 @@ int JackStreamBackend::noteXrun(void *arg)
     return 0;
 }
 
+// Called before the server's cycles take the new size: a flag and the size
+// only; the streams cut cycles of any length into their blocks.
+int JackStreamBackend::noteBufferSize(unsigned int frames, void *arg)
+{
+    auto *self = static_cast<JackStreamBackend *>(arg);
+    self->m_period.store(frames);
+    self->m_periodChanged.store(true);
+    return 0;
+}
+
+// libjack's notification thread: the names are read from libjack's copy of
+// the graph while the ports are still there, and queued.
+void JackStreamBackend::noteLink(unsigned int a, unsigned int b, int linked, void *arg)
+{
+    auto *context = static_cast<ClientContext *>(arg);
+    jack_client_t *client = context->client.load();
+    if (!client)
+        return;
+    const jack_port_t *portA = jack_port_by_id(client, a);
+    const jack_port_t *portB = jack_port_by_id(client, b);
+    if (!portA || !portB)
+        return;
+    context->self->m_linkMemory.noteLink(
+        a, b, QByteArray(jack_port_name(portA)), QByteArray(jack_port_name(portB)), linked != 0);
+}
+
+// libjack's notification thread, whenever the server recomputes latencies:
+// what enters ORVIX's ports leaves its outputs a block and a period later
+// (its streams' blocks are gathered from the server's cycles), and the same
+// holds the other way for what its outputs are played with.
+void JackStreamBackend::noteLatency(int mode, void *arg)
+{
+    auto *context = static_cast<ClientContext *>(arg);
+    jack_client_t *client = context->client.load();
+    if (!client)
+        return;
+    JackStreamBackend *self = context->self;
+    const jack_nframes_t own = self->m_blockFrames.load() + self->m_period.load();
+    const bool capture = mode == JackCaptureLatency;
+    const char **names = jack_get_ports(client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
+    std::vector<jack_port_t *> inputs;
+    std::vector<jack_port_t *> outputs;
+    for (std::size_t i = 0; names && names[i]; ++i) {
+        jack_port_t *port = jack_port_by_name(client, names[i]);
+        if (!port || !jack_port_is_mine(client, port))
+            continue;
+        (jack_port_flags(port) & JackPortIsInput ? inputs : outputs).push_back(port);
+    }
+    if (names)
+        jack_free(names);
+    // Capture: from what feeds the inputs to the outputs; playback: from
+    // what the outputs feed back to the inputs.
+    jack_latency_range_t range { 0, 0 };
+    for (jack_port_t *port : capture ? inputs : outputs) {
+        jack_latency_range_t seen {};
+        jack_port_get_latency_range(port, jack_latency_callback_mode_t(mode), &seen);
+        range.min = std::max(range.min, seen.min);
+        range.max = std::max(range.max, seen.max);
+    }
+    range.min += own;
+    range.max += own;
+    for (jack_port_t *port : capture ? outputs : inputs)
+        jack_port_set_latency_range(port, jack_latency_callback_mode_t(mode), &range);
+}
+
 // libjack's notification thread: a flag only; the GUI thread's next look
 // checks the devices.
 void JackStreamBackend::notePortRegistration(unsigned int port, int registered, void *arg)
 {
-    Q_UNUSED(port);
-    Q_UNUSED(registered);
-    static_cast<JackStreamBackend *>(arg)->m_graphChanged.store(true);
+    auto *self = static_cast<JackStreamBackend *>(arg);
+    // Its links were removed just before: they went with it.
+    if (!registered)
+        self->m_linkMemory.notePortGone(port);
+    self->m_graphChanged.store(true);
 }
 
 void JackStreamBackend::noteClientRegistration(const char *name, int registered, void *arg)

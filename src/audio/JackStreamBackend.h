@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/JackLinkMemory.h"
+
 #include <portaudio.h>
 
 #include <QByteArray>
@@ -36,6 +38,8 @@ class JackStreamBackend
 {
 public:
     static constexpr const char *kHostApiName = "JACK Audio Connection Kit";
+    // The longest period a server can switch to while streams run.
+    static constexpr unsigned int kLargestPeriodFrames = 8192;
     // Streams open at once; the program opens at most three.
     static constexpr int kMaxStreams = 8;
     // A client's start answers in milliseconds; a loaded machine may take a
@@ -65,8 +69,9 @@ public:
     bool deviceAnswers(const QByteArray &clientName);
     // A call into the server missed its deadline and has not come back.
     static bool callStuck();
-    // Xruns since open; the rate the server runs at, 0 without a server.
-    int xruns() const { return m_xruns.load(); }
+    // Xruns of the server of this name since the process started (over its
+    // restarts too); the rate the server runs at, 0 without a server.
+    int xruns() const { return m_xrunsBefore.load() + m_xruns.load(); }
     double sampleRate() const;
     // The line to log about xruns since the last one, when one is due.
     QString xrunReport();
@@ -95,6 +100,12 @@ public:
     PaError isStreamActive(PaStream *stream);
     const PaStreamInfo *streamInfo(PaStream *stream);
 
+    // A device's channels are its ports in this order of their names, not
+    // in the order the server lists them: numbers within the names count as
+    // numbers ("out_2" before "out_10"), so a client that registers its ports
+    // in another order keeps its channel numbers.
+    static bool portNameBefore(const QByteArray &a, const QByteArray &b);
+
 private:
     // One open stream: its ports, the blocks it gathers and hands out.
     struct Stream;
@@ -103,14 +114,25 @@ private:
     {
         QByteArray name;
         PaDeviceInfo info {};
-        // Their ports, in the server's order: capture (the device's input)
-        // and playback.
+        // Their ports in the order of their names: capture (the device's
+        // input) and playback.
         QList<QByteArray> capturePorts;
         QList<QByteArray> playbackPorts;
     };
 
+    // What libjack's callbacks of one client are handed: the backend and
+    // that client (a client left behind with a stuck server keeps its own).
+    struct ClientContext
+    {
+        JackStreamBackend *self = nullptr;
+        std::atomic<_jack_client *> client { nullptr };
+    };
+
     static int process(unsigned int frames, void *arg);
     static int noteXrun(void *arg);
+    static int noteBufferSize(unsigned int frames, void *arg);
+    static void noteLink(unsigned int a, unsigned int b, int linked, void *arg);
+    static void noteLatency(int mode, void *arg);
     static void notePortRegistration(unsigned int port, int registered, void *arg);
     static void noteClientRegistration(const char *name, int registered, void *arg);
     static void noteFreewheel(int starting, void *arg);
@@ -123,9 +145,21 @@ private:
     void closeAbandonedLocked();
     // Streams whose device's ports went away stop being active.
     void checkDevicesLocked();
-    // What other clients linked to the stream's ports, to be made again
-    // when ports of those names are registered next.
+    // The link notices taken in; with all, also the removals too young to
+    // be judged yet, and the stream's ports compared with what is kept
+    // (before they are unregistered or the client closes).
+    void takeInLinksLocked(bool all);
     void rememberLinksLocked(const Stream &stream);
+    JackLinkMemory::Graph graphLocked() const;
+    // Kept links to ports that are there again are made again.
+    void relinkLocked();
+    // The server's period changed: device and stream records follow.
+    void followPeriodLocked();
+    // Once its client is closed (or was never opened).
+    void forgetContext(const ClientContext *context);
+    // The open client's xruns join those of its server.
+    void keepXrunsLocked();
+    void closeClientLocked(_jack_client *client);
     Stream *findLocked(PaStream *stream) const;
     void unplugLocked(Stream *stream);
     PaError checkParameters(const PaStreamParameters *parameters, bool input) const;
@@ -137,15 +171,29 @@ private:
     std::vector<_jack_client *> m_abandoned;
     // A port or client came or went: the streams' devices are checked.
     std::atomic<bool> m_graphChanged { false };
+    // Of the open client; of the earlier clients on the same server.
     std::atomic<int> m_xruns { 0 };
+    std::atomic<int> m_xrunsBefore { 0 };
+    // Server name -> its xruns when its last client closed.
+    std::map<QByteArray, int> m_xrunsOfServer;
+    QByteArray m_serverName;
     int m_xrunsLogged = 0;
     std::optional<std::chrono::steady_clock::time_point> m_xrunLoggedAt;
-    // Own port short name -> the other ports linked to it before its stream
-    // closed.
-    std::map<QByteArray, QList<QByteArray>> m_links;
+    JackLinkMemory m_linkMemory;
+    // Own port short name -> the device port its stream joined it to.
+    std::map<QByteArray, QByteArray> m_ownLinks;
     QByteArray m_clientName;
+    // The name the first client got: asked for exactly at every later open,
+    // so patchbays and scripts keep reaching this process.
+    QByteArray m_firstClientName;
+    std::vector<std::unique_ptr<ClientContext>> m_contexts;
     double m_sampleRate = 0.0;
     unsigned int m_bufferSize = 0;
+    // The server's period as its callback told; set apart until the next look.
+    std::atomic<unsigned int> m_period { 0 };
+    std::atomic<bool> m_periodChanged { false };
+    // The longest block of the open streams: ORVIX's latency beside the period.
+    std::atomic<unsigned int> m_blockFrames { 0 };
     PaHostApiIndex m_hostApiIndex = 0;
     std::vector<Device> m_devices;
     std::vector<std::unique_ptr<Stream>> m_streams;

@@ -1,0 +1,154 @@
+#include "audio/JackLinkMemory.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+void JackLinkMemory::noteLink(std::uint32_t idA, std::uint32_t idB, const QByteArray &nameA,
+    const QByteArray &nameB, bool linked)
+{
+    Notice notice { idA, idB, nameA, nameB, linked, false, std::chrono::steady_clock::now() };
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (m_queue.size() >= kMaxQueued) {
+        ++m_dropped;
+        return;
+    }
+    m_queue.push_back(std::move(notice));
+}
+
+void JackLinkMemory::notePortGone(std::uint32_t id)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (Notice &notice : m_queue) {
+        if (!notice.linked && (notice.idA == id || notice.idB == id))
+            notice.portGone = true;
+    }
+}
+
+std::size_t JackLinkMemory::takeDropped()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return std::exchange(m_dropped, 0);
+}
+
+bool JackLinkMemory::settled() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_queue.empty();
+}
+
+void JackLinkMemory::takeIn(const QByteArray &ownPrefix, const Graph &graph, bool all)
+{
+    std::vector<Notice> due;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        const auto now = std::chrono::steady_clock::now();
+        while (!m_queue.empty()) {
+            const Notice &front = m_queue.front();
+            // In order: a later link must not be taken before a removal of
+            // the same ports that still waits.
+            if (!all && !front.linked && !front.portGone
+                && now - front.at < std::chrono::milliseconds(kSettleMs))
+                break;
+            due.push_back(std::move(m_queue.front()));
+            m_queue.pop_front();
+        }
+    }
+    for (const Notice &notice : due)
+        apply(notice, ownPrefix, graph);
+}
+
+void JackLinkMemory::apply(const Notice &notice, const QByteArray &ownPrefix, const Graph &graph)
+{
+    const bool userRemoval = !notice.linked && !notice.portGone && graph.exists(notice.nameA)
+        && graph.exists(notice.nameB);
+    if (notice.nameA.startsWith(ownPrefix))
+        applyToOwn(
+            notice.nameA.mid(ownPrefix.size()), notice.nameB, notice.linked, userRemoval, graph);
+    if (notice.nameB.startsWith(ownPrefix))
+        applyToOwn(
+            notice.nameB.mid(ownPrefix.size()), notice.nameA, notice.linked, userRemoval, graph);
+}
+
+void JackLinkMemory::applyToOwn(const QByteArray &own, const QByteArray &peer, bool linked,
+    bool userRemoval, const Graph &graph)
+{
+    if (own.isEmpty() || peer.isEmpty())
+        return;
+    const bool ownLink = graph.defaultPeer(own) == peer;
+    Link &link = entry(own, peer);
+    link.linked = linked;
+    if (linked) {
+        if (ownLink)
+            link.removed = false;
+        else
+            link.wanted = true;
+    } else if (userRemoval) {
+        link.wanted = false;
+        link.removed = ownLink;
+    }
+    QList<Link> &links = m_links[own];
+    links.removeIf([](const Link &entry) { return !entry.wanted && !entry.removed && !entry.linked; });
+    trim(links);
+    if (links.isEmpty())
+        m_links.erase(own);
+}
+
+JackLinkMemory::Link &JackLinkMemory::entry(const QByteArray &own, const QByteArray &peer)
+{
+    QList<Link> &links = m_links[own];
+    for (Link &link : links) {
+        if (link.peer == peer)
+            return link;
+    }
+    links.append(Link { peer, false, false, false });
+    return links.last();
+}
+
+void JackLinkMemory::trim(QList<Link> &links)
+{
+    while (links.size() > kMaxPerPort) {
+        const auto unlinked = std::find_if(
+            links.begin(), links.end(), [](const Link &link) { return !link.linked; });
+        links.erase(unlinked != links.end() ? unlinked : links.begin());
+    }
+}
+
+void JackLinkMemory::compare(
+    const QByteArray &own, const QList<QByteArray> &linkedNow, const Graph &graph)
+{
+    for (const QByteArray &peer : linkedNow)
+        applyToOwn(own, peer, true, false, graph);
+    const auto kept = m_links.find(own);
+    if (kept == m_links.end())
+        return;
+    QList<QByteArray> missing;
+    for (const Link &link : std::as_const(kept->second)) {
+        if (link.linked && !linkedNow.contains(link.peer))
+            missing.append(link.peer);
+    }
+    for (const QByteArray &peer : std::as_const(missing))
+        applyToOwn(own, peer, false, graph.exists(peer), graph);
+}
+
+QList<QByteArray> JackLinkMemory::keptPeers(const QByteArray &own) const
+{
+    QList<QByteArray> peers;
+    const auto kept = m_links.find(own);
+    if (kept == m_links.end())
+        return peers;
+    for (const Link &link : kept->second) {
+        if (link.wanted)
+            peers.append(link.peer);
+    }
+    return peers;
+}
+
+bool JackLinkMemory::removedByUser(const QByteArray &own, const QByteArray &peer) const
+{
+    const auto kept = m_links.find(own);
+    if (kept == m_links.end())
+        return false;
+    return std::any_of(kept->second.begin(), kept->second.end(),
+        [&peer](const Link &link) { return link.peer == peer && link.removed; });
+}
