@@ -203,9 +203,9 @@ bool JackStreamBackend::open(QString *why)
             jack_status_t status {};
             jack_client_t *client = jack_client_open(wanted.constData(),
                 jack_options_t(JackNoStartServer | (exact ? JackUseExactName : 0)), &status);
-            // Taken by another client meanwhile: a name of the server's
-            // choosing until it is free again.
-            if (!client && exact && (status & JackNameNotUnique))
+            // Taken by another client meanwhile (libjack does not always
+            // say so): a name of the server's choosing until it is free again.
+            if (!client && exact && !(status & JackServerFailed))
                 client = jack_client_open("ORVIX", JackNoStartServer, &status);
             jack_set_error_function(reportError);
             const auto abandoned = [&opening, client] {
@@ -478,7 +478,8 @@ bool JackStreamBackend::serverLost()
     reapLostClientLocked();
     if (!m_client)
         return lost;
-    if (m_periodChanged.exchange(false)) {
+    // Told at every activation too.
+    if (m_periodChanged.exchange(false) && m_period.load() != m_bufferSize) {
         m_bufferSize = m_period.load();
         followPeriodLocked();
         qInfo().noquote() << QStringLiteral("The JACK server's period is %1 frames now")

@@ -1,0 +1,84 @@
+#include "JackPortClient.h"
+
+#include <jack/jack.h>
+
+#include <algorithm>
+
+JackPortClient::~JackPortClient()
+{
+    stop();
+}
+
+QList<QByteArray> JackPortClient::numbered(const char *prefix, int count, bool reversed)
+{
+    QList<QByteArray> names;
+    for (int n = 1; n <= count; ++n)
+        names.append(QByteArray(prefix) + QByteArray::number(n));
+    if (reversed)
+        std::reverse(names.begin(), names.end());
+    return names;
+}
+
+float JackPortClient::valueOf(const QByteArray &portName)
+{
+    qsizetype digits = portName.size();
+    while (digits > 0 && portName[digits - 1] >= '0' && portName[digits - 1] <= '9')
+        --digits;
+    return portName.mid(digits).toFloat() / 100.0f;
+}
+
+bool JackPortClient::start(
+    const QByteArray &name, const QList<QByteArray> &outputs, const QList<QByteArray> &inputs)
+{
+    stop();
+    jack_status_t status {};
+    m_client = jack_client_open(
+        name.constData(), jack_options_t(JackNoStartServer | JackUseExactName), &status);
+    if (!m_client)
+        return false;
+    m_name = name;
+    for (const QByteArray &port : outputs) {
+        jack_port_t *handle = jack_port_register(
+            m_client, port.constData(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+        if (!handle) {
+            stop();
+            return false;
+        }
+        m_outputs.push_back(handle);
+        m_values.push_back(valueOf(port));
+    }
+    for (const QByteArray &port : inputs) {
+        if (!jack_port_register(
+                m_client, port.constData(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0)) {
+            stop();
+            return false;
+        }
+    }
+    if (jack_set_process_callback(m_client, &JackPortClient::process, this) != 0
+        || jack_activate(m_client) != 0) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void JackPortClient::stop()
+{
+    if (!m_client)
+        return;
+    jack_deactivate(m_client);
+    jack_client_close(m_client);
+    m_client = nullptr;
+    m_outputs.clear();
+    m_values.clear();
+}
+
+int JackPortClient::process(unsigned int frames, void *self)
+{
+    auto *client = static_cast<JackPortClient *>(self);
+    for (std::size_t p = 0; p < client->m_outputs.size(); ++p) {
+        auto *buffer = static_cast<float *>(jack_port_get_buffer(client->m_outputs[p], frames));
+        std::fill_n(buffer, frames, client->m_values[p]);
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <vector>
+
+typedef struct _jack_client jack_client_t;
+typedef struct _jack_port jack_port_t;
+
+// A JACK client of the test's own on the server JACK_DEFAULT_SERVER names,
+// as a mixer, a tone generator or a recorder is: audio ports of the names
+// given, registered in the order given, each output carrying a constant of
+// its own (its number in the name over 100, "out_7" 0.07), so that a
+// reader can tell which port a channel carries. It can leave and come back
+// (stop, start). Test main thread; the process callback is JACK's. Stop it
+// before the server stops.
+class JackPortClient
+{
+public:
+    ~JackPortClient();
+
+    // Outputs and inputs by their short names, registered in this order.
+    bool start(const QByteArray &name, const QList<QByteArray> &outputs,
+        const QList<QByteArray> &inputs = {});
+    void stop();
+    bool isRunning() const { return m_client != nullptr; }
+    QByteArray name() const { return m_name; }
+
+    // "out_1" .. "out_<count>", or the other way round.
+    static QList<QByteArray> numbered(const char *prefix, int count, bool reversed = false);
+    // What an output of that short name carries.
+    static float valueOf(const QByteArray &portName);
+
+private:
+    static int process(unsigned int frames, void *self);
+
+    jack_client_t *m_client = nullptr;
+    QByteArray m_name;
+    std::vector<jack_port_t *> m_outputs;
+    std::vector<float> m_values;
+};
