@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <cmath>
 
 JackPortClient::~JackPortClient()
 {
@@ -48,12 +49,16 @@ bool JackPortClient::start(
         m_values.push_back(valueOf(port));
     }
     for (const QByteArray &port : inputs) {
-        if (!jack_port_register(
-                m_client, port.constData(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0)) {
+        jack_port_t *handle = jack_port_register(
+            m_client, port.constData(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+        if (!handle) {
             stop();
             return false;
         }
+        if (!m_firstInput)
+            m_firstInput = handle;
     }
+    forgetSilence();
     if (jack_set_process_callback(m_client, &JackPortClient::process, this) != 0
         || jack_activate(m_client) != 0) {
         stop();
@@ -71,6 +76,14 @@ void JackPortClient::stop()
     m_client = nullptr;
     m_outputs.clear();
     m_values.clear();
+    m_firstInput = nullptr;
+}
+
+void JackPortClient::forgetSilence()
+{
+    m_forget.store(true);
+    m_longestSilence.store(0);
+    m_heard.store(0);
 }
 
 int JackPortClient::process(unsigned int frames, void *self)
@@ -80,5 +93,20 @@ int JackPortClient::process(unsigned int frames, void *self)
         auto *buffer = static_cast<float *>(jack_port_get_buffer(client->m_outputs[p], frames));
         std::fill_n(buffer, frames, client->m_values[p]);
     }
+    if (!client->m_firstInput)
+        return 0;
+    if (client->m_forget.exchange(false)) {
+        client->m_silentRun = 0;
+        client->m_longestSilence.store(0);
+        client->m_heard.store(0);
+    }
+    const auto *input = static_cast<const float *>(jack_port_get_buffer(client->m_firstInput, frames));
+    long longest = client->m_longestSilence.load();
+    for (unsigned int i = 0; i < frames; ++i) {
+        client->m_silentRun = std::abs(input[i]) < 1e-6f ? client->m_silentRun + 1 : 0;
+        longest = std::max(longest, client->m_silentRun);
+    }
+    client->m_longestSilence.store(longest);
+    client->m_heard.fetch_add(long(frames));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <atomic>
 #include <vector>
 
 typedef struct _jack_client jack_client_t;
@@ -27,6 +28,12 @@ public:
     bool isRunning() const { return m_client != nullptr; }
     QByteArray name() const { return m_name; }
 
+    // The longest run of silent frames on the first input since the start
+    // or the last forgetSilence(); the frames it got at all.
+    long longestSilence() const { return m_longestSilence.load(); }
+    long framesHeard() const { return m_heard.load(); }
+    void forgetSilence();
+
     // "out_1" .. "out_<count>", or the other way round.
     static QList<QByteArray> numbered(const char *prefix, int count, bool reversed = false);
     // What an output of that short name carries.
@@ -39,4 +46,10 @@ private:
     QByteArray m_name;
     std::vector<jack_port_t *> m_outputs;
     std::vector<float> m_values;
+    jack_port_t *m_firstInput = nullptr;
+    std::atomic<bool> m_forget { false };
+    std::atomic<long> m_longestSilence { 0 };
+    std::atomic<long> m_heard { 0 };
+    // The process thread's own.
+    long m_silentRun = 0;
 };
