@@ -60,7 +60,7 @@ public:
         Q_UNUSED(deviceName);
         return std::nullopt;
     }
-    // The server's xruns since the library joined it; none where the host
+    // The server's xruns since the process started; none where the host
     // API counts none.
     virtual std::optional<int> xruns(const QString &hostApiName)
     {
