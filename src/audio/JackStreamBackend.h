@@ -27,6 +27,10 @@ struct _jack_client;
 // away the client is closed at the next call after its shutdown notice, so
 // nothing of the dead server stays mapped and a server that comes back meets
 // a fresh client. Devices are numbered from 0 here; the owner maps them.
+// A device's channels are its ports by name (portNameBefore), joined by name
+// at every start; the links on the client's ports are followed as they are
+// made and removed (JackLinkMemory) and made again by name, and the client
+// asks for the name it got first at every later open.
 // Calls come from the GUI thread and the stream guard's workers (one mutex);
 // the process callback runs on JACK's thread and takes no lock. Every call
 // that waits for the server runs on a worker of its own with a deadline, so
