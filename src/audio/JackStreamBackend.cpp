@@ -488,10 +488,14 @@ bool JackStreamBackend::serverLost()
         callServer([client] { jack_recompute_total_latencies(client); });
     }
     takeInLinksLocked(false);
+    if (m_graphChanged.exchange(false)) {
+        checkDevicesLocked();
+        m_relinkDue = true;
+    }
     // Links are made again only once every removal is judged, or one the
     // user just removed could come back.
-    if (m_linkMemory.settled() && m_graphChanged.exchange(false)) {
-        checkDevicesLocked();
+    if (m_relinkDue && m_linkMemory.settled()) {
+        m_relinkDue = false;
         relinkLocked();
     }
     return lost;

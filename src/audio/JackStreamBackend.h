@@ -175,6 +175,8 @@ private:
     std::vector<_jack_client *> m_abandoned;
     // A port or client came or went: the streams' devices are checked.
     std::atomic<bool> m_graphChanged { false };
+    // Ports came since kept links were last made again.
+    bool m_relinkDue = false;
     // Of the open client; of the earlier clients on the same server.
     std::atomic<int> m_xruns { 0 };
     std::atomic<int> m_xrunsBefore { 0 };
