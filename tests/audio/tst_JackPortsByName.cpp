@@ -3,7 +3,8 @@
 // it registers them in, the user's links on the program's ports come back
 // after a device's restart, a patched client's restart and a server's
 // restart while links the user removed stay removed, the client keeps the
-// name it got first, and the ports report the program's latency, also after
+// name it got first, the server's xruns are counted across the device
+// layer's starts, and the ports report the program's latency, also after
 // the server's period changed under a running stream.
 
 #include "JackPortClient.h"
@@ -375,6 +376,30 @@ private slots:
             qPrintable(links(QStringLiteral("in_5")).join(QLatin1Char(' '))));
         QTRY_COMPARE_WITH_TIMEOUT(g_channels[3].load(), 0.06f, 5000);
         mix->stopInputStream();
+    }
+
+    // The server's xruns are counted for the process's lifetime, not from
+    // the device layer's last start.
+    void xrunsAreCountedAcrossTheDevicesStarts()
+    {
+        JackPortClient slow;
+        QVERIFY(slow.start("slow", { "out_1" }));
+        PortAudioWrapper wrapper(0.05f);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        AudioDevice *system = startAgain(wrapper, nullptr, kSystem);
+        QVERIFY(system);
+        const QString host = system->hostApiName();
+        const int before = wrapper.xruns(host).value_or(-1);
+        QVERIFY(before >= 0);
+        slow.stallOnce(200);
+        QTRY_VERIFY_WITH_TIMEOUT(wrapper.xruns(host).value_or(-1) > before, 5000);
+        const int seen = wrapper.xruns(host).value_or(-1);
+        system = startAgain(wrapper, system, kSystem);
+        QVERIFY(system);
+        QVERIFY2(wrapper.xruns(host).value_or(-1) >= seen,
+            qPrintable(QStringLiteral("%1 after %2").arg(wrapper.xruns(host).value_or(-1)).arg(seen)));
+        system->stopInputStream();
     }
 
     // What enters the program's inputs leaves its outputs a block and a

@@ -3,7 +3,9 @@
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 JackPortClient::~JackPortClient()
 {
@@ -89,6 +91,8 @@ void JackPortClient::forgetSilence()
 int JackPortClient::process(unsigned int frames, void *self)
 {
     auto *client = static_cast<JackPortClient *>(self);
+    if (const int stall = client->m_stallMs.exchange(0); stall > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(stall));
     for (std::size_t p = 0; p < client->m_outputs.size(); ++p) {
         auto *buffer = static_cast<float *>(jack_port_get_buffer(client->m_outputs[p], frames));
         std::fill_n(buffer, frames, client->m_values[p]);

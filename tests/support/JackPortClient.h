@@ -34,6 +34,10 @@ public:
     long framesHeard() const { return m_heard.load(); }
     void forgetSilence();
 
+    // Its next cycle takes that long, as an overloaded client's does: the
+    // server counts an xrun.
+    void stallOnce(int ms) { m_stallMs.store(ms); }
+
     // "out_1" .. "out_<count>", or the other way round.
     static QList<QByteArray> numbered(const char *prefix, int count, bool reversed = false);
     // What an output of that short name carries.
@@ -48,6 +52,7 @@ private:
     std::vector<float> m_values;
     jack_port_t *m_firstInput = nullptr;
     std::atomic<bool> m_forget { false };
+    std::atomic<int> m_stallMs { 0 };
     std::atomic<long> m_longestSilence { 0 };
     std::atomic<long> m_heard { 0 };
     // The process thread's own.
