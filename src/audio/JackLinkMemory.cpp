@@ -88,7 +88,8 @@ void JackLinkMemory::applyToOwn(const QByteArray &own, const QByteArray &peer, b
         link.removed = ownLink;
     }
     QList<Link> &links = m_links[own];
-    links.removeIf([](const Link &entry) { return !entry.wanted && !entry.removed && !entry.linked; });
+    links.removeIf(
+        [](const Link &entry) { return !entry.wanted && !entry.removed && !entry.linked; });
     trim(links);
     if (links.isEmpty())
         m_links.erase(own);

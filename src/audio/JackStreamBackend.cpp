@@ -323,8 +323,7 @@ void JackStreamBackend::listDevices()
         jack_free(ports);
     for (Device &device : m_devices) {
         std::stable_sort(device.capturePorts.begin(), device.capturePorts.end(), &portNameBefore);
-        std::stable_sort(
-            device.playbackPorts.begin(), device.playbackPorts.end(), &portNameBefore);
+        std::stable_sort(device.playbackPorts.begin(), device.playbackPorts.end(), &portNameBefore);
         PaDeviceInfo &info = device.info;
         info.structVersion = 2;
         info.name = device.name.constData();
@@ -482,8 +481,8 @@ bool JackStreamBackend::serverLost()
     if (m_periodChanged.exchange(false) && m_period.load() != m_bufferSize) {
         m_bufferSize = m_period.load();
         followPeriodLocked();
-        qInfo().noquote() << QStringLiteral("The JACK server's period is %1 frames now")
-                                 .arg(m_bufferSize);
+        qInfo().noquote()
+            << QStringLiteral("The JACK server's period is %1 frames now").arg(m_bufferSize);
         jack_client_t *client = m_client;
         callServer([client] { jack_recompute_total_latencies(client); });
     }

@@ -147,8 +147,8 @@ class TestJackPortsByName : public QObject
 
     // What the chain's watch does when a device came back: stops, searches
     // the devices again and starts the input anew.
-    static AudioDevice *startAgain(PortAudioWrapper &wrapper, AudioDevice *device,
-        const QString &name)
+    static AudioDevice *startAgain(
+        PortAudioWrapper &wrapper, AudioDevice *device, const QString &name)
     {
         if (device)
             device->stopInputStream();
@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(links(QStringLiteral("in_7")), QStringList { QStringLiteral("mix:out_7") });
 
         m_mix.stop();
-        QVERIFY(lookUntil(wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
+        QVERIFY(lookUntil(
+            wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
         QVERIFY(m_mix.start("mix", JackPortClient::numbered("out_", kMixPorts, thenReversed)));
         mix = startAgain(wrapper, mix, kMix);
         QVERIFY(mix);
@@ -306,7 +307,8 @@ private slots:
 
         for (int restart = 0; restart < 2; ++restart) {
             m_mix.stop();
-            QVERIFY(lookUntil(wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
+            QVERIFY(lookUntil(
+                wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
             QVERIFY(m_mix.start("mix", JackPortClient::numbered("out_", kMixPorts, true)));
             mix = startAgain(wrapper, mix, kMix);
             QVERIFY(mix);
@@ -322,7 +324,8 @@ private slots:
         lookFor(wrapper, 500);
         QCOMPARE(links(QStringLiteral("in_3")), QStringList { QStringLiteral("mix:out_3") });
         QVERIFY(m_tone.start("tone", { "out_1" }));
-        QVERIFY2(lookUntil(wrapper, [&] { return links(QStringLiteral("in_3")) == third; }, 5000),
+        QVERIFY2(lookUntil(
+                     wrapper, [&] { return links(QStringLiteral("in_3")) == third; }, 5000),
             qPrintable(links(QStringLiteral("in_3")).join(QLatin1Char(' '))));
 
         // Removed by hand, it stays removed: after its client's return, and
@@ -361,7 +364,8 @@ private slots:
         m_jack.stop();
         m_mix.stop();
         m_tone.stop();
-        QVERIFY(lookUntil(wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
+        QVERIFY(lookUntil(
+            wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
         QVERIFY(m_mix.start("mix", JackPortClient::numbered("out_", kMixPorts, true)));
         QVERIFY(lookUntil(
@@ -372,7 +376,8 @@ private slots:
         QCOMPARE(links(QStringLiteral("in_5")), QStringList { QStringLiteral("mix:out_5") });
         QVERIFY(m_tone.start("tone", { "out_1" }));
         const QStringList fifth { QStringLiteral("mix:out_5"), QStringLiteral("tone:out_1") };
-        QVERIFY2(lookUntil(wrapper, [&] { return links(QStringLiteral("in_5")) == fifth; }, 5000),
+        QVERIFY2(lookUntil(
+                     wrapper, [&] { return links(QStringLiteral("in_5")) == fifth; }, 5000),
             qPrintable(links(QStringLiteral("in_5")).join(QLatin1Char(' '))));
         QTRY_COMPARE_WITH_TIMEOUT(g_channels[3].load(), 0.06f, 5000);
         mix->stopInputStream();
@@ -398,7 +403,8 @@ private slots:
         system = startAgain(wrapper, system, kSystem);
         QVERIFY(system);
         QVERIFY2(wrapper.xruns(host).value_or(-1) >= seen,
-            qPrintable(QStringLiteral("%1 after %2").arg(wrapper.xruns(host).value_or(-1)).arg(seen)));
+            qPrintable(
+                QStringLiteral("%1 after %2").arg(wrapper.xruns(host).value_or(-1)).arg(seen)));
         system->stopInputStream();
     }
 
@@ -427,7 +433,8 @@ private slots:
         constexpr int kBlock = 2400;
         const auto listing = [this] {
             QString text;
-            m_jack.runTool(QStringLiteral("jack_lsp"), { QStringLiteral("-l"), QStringLiteral("-L") }, &text);
+            m_jack.runTool(
+                QStringLiteral("jack_lsp"), { QStringLiteral("-l"), QStringLiteral("-L") }, &text);
             return text;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -438,7 +445,8 @@ private slots:
         QVERIFY(m_jack.runTool(QStringLiteral("jack_bufsize"), { QStringLiteral("4096") }));
         const auto restore = qScopeGuard(
             [this] { m_jack.runTool(QStringLiteral("jack_bufsize"), { QStringLiteral("1024") }); });
-        QVERIFY(lookUntil(wrapper,
+        QVERIFY(lookUntil(
+            wrapper,
             [&] {
                 return latency(own(QStringLiteral("out_1")), QStringLiteral("capture"))
                     >= kBlock + 4096;

@@ -52,10 +52,10 @@ class TestOrvixJackPatch : public QObject
     static bool patched(const JackServer &jack)
     {
         return links(jack, "in_1") == QStringList { "mix:out_7" }
-            && links(jack, "in_2") == QStringList { "mix:out_8" }
-            && links(jack, "in_3") == QStringList { "mix:out_3", "tone:out_1" }
-            && links(jack, "in_7") == QStringList { "mix:out_7" }
-            && links(jack, "in_8") == QStringList { "mix:out_8" };
+        && links(jack, "in_2") == QStringList { "mix:out_8" }
+        && links(jack, "in_3") == QStringList { "mix:out_3", "tone:out_1" }
+        && links(jack, "in_7") == QStringList { "mix:out_7" }
+        && links(jack, "in_8") == QStringList { "mix:out_8" };
     }
 
     static QByteArray shown(const JackServer &jack)

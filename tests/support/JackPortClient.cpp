@@ -104,7 +104,8 @@ int JackPortClient::process(unsigned int frames, void *self)
         client->m_longestSilence.store(0);
         client->m_heard.store(0);
     }
-    const auto *input = static_cast<const float *>(jack_port_get_buffer(client->m_firstInput, frames));
+    const auto *input
+        = static_cast<const float *>(jack_port_get_buffer(client->m_firstInput, frames));
     long longest = client->m_longestSilence.load();
     for (unsigned int i = 0; i < frames; ++i) {
         client->m_silentRun = std::abs(input[i]) < 1e-6f ? client->m_silentRun + 1 : 0;
