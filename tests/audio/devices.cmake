@@ -7,3 +7,4 @@ orvix_add_test(test_portaudiojack SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PortAudi
 orvix_add_test(test_portmidiwrapper SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PortMIDIWrapper.cpp LIBS orvix_audio orvix_testfakes LABELS threads)
 orvix_add_test(test_audio_device_recovery SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioDeviceRecovery.cpp LIBS orvix_audio orvix_testfakes LABELS threads TIMEOUT 60)
 orvix_add_test(test_jackportsbyname SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JackPortsByName.cpp LIBS orvix_audio LABELS threads TIMEOUT 120 JACK)
+orvix_add_test(test_jacklinkmemory SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JackLinkMemory.cpp LIBS orvix_audio)
