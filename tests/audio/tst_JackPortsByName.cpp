@@ -344,6 +344,39 @@ private slots:
         mix->stopInputStream();
     }
 
+    // A recorder the user linked to the program's output comes back linked
+    // after its restart, and the output's own links stay as they were.
+    void aHandLinkToARecorderComesBackWithIt()
+    {
+        JackPortClient recorder;
+        QVERIFY(recorder.start("rec", {}, { "in_1", "in_2" }));
+        PortAudioWrapper wrapper(0.05f);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        AudioDevice *system = wrapper.getDevice(kSystem, 1);
+        QVERIFY(system);
+        QCOMPARE(system->addOutputCallback(&playSilence, nullptr), 0);
+        QCOMPARE(system->startOutputStream(48000), 0);
+        QVERIFY(link(own(QStringLiteral("out_1")), QStringLiteral("rec:in_1")));
+        const QStringList linked { QStringLiteral("rec:in_1"),
+            QStringLiteral("system:playback_1") };
+        QCOMPARE(links(QStringLiteral("out_1")), linked);
+        lookFor(wrapper, 500);
+
+        for (int restart = 0; restart < 2; ++restart) {
+            recorder.stop();
+            lookFor(wrapper, 500);
+            QCOMPARE(links(QStringLiteral("out_1")),
+                QStringList { QStringLiteral("system:playback_1") });
+            QVERIFY(recorder.start("rec", {}, { "in_1", "in_2" }));
+            QVERIFY2(lookUntil(
+                         wrapper, [&] { return links(QStringLiteral("out_1")) == linked; }, 5000),
+                qPrintable(links(QStringLiteral("out_1")).join(QLatin1Char(' '))));
+            QVERIFY(m_jack.linksOf(QStringLiteral("rec:in_2")).isEmpty());
+        }
+        system->stopOutputStream();
+    }
+
     // The server goes away with the clients on it, so nothing is said of the
     // links before: what was known of them while it answered comes back,
     // also for a client that returns only after the program's return.
