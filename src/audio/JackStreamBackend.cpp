@@ -185,9 +185,11 @@ bool JackStreamBackend::open(QString *why)
     const QByteArray server = qEnvironmentVariableIsEmpty("JACK_DEFAULT_SERVER")
         ? QByteArray("default")
         : qgetenv("JACK_DEFAULT_SERVER");
-    m_serverName = server;
     m_xrunsBefore.store(m_xrunsOfServer[server]);
-    m_xrunsLogged = m_xrunsBefore.load();
+    // Those of the same server not yet logged are still said.
+    if (server != m_serverName)
+        m_xrunsLogged = m_xrunsBefore.load();
+    m_serverName = server;
     const QByteArray wanted = m_firstClientName.isEmpty() ? QByteArray("ORVIX") : m_firstClientName;
     const bool exact = !m_firstClientName.isEmpty();
     // Kept until the client is closed: its callbacks are handed it.
@@ -526,7 +528,7 @@ bool JackStreamBackend::deviceAnswers(const QByteArray &clientName)
 
 QString JackStreamBackend::xrunReport()
 {
-    const int count = m_xruns.load();
+    const int count = xruns();
     const auto now = std::chrono::steady_clock::now();
     if (count == m_xrunsLogged
         || (m_xrunLoggedAt && now - *m_xrunLoggedAt < std::chrono::milliseconds(kXrunLogIntervalMs)))
