@@ -6,7 +6,9 @@
 // went bad). Settings come from the environment at load
 // (ORVIX_BAD_SAMPLES_AFTER_MS, ORVIX_BAD_SAMPLES_AFTER_BLOCKS,
 // ORVIX_BAD_SAMPLES_BLOCKS) or from orvixBadSamplesSet in a test that loads
-// the module itself.
+// the module itself. With ORVIX_BAD_SAMPLES_TRIGGER naming a file, the
+// stretch waits for that file too, and removes it as it starts: a test of
+// the whole program says when.
 #include "SimpleEffect.h"
 
 #include <atomic>
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+
+#include <unistd.h>
 
 using namespace testplugin;
 
@@ -29,6 +33,14 @@ std::atomic<int> g_afterMs { envInt("ORVIX_BAD_SAMPLES_AFTER_MS", 0) };
 std::atomic<int> g_afterBlocks { envInt("ORVIX_BAD_SAMPLES_AFTER_BLOCKS", 0) };
 std::atomic<int> g_blocks { envInt("ORVIX_BAD_SAMPLES_BLOCKS", 1) };
 std::atomic<int> g_badBlocks { 0 };
+const char *const g_trigger = std::getenv("ORVIX_BAD_SAMPLES_TRIGGER");
+
+bool triggered()
+{
+    if (!g_trigger || !*g_trigger)
+        return true;
+    return ::unlink(g_trigger) == 0;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,7 +54,7 @@ public:
         if (m_seen++ == 0)
             m_firstBlock = now;
         if (m_badFrom < 0 && m_seen > g_afterBlocks.load()
-            && now - m_firstBlock >= std::chrono::milliseconds(g_afterMs.load()))
+            && now - m_firstBlock >= std::chrono::milliseconds(g_afterMs.load()) && triggered())
             m_badFrom = m_seen;
         const int blocks = g_blocks.load();
         if (m_badFrom < 0 || (blocks >= 0 && m_seen >= m_badFrom + blocks))
