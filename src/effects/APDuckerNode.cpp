@@ -287,7 +287,7 @@ void APDuckerNode::processBlock(int frames)
             out[c][i] *= m_gain;
     }
     if (!std::isfinite(m_envelope) || !std::isfinite(m_gain)) {
-        // Starts clean, as after its connection; what the block made of it is silenced.
+        // Starts clean, as after its connection; what it made of the block is cleaned.
         m_envelope = 0.0f;
         m_gain = 1.0f;
         for (int c = 0; c < n; ++c)

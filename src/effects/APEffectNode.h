@@ -8,8 +8,9 @@
 // click-free enable protocol (dry fade-out then processed fade-in, and the
 // reverse). Samples that are not numbers or far beyond any level (see
 // FiniteSamples) are silenced on the way in and out, so that none sticks in
-// a filter's memory or reaches the next node. Lives on the audio processor thread like every node; owned by
-// the AudioProcessor's node list. Setters and enable() run between blocks.
+// a filter's memory or reaches the next node. Lives on the audio processor
+// thread like every node; owned by the AudioProcessor's node list. Setters
+// and enable() run between blocks.
 class APEffectNode : public APBaseNode
 {
     Q_OBJECT
@@ -66,7 +67,7 @@ protected:
     virtual void activeBlockDone() { }
     // After an active block: a filter or envelope memory that no longer holds
     // a sane number is cleared, so that the node works again from the next
-    // sample on (what the block made of it is silenced by the frame).
+    // sample on (the frame silences what the block made of it).
     virtual void clearBadState() { }
     // A fade has completed: meters start afresh.
     virtual void meterReset() { }
