@@ -71,12 +71,13 @@ private slots:
         const float cleanPeak = peakFrom(clean.out, 0);
         const float peak = peakFrom(tail.out, 0);
         QVERIFY2(peak <= cleanPeak + 0.01f,
-            qPrintable(QStringLiteral("peak %1, without the bad samples %2").arg(peak).arg(cleanPeak)));
+            qPrintable(
+                QStringLiteral("peak %1, without the bad samples %2").arg(peak).arg(cleanPeak)));
         // From a second after the bad block on, the tone at its level, in
         // every tenth of a second.
         const std::size_t tenth = perSecond / 10;
-        const std::size_t from = std::size_t(badAt + blocksPerSecond) * kFrames * perSecond
-            / std::size_t(kRate);
+        const std::size_t from
+            = std::size_t(badAt + blocksPerSecond) * kFrames * perSecond / std::size_t(kRate);
         for (std::size_t at = from; at + tenth <= std::min(tail.out.size(), clean.out.size());
              at += tenth) {
             const double level = rmsDb(tail.out, at, tenth);

@@ -12,9 +12,7 @@
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,20 +30,21 @@ const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system")
 constexpr int kFlacCodec = 4;
 constexpr int kRate = 48000;
 
-// The left channel of an audio file or stream, decoded by ffmpeg at 48 kHz;
-// empty when it could not be read. A stream is read for `seconds`.
-std::vector<float> leftChannel(const QString &input, double seconds = 0.0)
+// ffmpeg's arguments that decode input (for a stream: its first `seconds`)
+// to interleaved stereo float at 48 kHz on its output.
+QStringList decodeArguments(const QString &input, double seconds = 0.0)
 {
-    QProcess ffmpeg;
     QStringList args = { "-nostdin", "-v", "error", "-i", input };
     if (seconds > 0.0)
         args << "-t" << QString::number(seconds);
-    args << "-f" << "f32le" << "-acodec" << "pcm_f32le" << "-ac" << "2" << "-ar"
-         << QString::number(kRate) << "-";
-    ffmpeg.start("ffmpeg", args);
-    if (!ffmpeg.waitForFinished(int(seconds * 1000) + 30000) || ffmpeg.exitCode() != 0)
-        return {};
-    const QByteArray data = ffmpeg.readAllStandardOutput();
+    return args
+        + QStringList { "-f", "f32le", "-acodec", "pcm_f32le", "-ac", "2", "-ar",
+              QString::number(kRate), "-" };
+}
+
+// The left channel of what decodeArguments made.
+std::vector<float> leftOf(const QByteArray &data)
+{
     std::vector<float> left(std::size_t(data.size()) / 8);
     for (std::size_t i = 0; i < left.size(); ++i)
         std::memcpy(&left[i], data.constData() + 8 * i, 4);
@@ -125,9 +124,8 @@ private slots:
     {
         QTest::addColumn<QString>("classUid");
         QTest::addColumn<QString>("pluginName");
-        QTest::newRow("NaN and infinities")
-            << QStringLiteral("0D0E0F1111112222333344445555DDE1")
-            << QStringLiteral("ORVIX Not A Number");
+        QTest::newRow("NaN and infinities") << QStringLiteral("0D0E0F1111112222333344445555DDE1")
+                                            << QStringLiteral("ORVIX Not A Number");
         QTest::newRow("1e30") << QStringLiteral("0D0E0F1211112222333344445555DDE2")
                               << QStringLiteral("ORVIX Huge");
     }
@@ -192,12 +190,8 @@ private slots:
 
         // A listener from before the bad block to well after it.
         constexpr double listenSeconds = 9.0;
-        std::vector<float> air;
         QProcess listener;
-        QStringList args = { "-nostdin", "-v", "error", "-i", m_icecast.listenUrl(onAir.mount),
-            "-t", QString::number(listenSeconds), "-f", "f32le", "-acodec", "pcm_f32le", "-ac",
-            "2", "-ar", QString::number(kRate), "-" };
-        listener.start("ffmpeg", args);
+        listener.start("ffmpeg", decodeArguments(m_icecast.listenUrl(onAir.mount), listenSeconds));
         QVERIFY(listener.waitForStarted(5000));
         QTest::qWait(2500);
 
@@ -213,12 +207,7 @@ private slots:
 
         QVERIFY(listener.waitForFinished(int(listenSeconds * 1000) + 20000));
         QCOMPARE(listener.exitCode(), 0);
-        {
-            const QByteArray data = listener.readAllStandardOutput();
-            air.resize(std::size_t(data.size()) / 8);
-            for (std::size_t i = 0; i < air.size(); ++i)
-                std::memcpy(&air[i], data.constData() + 8 * i, 4);
-        }
+        const std::vector<float> air = leftOf(listener.readAllStandardOutput());
         // On the air: the stream is still loud as the tone; the meter agrees.
         QVERIFY2(OrvixProgramRun::streamPeak(run.status()) > -20.0,
             qPrintable(pluginLines(run.output())));
@@ -237,7 +226,11 @@ private slots:
         QVERIFY2(onAirTenths.lead >= 0 && onAirTenths.longestSilence < 10
                 && onAirTenths.silentAtEnd == 0 && onAirTenths.peak < 0.7f,
             qPrintable(QStringLiteral("on the air: ") + describe(onAirTenths)));
-        const std::vector<float> recorded = leftChannel(path);
+        QProcess decoder;
+        decoder.start("ffmpeg", decodeArguments(path));
+        QVERIFY(decoder.waitForFinished(30000));
+        QCOMPARE(decoder.exitCode(), 0);
+        const std::vector<float> recorded = leftOf(decoder.readAllStandardOutput());
         const Tenths recordedTenths = tenthsOf(recorded);
         QVERIFY2(recorded.size() >= std::size_t(5 * kRate),
             qPrintable(QString::number(recorded.size())));

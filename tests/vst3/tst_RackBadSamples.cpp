@@ -79,8 +79,8 @@ private slots:
 
         ToneSource source;
         APVst3FxNode rack;
-        QCOMPARE(rack.addPlugin("bad", bundle("OrvixBadSamples"), classUid),
-            Vst3PluginHost::NoError);
+        QCOMPARE(
+            rack.addPlugin("bad", bundle("OrvixBadSamples"), classUid), Vst3PluginHost::NoError);
         link(&source, &rack, 0);
         rack.setMasterEnabled(true);
         std::vector<float> rackOut;

@@ -99,10 +99,10 @@ template <class Effect> FUnknown *create()
 }
 
 const ClassEntry kClasses[] = {
-    { Uid(0x0D0E0F11, 0x11112222, 0x33334444, 0x5555DDE1), kAudioEffectClass,
-        "ORVIX Not A Number", "Fx", create<NotANumberEffect> },
-    { Uid(0x0D0E0F12, 0x11112222, 0x33334444, 0x5555DDE2), kAudioEffectClass, "ORVIX Huge",
-        "Fx", create<HugeEffect> },
+    { Uid(0x0D0E0F11, 0x11112222, 0x33334444, 0x5555DDE1), kAudioEffectClass, "ORVIX Not A Number",
+        "Fx", create<NotANumberEffect> },
+    { Uid(0x0D0E0F12, 0x11112222, 0x33334444, 0x5555DDE2), kAudioEffectClass, "ORVIX Huge", "Fx",
+        create<HugeEffect> },
 };
 
 } // namespace
