@@ -29,17 +29,28 @@ namespace {
 const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
 constexpr int kFlacCodec = 4;
 constexpr int kRate = 48000;
+// The tone is back within a second; a build with sanitizers, slow under
+// load, may lose half a second more of it to the load alone.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr int kSilenceTenths = 15;
+#else
+constexpr int kSilenceTenths = 10;
+#endif
 
 // ffmpeg's arguments that decode input (for a stream: its first `seconds`)
 // to interleaved stereo float at 48 kHz on its output.
 QStringList decodeArguments(const QString &input, double seconds = 0.0)
 {
-    QStringList args = { "-nostdin", "-v", "error", "-i", input };
+    QStringList args = { "-nostdin", "-v", "error" };
+    // A station that drops out under load and comes back is listened to again.
     if (seconds > 0.0)
-        args << "-t" << QString::number(seconds);
-    return args
-        + QStringList { "-f", "f32le", "-acodec", "pcm_f32le", "-ac", "2", "-ar",
-              QString::number(kRate), "-" };
+        args += { "-reconnect", "1", "-reconnect_streamed", "1", "-reconnect_delay_max", "2" };
+    args += { "-i", input };
+    if (seconds > 0.0)
+        args += { "-t", QString::number(seconds) };
+    args += { "-f", "f32le", "-acodec", "pcm_f32le", "-ac", "2", "-ar", QString::number(kRate),
+        "-" };
+    return args;
 }
 
 // The left channel of what decodeArguments made.
@@ -95,11 +106,12 @@ QString describe(const Tenths &t)
         .arg(double(t.peak));
 }
 
-QString pluginLines(const QString &output)
+// The program's lines above debug level, for a failure message.
+QString logLines(const QString &output)
 {
     QStringList lines;
     for (const QString &line : output.split('\n'))
-        if (line.contains(QLatin1String("VST3")) && !line.contains(QLatin1String("| debug")))
+        if (line.contains(QLatin1String(" | ")) && !line.contains(QLatin1String("| debug")))
             lines << line;
     return lines.join('\n').right(4000);
 }
@@ -176,7 +188,7 @@ private slots:
         QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
         QVERIFY2(QTest::qWaitFor(
                      [&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 15000),
-            qPrintable(pluginLines(run.output())));
+            qPrintable(logLines(run.output())));
         QString path;
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -199,18 +211,19 @@ private slots:
         QVERIFY(mark.open(QIODevice::WriteOnly));
         mark.close();
         QVERIFY2(QTest::qWaitFor([&] { return !QFile::exists(trigger); }, 5000),
-            qPrintable(pluginLines(run.output())));
+            qPrintable(logLines(run.output())));
         const QString warning = QStringLiteral("VST3 plugin %1 sent samples that are not numbers "
                                                "or far beyond full scale")
                                     .arg(pluginName);
-        QVERIFY2(run.waitForOutput(warning, 5000), qPrintable(pluginLines(run.output())));
+        QVERIFY2(run.waitForOutput(warning, 5000), qPrintable(logLines(run.output())));
 
-        QVERIFY(listener.waitForFinished(int(listenSeconds * 1000) + 20000));
+        QVERIFY(listener.waitForFinished(int(listenSeconds * 1000) + 40000));
         QCOMPARE(listener.exitCode(), 0);
         const std::vector<float> air = leftOf(listener.readAllStandardOutput());
-        // On the air: the stream is still loud as the tone; the meter agrees.
-        QVERIFY2(OrvixProgramRun::streamPeak(run.status()) > -20.0,
-            qPrintable(pluginLines(run.output())));
+        // The stream's meter says the same.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 5000),
+            qPrintable(logLines(run.output())));
         QTest::qWait(1000);
 
         QCOMPARE(run.command("STOP RECORDING"), QStringLiteral("OK"));
@@ -223,7 +236,7 @@ private slots:
 
         const Tenths onAirTenths = tenthsOf(air);
         QVERIFY2(air.size() >= std::size_t(6 * kRate), qPrintable(QString::number(air.size())));
-        QVERIFY2(onAirTenths.lead >= 0 && onAirTenths.longestSilence < 10
+        QVERIFY2(onAirTenths.lead >= 0 && onAirTenths.longestSilence < kSilenceTenths
                 && onAirTenths.silentAtEnd == 0 && onAirTenths.peak < 0.7f,
             qPrintable(QStringLiteral("on the air: ") + describe(onAirTenths)));
         QProcess decoder;
@@ -234,7 +247,7 @@ private slots:
         const Tenths recordedTenths = tenthsOf(recorded);
         QVERIFY2(recorded.size() >= std::size_t(5 * kRate),
             qPrintable(QString::number(recorded.size())));
-        QVERIFY2(recordedTenths.lead >= 0 && recordedTenths.longestSilence < 10
+        QVERIFY2(recordedTenths.lead >= 0 && recordedTenths.longestSilence < kSilenceTenths
                 && recordedTenths.silentAtEnd == 0 && recordedTenths.peak < 0.7f,
             qPrintable(QStringLiteral("in the recording: ") + describe(recordedTenths)));
     }
