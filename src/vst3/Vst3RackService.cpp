@@ -79,8 +79,8 @@ void Vst3RackService::tellBadSamples(APVst3FxNode *rack)
     m_prompts->namedNotice(QStringLiteral("vst3BadSamplesNotice"), WindowPrompts::Icon::Warning,
         tr("VST3 plugin sent broken audio"),
         tr("These VST3 plugins sent samples that are not numbers or far beyond full "
-           "scale:\n\n%1\n\nThose samples are replaced by silence, and the sound after them goes "
-           "on. A plugin that keeps sending them stays silent: switch it off in the Audio "
+           "scale:\n\n%1\n\nThe sound after them goes on: those samples are replaced by "
+           "silence. A plugin that keeps sending them stays silent: switch it off in the Audio "
            "Effects window.")
             .arg(names.join(QLatin1Char('\n'))));
 }
