@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(messages.countContaining(warning), 1);
         QCOMPARE(prompts.shown.size(), 1);
         // What it sends is silence; the plug-in after it still gets and passes it.
-        QCOMPARE(peakFrom(rackOut, rackOut.size() - 30 * kFrames), 0.0f);
+        QCOMPARE(peakFrom(rackOut, rackOut.size() - std::size_t(30 * kFrames)), 0.0f);
         service.detachRack();
     }
 };
