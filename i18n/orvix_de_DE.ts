@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Sie sind ausgeschaltet, und der Klang läuft an ihnen vorbei. Haken Sie eines im Fenster „Audioeffekte“ an, um es erneut zu versuchen.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>VST3-Plug-in sendete fehlerhaftes Audio</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Diese VST3-Plug-ins sendeten Abtastwerte, die keine Zahlen sind oder weit über der Vollaussteuerung liegen:
+
+%1
+
+Der Klang danach läuft weiter: Diese Abtastwerte werden durch Stille ersetzt. Ein Plug-in, das sie weiter sendet, bleibt stumm: Schalten Sie es im Fenster „Audioeffekte“ aus.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

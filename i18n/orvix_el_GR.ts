@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Έχουν απενεργοποιηθεί και ο ήχος τα παρακάμπτει. Επιλέξτε ένα στο παράθυρο Εφέ ήχου για να το δοκιμάσετε ξανά.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>Πρόσθετο VST3 έστειλε αλλοιωμένο ήχο</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Αυτά τα πρόσθετα VST3 έστειλαν δείγματα που δεν είναι αριθμοί ή είναι πολύ πάνω από την πλήρη κλίμακα:
+
+%1
+
+Ο ήχος μετά από αυτά συνεχίζει: αυτά τα δείγματα αντικαθίστανται με σιωπή. Ένα πρόσθετο που συνεχίζει να τα στέλνει μένει σιωπηλό: απενεργοποιήστε το στο παράθυρο Εφέ ήχου.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Están desactivados y el sonido pasa sin ellos. Marque uno en la ventana Efectos de audio para probarlo de nuevo.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>Un plugin VST3 envió audio dañado</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Estos plugins VST3 enviaron muestras que no son números o que superan con creces la escala completa:
+
+%1
+
+El sonido que sigue continúa: esas muestras se sustituyen por silencio. Un plugin que siga enviándolas queda en silencio: desactívelo en la ventana Efectos de audio.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

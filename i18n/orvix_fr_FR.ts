@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Ils sont désactivés et le son passe à côté d&apos;eux. Cochez-en un dans la fenêtre Effets audio pour l&apos;essayer à nouveau.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>Un plugin VST3 a envoyé un audio corrompu</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Ces plugins VST3 ont envoyé des échantillons qui ne sont pas des nombres ou qui dépassent de loin la pleine échelle :
+
+%1
+
+Le son qui suit continue : ces échantillons sont remplacés par du silence. Un plugin qui continue à en envoyer reste muet : désactivez-le dans la fenêtre Effets audio.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

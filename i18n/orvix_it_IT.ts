@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Sono disattivati e il suono li scavalca. Spunta uno nella finestra Effetti audio per riprovarlo.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>Un plugin VST3 ha inviato audio danneggiato</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Questi plugin VST3 hanno inviato campioni che non sono numeri o che superano di molto il fondo scala:
+
+%1
+
+Il suono dopo di loro prosegue: questi campioni sono sostituiti dal silenzio. Un plugin che continua a inviarli resta muto: disattivalo nella finestra Effetti audio.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

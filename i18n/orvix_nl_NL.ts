@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Ze zijn uitgeschakeld en het geluid gaat eraan voorbij. Vink er een aan in het venster Audio-effecten om het opnieuw te proberen.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>VST3-plug-in stuurde beschadigde audio</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Deze VST3-plug-ins stuurden samples die geen getallen zijn of ver boven volle schaal liggen:
+
+%1
+
+Het geluid erna gaat door: die samples worden vervangen door stilte. Een plug-in die ze blijft sturen, blijft stil: schakel het uit in het venster Audio-effecten.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

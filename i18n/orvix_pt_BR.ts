@@ -10284,6 +10284,22 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 
 Eles estão desligados e o som passa por eles. Marque um na janela Efeitos de áudio para tentar de novo.</translation>
     </message>
+    <message>
+        <source>VST3 plugin sent broken audio</source>
+        <translation>Plugin VST3 enviou áudio corrompido</translation>
+    </message>
+    <message>
+        <source>These VST3 plugins sent samples that are not numbers or far beyond full scale:
+
+%1
+
+The sound after them goes on: those samples are replaced by silence. A plugin that keeps sending them stays silent: switch it off in the Audio Effects window.</source>
+        <translation>Estes plugins VST3 enviaram amostras que não são números ou que passam muito do fundo de escala:
+
+%1
+
+O som depois delas continua: essas amostras são substituídas por silêncio. Um plugin que continue a enviá-las fica em silêncio: desligue-o na janela Efeitos de áudio.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>

@@ -1,9 +1,11 @@
 #include "audio/APResamplerNode.h"
 
+#include "foundation/FiniteSamples.h"
 #include "foundation/RingBuffer.h"
 
 #include <samplerate.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -165,6 +167,14 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
             const int used = int(data.input_frames_used);
             const int generated = int(data.output_frames_gen);
             offset += used;
+            if (generated > 0
+                && FiniteSamples::sanitize(channel.conversion.data(), size_t(generated)) > 0) {
+                // A NaN or huge input sample spreads over the converter's whole
+                // window: the stretch it reached is silenced, and the
+                // converter forgets it.
+                std::fill(channel.conversion.begin(), channel.conversion.begin() + generated, 0.0f);
+                src_reset(channel.state);
+            }
             if (generated > 0 && ringOk) {
                 const int result = channel.ring->write(channel.conversion.data(), generated * 4, 0);
                 if (result != 0) {

@@ -11,7 +11,9 @@ struct SRC_STATE_tag;
 // Converts every planar channel to another sample rate with one streaming
 // libsamplerate converter per channel and emits whole blocks of a fixed output
 // length: the graph's block length at the output rate. Input the converter did
-// not take is kept for the next block. Audio
+// not take is kept for the next block. A converted stretch that a sample
+// not a number or far beyond any level reached is silenced, and that
+// converter starts afresh. Audio
 // processor thread; owned by the AudioProcessor's node list.
 class APResamplerNode : public APBaseNode
 {

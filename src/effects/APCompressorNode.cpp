@@ -140,6 +140,15 @@ void APCompressorNode::activeBlockDone()
     m_blockMeter = 1.0f;
 }
 
+void APCompressorNode::clearBadState()
+{
+    // The envelope may reach 1e16 for the largest sane sample, still finite.
+    if (std::isfinite(m_envelope) && std::isfinite(m_gainChange))
+        return;
+    m_envelope = 0.0f;
+    m_gainChange = 0.0f;
+}
+
 void APCompressorNode::meterReset()
 {
     emit resetMeterSignal();

@@ -1,6 +1,7 @@
 #include "effects/APDuckerNode.h"
 
 #include "audio/Decibel.h"
+#include "foundation/FiniteSamples.h"
 #include "foundation/RingBuffer.h"
 
 #include <QDebug>
@@ -239,8 +240,11 @@ void APDuckerNode::processBlock(int frames)
     // must not detach (allocate) on the audio path.
     const QVector<float *> &out = m_outputPorts[0].channelBuffers;
     const int n = std::min(int(m_rings[0].size()), int(out.size()));
-    for (int c = 0; c < n; ++c)
+    // One NaN or huge sample would stay in the envelope for good.
+    for (int c = 0; c < n; ++c) {
         m_rings[0][std::size_t(c)]->read(out[c], bytes, 1);
+        FiniteSamples::sanitize(out[c], std::size_t(std::max(0, frames)));
+    }
 
     if (!m_enabled) {
         for (const auto &ring : m_rings[1])
@@ -249,8 +253,10 @@ void APDuckerNode::processBlock(int frames)
     }
 
     const int s = std::min(int(m_rings[1].size()), int(m_sidechainBuffers.size()));
-    for (int c = 0; c < s; ++c)
+    for (int c = 0; c < s; ++c) {
         m_rings[1][std::size_t(c)]->read(m_sidechainBuffers.at(c), bytes, 1);
+        FiniteSamples::sanitize(m_sidechainBuffers.at(c), std::size_t(std::max(0, frames)));
+    }
 
     const float knee = m_kneeUpper - m_kneeLower;
     for (int i = 0; i < frames; ++i) {
@@ -279,5 +285,12 @@ void APDuckerNode::processBlock(int frames)
         m_gain = f * m_gain + (1.0f - f) * target;
         for (int c = 0; c < n; ++c)
             out[c][i] *= m_gain;
+    }
+    if (!std::isfinite(m_envelope) || !std::isfinite(m_gain)) {
+        // Starts clean, as after its connection; what it made of the block is cleaned.
+        m_envelope = 0.0f;
+        m_gain = 1.0f;
+        for (int c = 0; c < n; ++c)
+            FiniteSamples::sanitize(out[c], std::size_t(std::max(0, frames)));
     }
 }

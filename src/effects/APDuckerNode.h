@@ -11,6 +11,8 @@ class RingBuffer;
 // (input 1) is above a threshold, with a soft knee and separate envelope and
 // gain times. The two inputs arrive in separate inSlot calls, so each channel
 // is queued in a ring of 8 blocks and one block is emitted when both are in.
+// Samples that are not numbers or far beyond any level are silenced on the
+// way in, so that none sticks in the envelope.
 // Owns its output buffers. Lives on the audio processor thread; owned by the
 // AudioProcessor's node list; setters run between blocks.
 class APDuckerNode : public APBaseNode

@@ -1,5 +1,7 @@
 #include "effects/APEffectNode.h"
 
+#include "foundation/FiniteSamples.h"
+
 APEffectNode::APEffectNode()
     : APBaseNode(1, 1)
 { }
@@ -84,6 +86,9 @@ void APEffectNode::inSlot(APBaseNode *srcNode, int srcPortNum)
 
     const float inv = n > 0 ? 1.0f / float(n) : 0.0f;
     const float negInv = -inv;
+    // One NaN or huge sample would stay in a filter's memory for good.
+    for (int c = 0; c < distinct && n > 0; ++c)
+        FiniteSamples::sanitize(refs[c], std::size_t(n));
 
     if (m_active) {
         Fade fade;
@@ -91,8 +96,12 @@ void APEffectNode::inSlot(APBaseNode *srcNode, int srcPortNum)
             fade = { 0.0f, inv };
         else if (m_fadeOutPending)
             fade = { 1.0f, negInv };
-        if (distinct > 0 && n > 0)
+        if (distinct > 0 && n > 0) {
             processActiveBlock(refs, n, fade);
+            clearBadState();
+            for (int c = 0; c < distinct; ++c)
+                FiniteSamples::sanitize(refs[c], std::size_t(n));
+        }
         if (m_fadeInPending) {
             m_fadeInPending = false;
             meterReset();

@@ -6,8 +6,11 @@
 // one planar input and one output that shares the source's sample memory,
 // the connection and pointer-refresh rules, the block guard and the
 // click-free enable protocol (dry fade-out then processed fade-in, and the
-// reverse). Lives on the audio processor thread like every node; owned by
-// the AudioProcessor's node list. Setters and enable() run between blocks.
+// reverse). Samples that are not numbers or far beyond any level (see
+// FiniteSamples) are silenced on the way in and out, so that none sticks in
+// a filter's memory or reaches the next node. Lives on the audio processor
+// thread like every node; owned by the AudioProcessor's node list. Setters
+// and enable() run between blocks.
 class APEffectNode : public APBaseNode
 {
     Q_OBJECT
@@ -62,6 +65,10 @@ protected:
     virtual void processActiveBlock(float *const *channels, int frames, const Fade &fade) = 0;
     // After an active block: ramps commit, the meter gets its level.
     virtual void activeBlockDone() { }
+    // After an active block: a filter or envelope memory that no longer holds
+    // a sane number is cleared, so that the node works again from the next
+    // sample on (the frame silences what the block made of it).
+    virtual void clearBadState() { }
     // A fade has completed: meters start afresh.
     virtual void meterReset() { }
 

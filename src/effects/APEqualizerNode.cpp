@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 constexpr float kFrequencies[APEqualizerNode::kBandCount]
     = { 32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000 };
@@ -137,6 +139,19 @@ void APEqualizerNode::processActiveBlock(float *const *channels, int frames, con
                     x = filters[std::size_t(b)].processSample(x);
             }
             s[m] = x * fade.at(m);
+        }
+    }
+}
+
+void APEqualizerNode::clearBadState()
+{
+    // A channel's bands run in series: one bad memory feeds all after it.
+    for (auto *filters : { &m_left, &m_right }) {
+        const bool bad = std::any_of(filters->begin(), filters->end(),
+            [](const Biquad &filter) { return !filter.hasSaneState(); });
+        if (bad) {
+            for (Biquad &filter : *filters)
+                filter.clearState();
         }
     }
 }

@@ -44,6 +44,7 @@ public slots:
 protected:
     void sourceConnected() override;
     void processActiveBlock(float *const *channels, int frames, const Fade &fade) override;
+    void clearBadState() override;
     bool monoAsTwoReferences() const override { return false; }
 
 private:

@@ -198,6 +198,23 @@ void APLimiterNode::activeBlockDone()
     m_blockLevel = 1.0f;
 }
 
+void APLimiterNode::clearBadState()
+{
+    if (std::isfinite(m_gain) && std::isfinite(m_attackTarget) && std::isfinite(m_attackStep)
+        && std::isfinite(m_releaseStart) && std::isfinite(m_releaseCountdown))
+        return;
+    // The delay lines are cleared in place: no allocation on this thread.
+    std::fill(m_delayA.begin(), m_delayA.end(), 0.0f);
+    std::fill(m_delayB.begin(), m_delayB.end(), 0.0f);
+    m_gain = 1.0f;
+    m_attackTarget = 1.0f;
+    m_attackStep = 0.0f;
+    m_attacking = false;
+    m_holdLeft = 0;
+    m_releaseStart = 1.0f;
+    m_releaseCountdown = 0.0f;
+}
+
 void APLimiterNode::meterReset()
 {
     emit resetMeterSignal();

@@ -41,6 +41,7 @@ protected:
     void sourceConnected() override;
     void processActiveBlock(float *const *channels, int frames, const Fade &fade) override;
     void activeBlockDone() override;
+    void clearBadState() override;
     void meterReset() override;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // One second-order IIR section (transposed direct form II) designed from a
 // type, a normalised frequency, a Q and a gain. A plain value: no allocation,
 // no lock, no virtuals. Used per sample on the audio processor thread by the
@@ -37,6 +39,19 @@ public:
         return float(out);
     }
 
+    // False once a sample that is not a number, or one of a size no audio
+    // reaches, got into the section's memory: it would stay there for good.
+    bool hasSaneState() const
+    {
+        return std::fabs(m_z1) <= kStateLimit && std::fabs(m_z2) <= kStateLimit;
+    }
+    // Forgets all past input: the section goes on as a new one would.
+    void clearState()
+    {
+        m_z1 = 0.0;
+        m_z2 = 0.0;
+    }
+
     int type() const { return m_type; }
     double normalizedFrequency() const { return m_frequency; }
     double qFactor() const { return m_q; }
@@ -51,6 +66,10 @@ public:
 
 private:
     void computeCoefficients();
+
+    // Far beyond what a sane input (at most 1e8) leaves in the memory of a
+    // section with a boost the equaliser allows, and false for NaN.
+    static constexpr double kStateLimit = 1.0e12;
 
     int m_type = Lowpass;
     double m_a0 = 1.0;

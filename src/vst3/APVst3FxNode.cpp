@@ -1,5 +1,7 @@
 #include "vst3/APVst3FxNode.h"
 
+#include "foundation/FiniteSamples.h"
+
 #include <QDebug>
 #include <QThread>
 
@@ -448,6 +450,11 @@ bool APVst3FxNode::takeTooSlowReport(int index)
     return true;
 }
 
+bool APVst3FxNode::hasSentBadSamples(int index) const
+{
+    return inRange(index) && rack()[size_t(index)]->sentBadSamples.load(std::memory_order_acquire);
+}
+
 bool APVst3FxNode::isPluginReady(int index) const
 {
     return inRange(index) && rack()[size_t(index)]->ready.load();
@@ -486,6 +493,18 @@ void APVst3FxNode::reset()
 
 // ---- blocks (audio processor thread) ---------------------------------------------------
 
+void APVst3FxNode::processEntry(
+    RackEntry &entry, float *const *ins, float *const *outs, int k, int n)
+{
+    entry.host->process(ins, outs, k, n);
+    // A NaN or huge sample would kill every filter after this slot for good.
+    std::size_t bad = 0;
+    for (int c = 0; c < k; ++c)
+        bad += FiniteSamples::sanitize(outs[c], size_t(n));
+    if (bad > 0 && !entry.sentBadSamples.load(std::memory_order_relaxed))
+        entry.sentBadSamples.store(true, std::memory_order_release);
+}
+
 void APVst3FxNode::runRack(RackList &list, int k, int n)
 {
     float *const *ptrs = m_inputPointers.constData();
@@ -517,7 +536,7 @@ void APVst3FxNode::runRack(RackList &list, int k, int n)
             if (dryFits) {
                 for (int c = 0; c < k; ++c)
                     std::copy(ptrs[c], ptrs[c] + n, m_dryBuffers[size_t(c)].data());
-                entry.host->process(ptrs, outs, k, n);
+                processEntry(entry, ptrs, outs, k, n);
                 for (int c = 0; c < k; ++c) {
                     float *s = outs[c];
                     const float *dry = m_dryBuffers[size_t(c)].data();
@@ -527,12 +546,12 @@ void APVst3FxNode::runRack(RackList &list, int k, int n)
                     }
                 }
             } else {
-                entry.host->process(ptrs, outs, k, n);
+                processEntry(entry, ptrs, outs, k, n);
             }
             entry.fadeInPending.store(false);
             entry.fadeOutPending.store(false);
         } else {
-            entry.host->process(ptrs, outs, k, n);
+            processEntry(entry, ptrs, outs, k, n);
         }
         entry.windowCostNs += steadyNs() - slotStart;
     }

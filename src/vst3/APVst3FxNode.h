@@ -15,7 +15,9 @@
 // getters come directly from the GUI thread and are fenced by the ready flag
 // and the processing flag. Each slot's processing time is measured against
 // the block's duration: a rack that keeps falling behind loses its costliest
-// slot (the dry sound passes it) until the user switches it on again. An edit
+// slot (the dry sound passes it) until the user switches it on again. What a
+// plug-in sends on is cleaned of samples that are not numbers or far beyond
+// any level, which would kill the filters after it for good. An edit
 // waits a bounded time for the block inside; a rack whose block never comes
 // back is abandoned with its plug-ins, which are never touched again. Owned
 // by the AudioProcessor's node list.
@@ -82,6 +84,9 @@ public:
     // The plug-in whose processing has not come back for stuckAfterMs (its
     // name), or empty. Also the one that made the rack abandoned.
     QString stuckPluginName(int stuckAfterMs = kStuckMs) const;
+    // The entry's plug-in has sent samples that are not numbers or far
+    // beyond any level (they were silenced before the next slot or node).
+    bool hasSentBadSamples(int index) const;
     // A block never came back from the rack: its plug-ins are left as they
     // are, the rack passes the dry sound and takes no plug-in any more.
     bool isAbandoned() const { return m_abandoned.load(std::memory_order_acquire); }
@@ -110,6 +115,9 @@ private:
         // cleared by a switch.
         std::atomic<bool> tooSlow { false };
         bool tooSlowTold = false;
+        // Set by the audio thread when the plug-in's output held samples
+        // that are not numbers or far beyond any level.
+        std::atomic<bool> sentBadSamples { false };
         // Processing time within the current measuring window (audio thread).
         qint64 windowCostNs = 0;
     };
@@ -132,6 +140,9 @@ private:
     // else handed over to it (an editor's frame and handlers are its objects).
     static void disposeEntries(std::vector<std::unique_ptr<RackEntry>> entries);
     void runRack(RackList &rack, int channels, int frames);
+    // The slot's plug-in on the block, its output cleaned.
+    void processEntry(RackEntry &entry, float *const *ins, float *const *outs, int channels,
+        int frames);
 
     // The GUI thread's rack; the audio thread reads it through m_blockRack,
     // which an abandonment points to a fresh list while the old one is kept

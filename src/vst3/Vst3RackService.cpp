@@ -26,6 +26,7 @@ void Vst3RackService::watchRack()
     APVst3FxNode *rack = m_hooks.rackNode();
     if (!rack)
         return;
+    tellBadSamples(rack);
     QStringList slow;
     for (int i = 0; i < rack->pluginCount(); ++i) {
         if (!rack->takeTooSlowReport(i))
@@ -55,6 +56,33 @@ void Vst3RackService::watchRack()
                                  << "s: no audio reaches the stations and the recording";
         }
     }
+}
+
+void Vst3RackService::tellBadSamples(APVst3FxNode *rack)
+{
+    QStringList names;
+    for (int i = 0; i < rack->pluginCount(); ++i) {
+        if (!rack->hasSentBadSamples(i))
+            continue;
+        const QString slotId = rack->getPluginSlotId(i);
+        if (m_toldBadSamples.contains(slotId))
+            continue;
+        m_toldBadSamples.insert(slotId);
+        const QString name = rack->getPluginInfo(i).name;
+        qWarning().noquote() << "VST3 plugin" << name
+                             << "sent samples that are not numbers or far beyond full scale: "
+                                "they are replaced by silence, and the sound after it goes on";
+        names << name;
+    }
+    if (names.isEmpty())
+        return;
+    m_prompts->namedNotice(QStringLiteral("vst3BadSamplesNotice"), WindowPrompts::Icon::Warning,
+        tr("VST3 plugin sent broken audio"),
+        tr("These VST3 plugins sent samples that are not numbers or far beyond full "
+           "scale:\n\n%1\n\nThe sound after them goes on: those samples are replaced by "
+           "silence. A plugin that keeps sending them stays silent: switch it off in the Audio "
+           "Effects window.")
+            .arg(names.join(QLatin1Char('\n'))));
 }
 
 void Vst3RackService::markPluginThatCrashedWhileLoading()

@@ -15,7 +15,8 @@ class SettingsManager;
 // plug-ins into each new rack node (skipping one that crashed the program while
 // it loaded or ran), saves their states, and carries out the effects window's add,
 // remove, move and bypass requests; watches the running rack for a plug-in
-// taken out as too slow or one that does not return. GUI thread; owned by the audio chain
+// taken out as too slow, one that does not return or one that sends samples
+// that are not numbers. GUI thread; owned by the audio chain
 // service, which builds the rack node; the effects window is reached through
 // the hooks only.
 class Vst3RackService : public QObject
@@ -64,11 +65,15 @@ private:
     void applySlotEnableStates();
     // One notice per slot and run for a stored plug-in that cannot run.
     void tellUnusablePlugins(const QStringList &slotIds);
+    // One warning and notice per slot and run for a plug-in that sent
+    // samples that are not numbers or far beyond any level.
+    void tellBadSamples(APVst3FxNode *rack);
 
     SettingsManager *m_settings;
     WindowPrompts *m_prompts;
     Hooks m_hooks;
     QSet<QString> m_toldUnusable;
+    QSet<QString> m_toldBadSamples;
     QTimer m_watchTimer;
     // The rack the stuck plug-in was told for.
     const APVst3FxNode *m_toldStuck = nullptr;

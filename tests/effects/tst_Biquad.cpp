@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 // The biquad's designs and its per-sample behaviour.
@@ -138,6 +139,38 @@ private slots:
         }
         const double amplitude = 2.0 * std::hypot(i, q) / length;
         QVERIFY(std::fabs(20.0 * std::log10(amplitude) - 6.0) < 0.01);
+    }
+
+    void memoryHitByABadSampleIsSeenAndStartsClean_data()
+    {
+        QTest::addColumn<float>("bad");
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("infinity") << -std::numeric_limits<float>::infinity();
+        QTest::newRow("1e30") << 1.0e30f;
+    }
+
+    void memoryHitByABadSampleIsSeenAndStartsClean()
+    {
+        QFETCH(float, bad);
+        Biquad hit(Biquad::Peak, 1000.0 / 48000.0, 2.0, 6.0);
+        Biquad fresh = hit;
+        const double w = 2.0 * std::numbers::pi * 1000.0 / 48000.0;
+        for (int n = 0; n < 480; ++n)
+            hit.processSample(float(std::sin(w * n)));
+        QVERIFY(hit.hasSaneState());
+        hit.processSample(bad);
+        // The input after it is fine, yet the memory stays bad.
+        for (int n = 0; n < 480; ++n)
+            hit.processSample(float(std::sin(w * n)));
+        QVERIFY(!hit.hasSaneState());
+        hit.clearState();
+        QVERIFY(hit.hasSaneState());
+        for (int n = 0; n < 480; ++n) {
+            const float x = float(std::sin(w * n));
+            QCOMPARE(hit.processSample(x), fresh.processSample(x));
+        }
+        // The coefficients are kept.
+        QCOMPARE(hit.a0(), fresh.a0());
     }
 };
 
