@@ -1,0 +1,115 @@
+#include "vst3/Vst3CallMarker.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+QByteArray g_path;
+int g_depth = 0;
+
+constexpr int kMaxMarkerBytes = 512;
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && app->thread() == QThread::currentThread();
+}
+
+bool writeAll(int fd, const char *s, qsizetype n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, s, size_t(n));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        s += w;
+        n -= w;
+    }
+    return true;
+}
+
+// Beside the marker and renamed over it: a run ended mid-write leaves the
+// whole marker or none.
+bool writeMarker(const QByteArray &text)
+{
+    const QByteArray part = g_path + ".part";
+    const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, text.constData(), text.size());
+    ::close(fd);
+    if (!written || ::rename(part.constData(), g_path.constData()) != 0) {
+        ::unlink(part.constData());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+Vst3CallMarker::Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard::Call call)
+    : m_scope(mark, call)
+{
+    if (!mark || !mark->slotId[0] || g_path.isEmpty() || !onGuiThread())
+        return;
+    if (g_depth++ > 0)
+        return;
+    QByteArray text(mark->slotId);
+    text += '\n';
+    text += Vst3CrashGuard::callName(call);
+    text += '\n';
+    m_written = writeMarker(text);
+    if (!m_written)
+        --g_depth;
+}
+
+Vst3CallMarker::~Vst3CallMarker()
+{
+    if (!m_written)
+        return;
+    --g_depth;
+    ::unlink(g_path.constData());
+}
+
+void Vst3CallMarker::setMarkerPath(const QString &path)
+{
+    g_path = path.isEmpty() ? QByteArray() : QFile::encodeName(path);
+}
+
+QString Vst3CallMarker::markerPath()
+{
+    return QFile::decodeName(g_path);
+}
+
+Vst3CallMarker::Left Vst3CallMarker::takeLeft(const QString &path)
+{
+    Left left;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return left;
+    const QByteArray bytes = file.read(kMaxMarkerBytes);
+    file.close();
+    file.remove();
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() < 2)
+        return left;
+    const QString call = QString::fromUtf8(lines.at(1).trimmed());
+    // Only a call of ours counts: anything else is no marker.
+    bool known = false;
+    for (int i = 0; i <= int(Vst3CrashGuard::Call::State); ++i)
+        known = known
+            || call == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call(i)));
+    if (!known)
+        return left;
+    left.slotId = QString::fromUtf8(lines.at(0).trimmed());
+    left.call = call;
+    return left;
+}
