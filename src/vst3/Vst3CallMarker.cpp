@@ -12,7 +12,8 @@
 
 namespace {
 QByteArray g_path;
-int g_depth = 0;
+// What the marker holds now: the innermost call (empty: no marker).
+QByteArray g_current;
 
 constexpr int kMaxMarkerBytes = 512;
 
@@ -60,23 +61,26 @@ Vst3CallMarker::Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard:
 {
     if (!mark || !mark->slotId[0] || g_path.isEmpty() || !onGuiThread())
         return;
-    if (g_depth++ > 0)
-        return;
     QByteArray text(mark->slotId);
     text += '\n';
     text += Vst3CrashGuard::callName(call);
     text += '\n';
-    m_written = writeMarker(text);
-    if (!m_written)
-        --g_depth;
+    if (!writeMarker(text))
+        return;
+    // A call made inside another one (events run while an editor closes)
+    // names its own plug-in until it returns.
+    m_previous = g_current;
+    g_current = text;
+    m_written = true;
 }
 
 Vst3CallMarker::~Vst3CallMarker()
 {
     if (!m_written)
         return;
-    --g_depth;
-    ::unlink(g_path.constData());
+    g_current = m_previous;
+    if (g_current.isEmpty() || !writeMarker(g_current))
+        ::unlink(g_path.constData());
 }
 
 void Vst3CallMarker::setMarkerPath(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "vst3/Vst3CrashGuard.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Leaves on disk which rack slot's plug-in the GUI thread is calling, and
@@ -10,8 +11,8 @@
 // program was ended while inside it, or froze there), so that the rack leaves
 // that plug-in, or its editor, out. Also pins a crash inside the call on the
 // slot, as a Vst3CrashGuard::Scope does. GUI thread only (elsewhere it is a
-// Scope alone); lives on the stack of the call. Calls inside a marked call
-// are covered by the outer marker.
+// Scope alone); lives on the stack of the call. A call inside a marked call
+// is named while it runs, then the outer one again.
 class Vst3CallMarker
 {
 public:
@@ -39,5 +40,6 @@ public:
 
 private:
     Vst3CrashGuard::Scope m_scope;
+    QByteArray m_previous;
     bool m_written = false;
 };

@@ -12,6 +12,7 @@
 
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3CallMarker.h"
 #include "vst3/Vst3RackService.h"
 
 #include <QFileInfo>
@@ -186,6 +187,51 @@ private slots:
             QCOMPARE(child.exitCode(), 0);
             QVERIFY(!QFileInfo::exists(dir.filePath("vst3_call.marker")));
         }
+    }
+
+    // Events run inside some calls (an editor that closes): a call made in
+    // there names its own plug-in while it runs, not the outer one.
+    void markerNamesTheInnermostCallWhileItRuns()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("vst3_call.marker");
+        Vst3CallMarker::setMarkerPath(path);
+        const auto read = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString a = SettingsManager::createVst3SlotId();
+        const QString b = SettingsManager::createVst3SlotId();
+        const Vst3CrashGuard::Mark first(a, "A", "/a.vst3");
+        const Vst3CrashGuard::Mark second(b, "B", "/b.vst3");
+        {
+            const Vst3CallMarker outer(&first, Vst3CrashGuard::Call::Editor);
+            QCOMPARE(read(), a + "\neditor\n");
+            {
+                const Vst3CallMarker inner(&second, Vst3CrashGuard::Call::State);
+                QCOMPARE(read(), b + "\nstate\n");
+            }
+            QCOMPARE(read(), a + "\neditor\n");
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        Vst3CallMarker::setMarkerPath(QString());
+
+        // What the next start takes: only a call of ours, read once.
+        const auto leave = [&path](const QByteArray &text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        leave((b + "\nsetActive\n").toUtf8());
+        const Vst3CallMarker::Left left = Vst3CallMarker::takeLeft(path);
+        QCOMPARE(left.slotId, b);
+        QCOMPARE(left.call, QStringLiteral("setActive"));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(Vst3CallMarker::takeLeft(path).isEmpty());
+        leave((b + "\nreboot\n").toUtf8());
+        QVERIFY(Vst3CallMarker::takeLeft(path).isEmpty());
+        leave(QByteArray(1 << 20, 'x'));
+        QVERIFY(Vst3CallMarker::takeLeft(path).isEmpty());
     }
 
     void moduleWhoseFactoryCrashedWhenAddedIsNamedAtTheNextStart()
