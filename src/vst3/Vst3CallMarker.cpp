@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +17,28 @@ namespace {
 QByteArray g_path;
 // What the marker holds now: the innermost call (empty: no marker).
 QByteArray g_current;
+// The same, and since when, for a watch on another thread.
+std::mutex g_runningLock;
+QByteArray g_running;
+std::atomic<qint64> g_runningSinceMs { 0 };
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void setRunning(const QByteArray &text)
+{
+    const std::lock_guard<std::mutex> lock(g_runningLock);
+    const bool had = !g_running.isEmpty();
+    g_running = text;
+    if (text.isEmpty())
+        g_runningSinceMs.store(0, std::memory_order_release);
+    else if (!had)
+        g_runningSinceMs.store(qMax<qint64>(1, steadyMs()), std::memory_order_release);
+}
 
 constexpr int kMaxMarkerBytes = 512;
 
@@ -71,6 +96,7 @@ Vst3CallMarker::Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard:
     // names its own plug-in until it returns.
     m_previous = g_current;
     g_current = text;
+    setRunning(text);
     m_written = true;
 }
 
@@ -79,8 +105,20 @@ Vst3CallMarker::~Vst3CallMarker()
     if (!m_written)
         return;
     g_current = m_previous;
+    setRunning(g_current);
     if (g_current.isEmpty() || !writeMarker(g_current))
         ::unlink(g_path.constData());
+}
+
+qint64 Vst3CallMarker::runningSinceMs()
+{
+    return g_runningSinceMs.load(std::memory_order_acquire);
+}
+
+QString Vst3CallMarker::runningCall()
+{
+    const std::lock_guard<std::mutex> lock(g_runningLock);
+    return QString::fromUtf8(g_running).trimmed();
 }
 
 void Vst3CallMarker::setMarkerPath(const QString &path)

@@ -26,6 +26,11 @@ public:
     static void setMarkerPath(const QString &path);
     static QString markerPath();
 
+    // Since when (steady clock, ms) the GUI thread is inside a marked call,
+    // and which: "<slot id>\n<call>"; 0 and empty when none. Any thread.
+    static qint64 runningSinceMs();
+    static QString runningCall();
+
     // What a run that ended inside a call left.
     struct Left
     {

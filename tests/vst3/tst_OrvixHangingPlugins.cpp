@@ -3,7 +3,9 @@
 // back, stored as open, freezes a start, and the start after the user ended
 // it answers, leaves that editor closed and says so; a plug-in stuck in
 // process() while it holds its own lock, which its state takes too, does not
-// hold up QUIT, and the recording is whole.
+// hold up QUIT, and the recording is whole; nor does one that never returns
+// from the close's own calls (its state, being switched off), which the next
+// start leaves out.
 
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
@@ -120,6 +122,75 @@ private slots:
         // The plug-in itself stays in the rack.
         QCOMPARE(ini.value("Vst3Fx/plugins/1/didNotReturn").toBool(), false);
         QCOMPARE(ini.value("Vst3Fx/plugins/1/crashedWhileLoading").toBool(), false);
+    }
+
+    void quitThatAPluginNeverReturnsFromEndsAndTheNextStartLeavesItOut_data()
+    {
+        QTest::addColumn<QString>("hangAt");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("its state saved") << "getState" << "state";
+        QTest::newRow("switched off") << "setActiveOff" << "setActive";
+    }
+
+    void quitThatAPluginNeverReturnsFromEndsAndTheNextStartLeavesItOut()
+    {
+        QFETCH(QString, hangAt);
+        QFETCH(QString, call);
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        QVERIFY(prepare(run, hangAt, false, true));
+        QVERIFY2(run.start(), qPrintable(pluginLines(run.output())));
+        QString path;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonObject recording = run.status().value("recording").toObject();
+                path = recording.value("active").toBool() ? recording.value("path").toString()
+                                                          : QString();
+                return !path.isEmpty() || !run.isRunning();
+            },
+            15000));
+        QVERIFY2(!path.isEmpty(), qPrintable(pluginLines(run.output())));
+        QTest::qWait(1500);
+
+        QElapsedTimer closing;
+        closing.start();
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        const bool ended = run.waitForExit(25000);
+        QVERIFY2(ended,
+            qPrintable(QStringLiteral("still running after %1 ms\n%2")
+                           .arg(closing.elapsed())
+                           .arg(pluginLines(run.output()))));
+        QVERIFY2(run.output().contains(QStringLiteral("ORVIX Hangs: stays in")),
+            qPrintable(pluginLines(run.output())));
+        QVERIFY2(run.output().contains(QStringLiteral(
+                     "A VST3 plugin has not returned from its call for 10 s while ORVIX closes")),
+            qPrintable(pluginLines(run.output())));
+        // Ended by itself, not by a signal, and not as a quit that went well.
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 1);
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start("flac", { "-t", "-s", path });
+        QVERIFY(tool.waitForFinished(20000));
+        QVERIFY2(tool.exitCode() == 0, qPrintable(QString::fromUtf8(tool.readAll())));
+        QVERIFY(flacSeconds(path) > 0.5);
+
+        // The next start leaves it out, says so, and quits as it should.
+        const qsizetype before = run.output().size();
+        QVERIFY2(run.start(), qPrintable(pluginLines(run.output().mid(before))));
+        QTRY_VERIFY_WITH_TIMEOUT(!run.status().isEmpty(), 15000);
+        const QString said = QStringLiteral("The VST3 plugin %1 did not return from its call (%2) "
+                                            "the last time")
+                                 .arg(Vst3TestPlugins::bundle("OrvixHangs"), call);
+        QVERIFY2(run.output().mid(before).contains(said),
+            qPrintable(pluginLines(run.output().mid(before))));
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY(run.waitForExit(20000));
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(!run.output().mid(before).contains(QStringLiteral("ORVIX Hangs: stays in")));
+        QSettings ini(run.settingsFile(), QSettings::IniFormat);
+        QVERIFY(ini.value("Vst3Fx/plugins/1/didNotReturn").toBool());
     }
 
     void quitWithAPluginStuckHoldingItsLockEndsWithAWholeRecording()
