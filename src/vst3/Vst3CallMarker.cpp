@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QThread>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <utility>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -90,19 +92,22 @@ Vst3CallMarker::Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard:
     text += '\n';
     text += Vst3CrashGuard::callName(call);
     text += '\n';
-    if (!writeMarker(text))
-        return;
     // A call made inside another one (events run while an editor closes)
-    // names its own plug-in until it returns.
+    // names its own plug-in until it returns. The watch of the close follows
+    // the call even where the disk took no marker.
     m_previous = g_current;
     g_current = text;
     setRunning(text);
-    m_written = true;
+    m_active = true;
+    static bool toldUnwritable = false;
+    if (!writeMarker(text) && !std::exchange(toldUnwritable, true))
+        qWarning().noquote() << "The VST3 call marker could not be written:" << markerPath()
+                             << "- a plugin call that never returns is not named at the next start";
 }
 
 Vst3CallMarker::~Vst3CallMarker()
 {
-    if (!m_written)
+    if (!m_active)
         return;
     g_current = m_previous;
     setRunning(g_current);

@@ -46,5 +46,5 @@ public:
 private:
     Vst3CrashGuard::Scope m_scope;
     QByteArray m_previous;
-    bool m_written = false;
+    bool m_active = false;
 };
