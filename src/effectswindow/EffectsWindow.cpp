@@ -6,6 +6,7 @@
 #include "effectswindow/Vst3PluginTableWidget.h"
 #include "foundation/Util.h"
 #include "ui_EffectsWindow.h"
+#include "vst3/Vst3CallMarker.h"
 #include "vst3/Vst3PluginHost.h"
 #include "widgets/CompMeterWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
@@ -22,6 +23,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
@@ -554,7 +556,12 @@ void EffectsWindow::addVst3PluginFromFile(const QString &path, bool openEditor)
         return;
     }
     QString classUid;
+    const QString slotId = SettingsManager::createVst3SlotId();
     {
+        // The scan runs the module's factory: a crash in there is named at the
+        // next start, as one while the rack loads it would be.
+        m_settings->writeVst3LoadingMarker(slotId + QStringLiteral("\n\n") + path);
+        const auto removeMarker = qScopeGuard([this] { m_settings->removeVst3LoadingMarker(); });
         Vst3PluginHost scanner;
         const QList<Vst3PluginHost::SubPluginInfo> found = scanner.getSubPlugins(path);
         // The rack holds effects: an instrument would put silence on air.
@@ -586,7 +593,7 @@ void EffectsWindow::addVst3PluginFromFile(const QString &path, bool openEditor)
         }
     }
     SettingsManager::Vst3PluginSlot slot;
-    slot.slotId = SettingsManager::createVst3SlotId();
+    slot.slotId = slotId;
     slot.pluginPath = path;
     slot.pluginClassUid = classUid;
     vst.plugins.append(slot);
@@ -748,6 +755,8 @@ QString EffectsWindow::vst3RowText(int row) const
     }
     if (slot.crashedWhileLoading)
         return tr("%1 (not loaded: it crashed ORVIX)").arg(file);
+    if (slot.didNotReturn)
+        return tr("%1 (not loaded: it froze ORVIX)").arg(file);
     if (QFileInfo::exists(slot.pluginPath))
         return tr("%1 (not loaded)").arg(file);
     return tr("%1 (file not found)").arg(file);
@@ -825,7 +834,10 @@ Vst3EditorWindow *EffectsWindow::vst3EditorWindowFor(const QString &slotId)
     if (Vst3EditorWindow *window = m_vst3EditorWindows.value(slotId))
         return window;
     auto *window = new Vst3EditorWindow(this);
-    connect(window, &Vst3EditorWindow::editorWindowClosed, this, &EffectsWindow::updateVst3Buttons);
+    connect(window, &Vst3EditorWindow::editorWindowClosed, this, [this, slotId] {
+        releaseVst3Editor(slotId);
+        updateVst3Buttons();
+    });
     for (const auto &slot : std::as_const(m_settings->vst3FxSettings.plugins)) {
         if (slot.slotId == slotId && slot.editorPosition)
             window->setLastPosition(*slot.editorPosition);
@@ -868,11 +880,30 @@ void EffectsWindow::detachEditorWindow(Vst3EditorWindow *window)
     window->hide();
 }
 
+void EffectsWindow::releaseVst3Editor(const QString &slotId)
+{
+    const QPointer<Vst3EditorWindow> window = m_vst3EditorWindows.value(slotId);
+    if (!window || !window->pluginView())
+        return;
+    Vst3PluginHost *host = window->pluginHost();
+    window->setPluginView(nullptr);
+    window->setPluginHost(nullptr);
+    const int entry = findVst3RackNodeIndex(slotId);
+    // A plug-in stuck in processing is not called; its view goes with it.
+    if (!host || entry < 0 || m_vst3RackNode->getPluginHost(entry) != host
+        || m_vst3RackNode->isPluginStuckInProcessing(entry))
+        return;
+    const Vst3CallMarker marker(
+        m_vst3RackNode->getPluginCrashMark(entry), Vst3CrashGuard::Call::Editor);
+    host->closeEditor();
+}
+
 void EffectsWindow::openVst3Editor(const QString &slotId)
 {
     const int entry = findVst3RackNodeIndex(slotId);
     if (entry < 0 || !m_vst3RackNode->isPluginLoaded(entry)
-        || !m_vst3RackNode->getPluginProblem(entry).isEmpty())
+        || !m_vst3RackNode->getPluginProblem(entry).isEmpty()
+        || m_vst3RackNode->isPluginStuckInProcessing(entry))
         return;
     Vst3PluginHost *host = m_vst3RackNode->getPluginHost(entry);
     if (!host)
@@ -882,7 +913,7 @@ void EffectsWindow::openVst3Editor(const QString &slotId)
         window->setPluginView(nullptr);
         QWidget *view = nullptr;
         {
-            const Vst3CrashGuard::Scope scope(
+            const Vst3CallMarker marker(
                 m_vst3RackNode->getPluginCrashMark(entry), Vst3CrashGuard::Call::Editor);
             view = host->createPluginView(window);
         }
@@ -908,10 +939,12 @@ void EffectsWindow::on_vstShowEditorButton_clicked()
     const auto &plugins = m_settings->vst3FxSettings.plugins;
     if (row >= 0 && row < plugins.size()) {
         const QPointer<Vst3EditorWindow> window = m_vst3EditorWindows.value(plugins[row].slotId);
-        if (window && window->isVisible())
+        if (window && window->isVisible()) {
             window->hide();
-        else
+            releaseVst3Editor(plugins[row].slotId);
+        } else {
             openVst3Editor(plugins[row].slotId);
+        }
     }
     updateVst3Buttons();
 }

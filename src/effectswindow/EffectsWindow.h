@@ -137,6 +137,8 @@ private:
     void moveVst3Slot(int from, int to);
     void vst3SwitchChanged(int row, int column);
     void openVst3Editor(const QString &slotId);
+    // The slot's editor window was closed: the plug-in lets go of its view.
+    void releaseVst3Editor(const QString &slotId);
     Vst3EditorWindow *vst3EditorWindowFor(const QString &slotId);
     void detachEditorWindow(Vst3EditorWindow *window);
     void cascadeVst3EditorWindow(Vst3EditorWindow *window);

@@ -77,6 +77,7 @@
 #include "sources/APFileSourceNode.h"
 #include "sources/APSrtSourceNode.h"
 #include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3CloseWatch.h"
 #include "widgets/VUMeterWidget.h"
 #include "player/DeckWidget.h"
 #include "player/SoundboardWidget.h"
@@ -632,7 +633,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The recording ends while audio still flows, so that its file closes complete.
     m_recording->stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
-    m_audioChain->vst3Rack()->persistAllPluginStates();
     m_chainWindows->persistWindows();
     m_devices->restoreDevicesMissingAtStart();
     if (m_playerWindow)
@@ -640,7 +640,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Written before the audio chain closes: a device whose server went away
     // can hold the close up, and the session's settings must not wait on it.
     m_settings->saveToFile();
-    m_audioChain->close();
+    {
+        // The plug-ins' own files, then the plug-ins switched off: a call in
+        // there that never returns does not hold the quit.
+        Vst3CloseWatch pluginCalls;
+        pluginCalls.start(1);
+        m_audioChain->vst3Rack()->persistAllPluginStates();
+        m_audioChain->close();
+        pluginCalls.stop();
+    }
     // Station encoder threads end before the process does.
     for (Station *station : std::as_const(m_stations->stations()))
         m_stations->releaseStationObjects(station);

@@ -193,6 +193,9 @@ public:
         bool isEnabled = true;
         bool editorVisible = false;
         bool crashedWhileLoading = false;
+        // A call into the plug-in never returned, and the program was ended
+        // while it waited: it is not loaded until added again.
+        bool didNotReturn = false;
         // Where the slot's editor window stood when last shown; none until it
         // was, and then the file has the key.
         std::optional<QPoint> editorPosition = std::nullopt;

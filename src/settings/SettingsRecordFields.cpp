@@ -74,6 +74,19 @@ const SettingsField<Vst3Slot> kVst3SlotFields[] = {
                 s.remove(key);
         },
     },
+    // Written only while set, so a file from before reads and writes as it did.
+    SettingsField<Vst3Slot> {
+        "didNotReturn",
+        [](const SettingsKeyMap &s, const QString &key, Vst3Slot &r) {
+            r.didNotReturn = s.value(key).toBool();
+        },
+        [](SettingsKeyMap &s, const QString &key, const Vst3Slot &r) {
+            if (r.didNotReturn)
+                s.setValue(key, true);
+            else
+                s.remove(key);
+        },
+    },
 };
 
 const SettingsField<EncoderRecord> kMp3Fields[] = {

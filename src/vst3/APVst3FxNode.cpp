@@ -1,6 +1,7 @@
 #include "vst3/APVst3FxNode.h"
 
 #include "foundation/FiniteSamples.h"
+#include "vst3/Vst3CallMarker.h"
 
 #include <QDebug>
 #include <QThread>
@@ -198,7 +199,7 @@ void APVst3FxNode::setupEntry(int index)
     using Call = Vst3CrashGuard::Call;
     int e = 0;
     {
-        const Vst3CrashGuard::Scope scope(mark, Call::SetupProcessing);
+        const Vst3CallMarker marker(mark, Call::SetupProcessing);
         e = host->setupProcessing(
             m_outputPorts[0].channelCount, m_nodeParams.inSampleRate, m_nodeParams.inFrameCount);
     }
@@ -210,7 +211,7 @@ void APVst3FxNode::setupEntry(int index)
         return;
     }
     {
-        const Vst3CrashGuard::Scope scope(mark, Call::SetActive);
+        const Vst3CallMarker marker(mark, Call::SetActive);
         e = host->setActive(true);
     }
     if (e != Vst3PluginHost::NoError) {
@@ -218,12 +219,12 @@ void APVst3FxNode::setupEntry(int index)
         return;
     }
     {
-        const Vst3CrashGuard::Scope scope(mark, Call::SetProcessing);
+        const Vst3CallMarker marker(mark, Call::SetProcessing);
         e = host->setProcessing(true);
     }
     if (e != Vst3PluginHost::NoError) {
         refuseSetup(entry, tr("it refused to start processing"), e);
-        const Vst3CrashGuard::Scope scope(mark, Call::SetActive);
+        const Vst3CallMarker marker(mark, Call::SetActive);
         host->setActive(false);
         return;
     }
@@ -242,10 +243,10 @@ void APVst3FxNode::stopRackEntry(RackEntry &entry)
     if (entry.host->isLoaded() && entry.ready.load()) {
         const Vst3CrashGuard::Mark *mark = entry.crashMark.get();
         {
-            const Vst3CrashGuard::Scope scope(mark, Vst3CrashGuard::Call::SetProcessing);
+            const Vst3CallMarker marker(mark, Vst3CrashGuard::Call::SetProcessing);
             entry.host->setProcessing(false);
         }
-        const Vst3CrashGuard::Scope scope(mark, Vst3CrashGuard::Call::SetActive);
+        const Vst3CallMarker marker(mark, Vst3CrashGuard::Call::SetActive);
         entry.host->setActive(false);
     }
     entry.ready.store(false);
@@ -389,8 +390,28 @@ QByteArray APVst3FxNode::getPluginState(int index) const
     if (!inRange(index))
         return QByteArray();
     const RackEntry &entry = *rack()[size_t(index)];
-    const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::State);
+    // Its own lock may be held by the block that does not come back.
+    if (isPluginStuckInProcessing(index))
+        return QByteArray();
+    const Vst3CallMarker marker(entry.crashMark.get(), Vst3CrashGuard::Call::State);
     return entry.host->getState();
+}
+
+bool APVst3FxNode::isPluginStuckInProcessing(int index) const
+{
+    if (!inRange(index))
+        return false;
+    if (m_abandoned.load(std::memory_order_acquire))
+        return true;
+    // A block inside this plug-in now is given the time until it counts as stuck.
+    for (;;) {
+        const qint64 start = m_blockStartNs.load(std::memory_order_acquire);
+        if (start == 0 || m_runningSlot.load(std::memory_order_relaxed) != index)
+            return false;
+        if (steadyNs() - start >= qint64(kStuckMs) * 1000000)
+            return true;
+        QThread::msleep(2);
+    }
 }
 
 void APVst3FxNode::setPluginState(int index, const QByteArray &state)
@@ -398,7 +419,7 @@ void APVst3FxNode::setPluginState(int index, const QByteArray &state)
     if (!inRange(index))
         return;
     const RackEntry &entry = *rack()[size_t(index)];
-    const Vst3CrashGuard::Scope scope(entry.crashMark.get(), Vst3CrashGuard::Call::State);
+    const Vst3CallMarker marker(entry.crashMark.get(), Vst3CrashGuard::Call::State);
     entry.host->setState(state);
 }
 

@@ -48,7 +48,12 @@ public:
     Vst3PluginHost::PluginInfo getPluginInfo(int index) const;
     Vst3PluginHost *getPluginHost(int index) const;
     QString getPluginSlotId(int index) const;
+    // Empty for a plug-in stuck in processing: it is not called.
     QByteArray getPluginState(int index) const;
+    // The block inside the entry's plug-in has not come back within kStuckMs
+    // of its start (waited for until then), or the rack was abandoned: the
+    // plug-in is called no more, as its own lock may be held in there.
+    bool isPluginStuckInProcessing(int index) const;
     void setPluginState(int index, const QByteArray &state);
     void setPluginEnabled(int index, bool enabled);
     bool isPluginEnabled(int index) const;

@@ -219,11 +219,14 @@ void writeRunningMarker(const Vst3CrashGuard::Mark &mark, int call)
 {
     if (!g_markerPath[0] || !mark.slotId[0])
         return;
-    char text[256];
+    char text[sizeof(mark.slotId) + sizeof(mark.path) + 64];
     Out o { text, int(sizeof(text)) };
     o.put(mark.slotId);
     o.put("\n");
     o.put(kCallNames[call]);
+    o.put("\n");
+    // Names a plug-in added since the settings were last saved.
+    o.put(mark.path);
     o.put("\n");
     const int fd = ::open(g_markerPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) {

@@ -85,7 +85,7 @@ public:
     static QString crashLogPath();
 
     // Keeps the handler in place from now on: a fatal signal inside a Scope
-    // replaces markerPath with "<slot id>\n<call>\n" (the loading marker's
+    // replaces markerPath with "<slot id>\n<call>\n<path>\n" (the loading marker's
     // file, read at the next start). GUI thread, outside guarded calls.
     static void watchRunningPlugins(const QString &markerPath);
     static void stopWatchingRunningPlugins();

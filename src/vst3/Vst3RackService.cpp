@@ -3,12 +3,15 @@
 #include "foundation/WindowPrompts.h"
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3CallMarker.h"
 #include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3PluginHost.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 Vst3RackService::Vst3RackService(SettingsManager *settings, WindowPrompts *prompts, Hooks hooks,
                                  QObject *parent)
@@ -85,46 +88,111 @@ void Vst3RackService::tellBadSamples(APVst3FxNode *rack)
             .arg(names.join(QLatin1Char('\n'))));
 }
 
-void Vst3RackService::markPluginThatCrashedWhileLoading()
+QString Vst3RackService::markPluginThatCrashedWhileLoading()
 {
-    // "<slot id>" while a load ran, "<slot id>\n<call>" from a crash in a
-    // running plug-in (written by the crash guard's handler).
+    // "<slot id>" while a stored plug-in loaded, "<slot id>\n\n<path>\n<class>"
+    // while one added through "+" did, "<slot id>\n<call>\n<path>" from a crash
+    // in a running plug-in (written by the crash guard's handler).
     const QStringList marker = m_settings->readVst3LoadingMarker().split(QLatin1Char('\n'));
     const QString slotId = marker.value(0).trimmed();
     const QString call = marker.value(1).trimmed();
     if (slotId.isEmpty())
+        return {};
+    auto &plugins = m_settings->vst3FxSettings.plugins;
+    auto found = std::find_if(plugins.begin(), plugins.end(),
+        [&slotId](const SettingsManager::Vst3PluginSlot &slot) { return slot.slotId == slotId; });
+    if (found == plugins.end()) {
+        // Added since the settings were saved: it stays in the list as crashed,
+        // as a stored one would.
+        const QString path = marker.value(2).trimmed();
+        if (path.isEmpty() || !SettingsManager::isValidVst3SlotId(slotId))
+            return {};
+        SettingsManager::Vst3PluginSlot added;
+        added.slotId = slotId;
+        added.pluginPath = path;
+        added.pluginClassUid = marker.value(3).trimmed();
+        plugins.append(added);
+        found = plugins.end() - 1;
+    }
+    SettingsManager::Vst3PluginSlot &slot = *found;
+    slot.crashedWhileLoading = true;
+    m_settings->saveToFile();
+    const QString file = QFileInfo(slot.pluginPath).fileName();
+    QString text;
+    if (call.isEmpty()) {
+        qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin" << slot.pluginPath
+                              << "the last time. The plugin is not loaded any more.";
+        text = tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
+                  "plugin "
+                  "stays in the plugin list of the Audio Effects window but is not loaded any "
+                  "more. To "
+                  "try it again, remove it from the list and add it again.")
+                   .arg(file);
+    } else {
+        qCritical().noquote() << "ORVIX crashed inside the VST3 plugin" << slot.pluginPath
+                              << "(" + call + ")"
+                              << "the last time. The plugin is not loaded any more.";
+        text = tr("ORVIX crashed inside the VST3 plugin \"%1\" while it was running the last "
+                  "time.\n\nThe plugin stays in the plugin list of the Audio Effects window "
+                  "but is not loaded any more. To try it again, remove it from the list and add "
+                  "it again.")
+                   .arg(file);
+    }
+    QTimer::singleShot(0, this, [this, text] {
+        m_prompts->namedNotice(QStringLiteral("vst3CrashNotice"), WindowPrompts::Icon::Warning,
+            tr("VST3 plugin not loaded"), text);
+    });
+    return slotId;
+}
+
+QString Vst3RackService::callMarkerFile() const
+{
+    return QFileInfo(m_settings->vst3LoadingMarkerFile()).absolutePath()
+        + QStringLiteral("/vst3_call.marker");
+}
+
+void Vst3RackService::markPluginLeftInACall(const QString &crashedSlotId)
+{
+    const Vst3CallMarker::Left left = Vst3CallMarker::takeLeft(callMarkerFile());
+    // A crash in there was told already.
+    if (left.isEmpty() || left.slotId == crashedSlotId)
         return;
     auto &plugins = m_settings->vst3FxSettings.plugins;
     for (auto &slot : plugins) {
-        if (slot.slotId != slotId)
+        if (slot.slotId != left.slotId)
             continue;
-        slot.crashedWhileLoading = true;
-        m_settings->saveToFile();
         const QString file = QFileInfo(slot.pluginPath).fileName();
+        QString title;
         QString text;
-        if (call.isEmpty()) {
-            qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin"
-                                  << slot.pluginPath
-                                  << "the last time. The plugin is not loaded any more.";
-            text = tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
-                      "plugin "
-                      "stays in the plugin list of the Audio Effects window but is not loaded any "
-                      "more. To "
-                      "try it again, remove it from the list and add it again.")
+        if (left.call == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::Editor))) {
+            // The plug-in itself runs; only its editor is not opened again.
+            slot.editorVisible = false;
+            qWarning().noquote() << "The editor of the VST3 plugin" << slot.pluginPath
+                                 << "did not open the last time: ORVIX was ended while it "
+                                    "waited for it. The editor is left closed.";
+            title = tr("VST3 plugin editor left closed");
+            text = tr("The editor of the VST3 plugin \"%1\" did not open the last time: ORVIX was "
+                      "ended while it waited for it.\n\nThe plugin runs, but its editor is left "
+                      "closed. To try it again, select the plugin in the Audio Effects window "
+                      "and click Show.")
                        .arg(file);
         } else {
-            qCritical().noquote() << "ORVIX crashed inside the VST3 plugin" << slot.pluginPath
-                                  << "(" + call + ")"
-                                  << "the last time. The plugin is not loaded any more.";
-            text = tr("ORVIX crashed inside the VST3 plugin \"%1\" while it was running the last "
-                      "time.\n\nThe plugin stays in the plugin list of the Audio Effects window "
-                      "but is not loaded any more. To try it again, remove it from the list and add "
-                      "it again.")
-                       .arg(file);
+            slot.didNotReturn = true;
+            qCritical().noquote() << "The VST3 plugin" << slot.pluginPath
+                                  << "did not return from its call (" + left.call + ")"
+                                  << "the last time, and ORVIX was ended while it waited for it. "
+                                     "The plugin is not loaded any more.";
+            title = tr("VST3 plugin not loaded");
+            text = tr("The VST3 plugin \"%1\" did not return from a call the last time (%2), and "
+                      "ORVIX was ended while it waited for it.\n\nThe plugin stays in the plugin "
+                      "list of the Audio Effects window but is not loaded any more. To try it "
+                      "again, remove it from the list and add it again.")
+                       .arg(file, left.call);
         }
-        QTimer::singleShot(0, this, [this, text] {
-            m_prompts->namedNotice(QStringLiteral("vst3CrashNotice"), WindowPrompts::Icon::Warning,
-                tr("VST3 plugin not loaded"), text);
+        m_settings->saveToFile();
+        QTimer::singleShot(0, this, [this, title, text] {
+            m_prompts->namedNotice(QStringLiteral("vst3CallNotice"), WindowPrompts::Icon::Warning,
+                title, text);
         });
         return;
     }
@@ -135,15 +203,23 @@ void Vst3RackService::loadRack()
     APVst3FxNode *rack = m_hooks.rackNode();
     if (!rack)
         return;
-    markPluginThatCrashedWhileLoading();
-    // From here on a crash inside a running plug-in names its slot in the marker.
+    markPluginLeftInACall(markPluginThatCrashedWhileLoading());
+    // From here on a crash inside a running plug-in names its slot in the
+    // marker, and a call on this thread that never returns is left named.
     Vst3CrashGuard::watchRunningPlugins(m_settings->vst3LoadingMarkerFile());
+    Vst3CallMarker::setMarkerPath(callMarkerFile());
     const auto plugins = m_settings->vst3FxSettings.plugins;
     QStringList unusable;
     for (const auto &slot : plugins) {
         if (slot.crashedWhileLoading) {
             qWarning().noquote() << "VST3 plugin" << slot.pluginPath
                                  << "is not loaded: it crashed ORVIX while it was loaded before";
+            rack->addPlaceholderPlugin(slot.slotId);
+            continue;
+        }
+        if (slot.didNotReturn) {
+            qWarning().noquote() << "VST3 plugin" << slot.pluginPath
+                                 << "is not loaded: a call into it did not return before";
             rack->addPlaceholderPlugin(slot.slotId);
             continue;
         }
@@ -257,6 +333,11 @@ void Vst3RackService::persistPluginState(int index)
         || index >= rack->pluginCount() || !rack->isPluginLoaded(index))
         return;
     const Vst3PluginHost::PluginInfo info = rack->getPluginInfo(index);
+    if (rack->isPluginStuckInProcessing(index)) {
+        qWarning().noquote() << "The state of VST3 plugin" << info.name
+                             << "is kept as last stored: it does not return from processing";
+        return;
+    }
     if (!m_settings->saveVst3PluginState(info.name, info.vendor, info.classUid, info.path,
             rack->getPluginSlotId(index), rack->getPluginState(index)))
         qWarning().noquote() << "The state of VST3 plugin" << info.name << "could not be saved";
@@ -275,7 +356,9 @@ void Vst3RackService::onPluginAdded(
 {
     APVst3FxNode *rack = m_hooks.rackNode();
     if (rack) {
-        m_settings->writeVst3LoadingMarker(slotId);
+        // Not in the saved settings yet: the marker names the module too.
+        m_settings->writeVst3LoadingMarker(
+            slotId + QStringLiteral("\n\n") + pluginPath + QLatin1Char('\n') + classUid);
         rack->addPlugin(slotId, pluginPath, classUid);
         const int index = findPluginIndex(slotId);
         if (index >= 0) {

@@ -60,7 +60,12 @@ public:
 
 private:
     void watchRack();
-    void markPluginThatCrashedWhileLoading();
+    // The slot that a marker left by the last run names as crashed, if any.
+    QString markPluginThatCrashedWhileLoading();
+    // A call on the GUI thread that the last run never came back from: its
+    // editor is left closed, or the plug-in is no longer loaded.
+    void markPluginLeftInACall(const QString &crashedSlotId);
+    QString callMarkerFile() const;
     void connectPluginStateSaving(int index);
     void applySlotEnableStates();
     // One notice per slot and run for a stored plug-in that cannot run.

@@ -289,6 +289,10 @@ private slots:
         crashed.slotId = SettingsManager::createVst3SlotId();
         crashed.pluginPath = "/plugins/Bad.vst3";
         crashed.crashedWhileLoading = true;
+        SettingsManager::Vst3PluginSlot froze;
+        froze.slotId = SettingsManager::createVst3SlotId();
+        froze.pluginPath = "/plugins/Frozen.vst3";
+        froze.didNotReturn = true;
         SettingsManager::Vst3PluginSlot missing;
         missing.slotId = SettingsManager::createVst3SlotId();
         missing.pluginPath = "/plugins/Gone.vst3";
@@ -296,13 +300,13 @@ private slots:
         SettingsManager::Vst3PluginSlot present;
         present.slotId = SettingsManager::createVst3SlotId();
         present.pluginPath = TestGuard::binDir() + "/vst3/OrvixGain.vst3";
-        store()->vst3FxSettings.plugins = { crashed, missing, present };
+        store()->vst3FxSettings.plugins = { crashed, missing, present, froze };
         QVERIFY(store()->saveVst3PluginState("Gain", "Orvix", "uid", present.pluginPath,
             present.slotId, QByteArray("state")));
         EffectsWindow fx;
         QCOMPARE(fx.vst3RackRows(),
             (QStringList { "Bad.vst3 (not loaded: it crashed ORVIX)", "Gone.vst3 (file not found)",
-                "OrvixGain.vst3 (not loaded)" }));
+                "OrvixGain.vst3 (not loaded)", "Frozen.vst3 (not loaded: it froze ORVIX)" }));
         auto *table = child<QTableWidget>(fx, "vstPluginTable");
         QCOMPARE(table->item(1, 0)->checkState(), Qt::Unchecked);
 
@@ -336,7 +340,7 @@ private slots:
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.first(), (QList<QVariant> { 0, present.slotId }));
         QVERIFY(store()->loadVst3PluginStateBySlotId(present.slotId).isEmpty());
-        QCOMPARE(store()->vst3FxSettings.plugins.size(), 2);
+        QCOMPARE(store()->vst3FxSettings.plugins.size(), 3);
     }
 
     void addingPluginsFromFiles_data()
@@ -658,6 +662,57 @@ private slots:
         QCOMPARE(closed.count(), 1);
         window.show();
         QCOMPARE(window.pos(), place);
+    }
+
+    void closedEditorReleasesThePluginsView_data()
+    {
+        QTest::addColumn<bool>("byHide");
+        QTest::newRow("its window closed") << false;
+        QTest::newRow("Hide beside the rack") << true;
+    }
+
+    void closedEditorReleasesThePluginsView()
+    {
+        QFETCH(bool, byHide);
+        using namespace Vst3TestPlugins;
+        gainClearLog();
+        SettingsManager::Vst3PluginSlot gain;
+        gain.slotId = SettingsManager::createVst3SlotId();
+        gain.pluginPath = bundle("OrvixGain");
+        store()->vst3FxSettings.plugins = { gain };
+        APVst3FxNode node;
+        node.addPlugin(gain.slotId, gain.pluginPath, QString());
+        EffectsWindow fx;
+        fx.setVst3RackNode(&node);
+        Vst3PluginHost *host = node.getPluginHost(0);
+        auto *show = child<QPushButton>(fx, "vstShowEditorButton");
+        child<QTableWidget>(fx, "vstPluginTable")->selectRow(0);
+        for (int round = 0; round < 2; ++round) {
+            show->click();
+            Vst3EditorWindow *window = fx.vst3EditorWindow(gain.slotId);
+            QVERIFY(window && window->isVisible());
+            QVERIFY(host->isEditorOpen());
+            QVERIFY(window->pluginView());
+            QCOMPARE(show->text(), QStringLiteral("Hide"));
+            if (byHide)
+                show->click();
+            else
+                window->close();
+            QVERIFY(window->isHidden());
+            // The plug-in lets go of its view at once, not at its unload.
+            QVERIFY(!host->isEditorOpen());
+            QVERIFY(!window->pluginView());
+            QCOMPARE(gainLog().count("view.removed"), round + 1);
+            QCOMPARE(show->text(), QStringLiteral("Show"));
+        }
+        // Shown again, it stands where it stood.
+        Vst3EditorWindow *window = fx.vst3EditorWindow(gain.slotId);
+        const std::optional<QPoint> place = window->lastPosition();
+        show->click();
+        QVERIFY(host->isEditorOpen());
+        QCOMPARE(window->lastPosition(), place);
+        fx.detachVst3RackNode();
+        node.releasePlugins();
     }
 };
 

@@ -200,6 +200,15 @@ bool OrvixProgramRun::waitForExit(int timeoutMs)
     return ended;
 }
 
+void OrvixProgramRun::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(10000);
+    output();
+}
+
 int OrvixProgramRun::exitCode() const
 {
     return m_process.exitCode();

@@ -70,6 +70,9 @@ public:
     bool waitForOutput(const QString &text, int timeoutMs);
     // False when it still runs after timeoutMs.
     bool waitForExit(int timeoutMs);
+    // Ends it at once (SIGKILL), as a user ends a program that froze; it can
+    // be started again on the same instance.
+    void kill();
     int exitCode() const;
     QProcess::ExitStatus exitStatus() const;
 
