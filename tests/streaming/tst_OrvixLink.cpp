@@ -12,6 +12,7 @@
 #include "audio/AudioProcessor.h"
 #include "encoders/Encoder.h"
 #include "sources/APSrtSourceNode.h"
+#include "streaming/LoginBackoff.h"
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/OrvixSrtFrame.h"
 #include "streaming/OrvixSrtStreamer.h"
@@ -29,11 +30,13 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <srt/access_control.h>
 #include <srt/srt.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -172,6 +175,102 @@ struct RawCaller
     QByteArray buffer;
 };
 
+// SRT callers in file mode from a loopback address of the test's choice, one
+// every intervalMs from the test thread's event loop, never blocking it; each
+// sends the given bytes once connected (none: a caller that never says a
+// word) and is closed lifeMs after its call.
+struct CallerTrickle
+{
+    CallerTrickle(quint16 port, int intervalMs, const QByteArray &hello = QByteArray(),
+        const char *from = "127.0.0.1", int lifeMs = 60000)
+        : hello(hello)
+        , lifeMs(lifeMs)
+    {
+        target.sin_family = AF_INET;
+        target.sin_port = htons(port);
+        target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        source.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &source.sin_addr);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            settle();
+            call();
+        });
+        timer.start(intervalMs);
+        call();
+    }
+    ~CallerTrickle()
+    {
+        for (const Caller &caller : callers)
+            srt_close(caller.socket);
+    }
+    // Sends the hello of those just connected, notes the refused ones and
+    // closes those past their time.
+    void settle()
+    {
+        for (auto it = callers.begin(); it != callers.end();) {
+            const SRT_SOCKSTATUS state = srt_getsockstate(it->socket);
+            if (state == SRTS_CONNECTED && !it->connected) {
+                it->connected = true;
+                ++connected;
+                if (!hello.isEmpty())
+                    srt_send(it->socket, hello.constData(), int(hello.size()));
+            }
+            if (!it->connected && (state == SRTS_BROKEN || state == SRTS_CLOSED)) {
+                if (srt_getrejectreason(it->socket) == SRT_REJX_UNAUTHORIZED)
+                    ++refusedUnauthorized;
+            }
+            if (clock.elapsed() - it->calledAt > lifeMs || state == SRTS_NONEXIST) {
+                srt_close(it->socket);
+                it = callers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    void call()
+    {
+        const SRTSOCKET s = srt_create_socket();
+        if (s == SRT_INVALID_SOCK)
+            return;
+        const int fileMode = SRTT_FILE;
+        const int no = 0;
+        srt_setsockflag(s, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
+        srt_setsockflag(s, SRTO_RCVSYN, &no, sizeof no);
+        srt_setsockflag(s, SRTO_SNDSYN, &no, sizeof no);
+        if (srt_bind(s, reinterpret_cast<sockaddr *>(&source), sizeof source) == SRT_ERROR) {
+            ++bindFailures;
+            srt_close(s);
+            return;
+        }
+        srt_connect(s, reinterpret_cast<sockaddr *>(&target), sizeof target);
+        callers.push_back(Caller { s, clock.elapsed(), false });
+        ++started;
+    }
+    void stop() { timer.stop(); }
+
+    struct Caller
+    {
+        SRTSOCKET socket;
+        qint64 calledAt;
+        bool connected;
+    };
+    QByteArray hello;
+    int lifeMs;
+    sockaddr_in target {};
+    sockaddr_in source {};
+    QTimer timer;
+    QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    std::vector<Caller> callers;
+    int started = 0;
+    int connected = 0;
+    int refusedUnauthorized = 0;
+    int bindFailures = 0;
+};
+
 } // namespace
 
 // The link end to end: our sender and receiver over real SRT with our MP3 and
@@ -195,6 +294,10 @@ private slots:
     void framesBeforeTheHelloDropTheCaller();
     void silentCallerIsDroppedAfterTheHelloTimeout();
     void secondCallerWaitsUntilTheFirstHasGone();
+    void senderGetsInWhileSilentCallersArrive_data();
+    void senderGetsInWhileSilentCallersArrive();
+    void guessesFromOneAddressAreCheckedAboutOnceASecond();
+    void heldBackAddressIsRefusedAtTheDoorForADoublingTime();
     void injectedStreamsThroughSrtLiveTransmit_data();
     void injectedStreamsThroughSrtLiveTransmit();
     void callerThatNeverReadsIsDroppedNotWaitedFor();
@@ -631,6 +734,162 @@ void TestOrvixLink::secondCallerWaitsUntilTheFirstHasGone()
     const DecodedFrame reply = second.receiveFrame(2000);
     QCOMPARE(reply.type, quint8(Hello));
     QCOMPARE(reply.payload, QByteArray("{\"status\":\"ok\"}"));
+}
+
+void TestOrvixLink::senderGetsInWhileSilentCallersArrive_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    QTest::newRow("one a second") << 1000;
+    QTest::newRow("five a second") << 200;
+}
+
+void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
+{
+    QFETCH(int, intervalMs);
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    const quint16 port = quint16(server->boundPort());
+    CallerTrickle silent(port, intervalMs);
+    // The silent ones are at the door before the sender calls.
+    QTRY_VERIFY_WITH_TIMEOUT(server->waitingCallers() > 0, 5000);
+    QTest::qWait(1500);
+    QVERIFY(server->waitingCallers() > 0);
+
+    auto streamer = makeStreamer(port, QStringLiteral("pw"));
+    streamer->setReconnectMode(ReconnectMode::Always);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
+    qInfo("in after %lld ms, %d silent callers so far", clock.elapsed(), silent.started);
+    QVERIFY(server->isAuthenticated());
+    // Once on, the sender keeps the link while they go on calling.
+    QTest::qWait(500);
+    QVERIFY(server->isAuthenticated());
+    QCOMPARE(accepted.size(), 1);
+    QVERIFY(silent.started > 2);
+    // Each kind of drop is named once, however many there were.
+    QVERIFY(log.countContaining(QStringLiteral("Client did not authenticate")) <= 1);
+    QVERIFY(log.countContaining(QStringLiteral("while other callers waited")) <= 1);
+    streamer->stopStream();
+    silent.stop();
+    server->stop();
+}
+
+void TestOrvixLink::guessesFromOneAddressAreCheckedAboutOnceASecond()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    const quint16 port = quint16(server->boundPort());
+    // Fifty guesses a second from 127.0.0.2, each caller given a second.
+    QElapsedTimer clock;
+    clock.start();
+    CallerTrickle guesses(
+        port, 20, makeHello("mp3", 128, 48000, 2, "guess"), "127.0.0.2", 1000);
+    QCOMPARE(guesses.bindFailures, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(server->refusedUnchecked() > 0, 5000);
+
+    // The right password from another address gets in at once.
+    auto streamer = makeStreamer(port, QStringLiteral("pw"));
+    streamer->setReconnectMode(ReconnectMode::Always);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QElapsedTimer senderClock;
+    senderClock.start();
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 2000);
+    qInfo("the sender was in after %lld ms", senderClock.elapsed());
+    streamer->stopStream();
+    // Guessing on while nobody is on.
+    QTRY_VERIFY_WITH_TIMEOUT(!server->isAuthenticated(), 5000);
+    QTest::qWait(1500);
+    guesses.stop();
+    const qint64 elapsed = clock.elapsed();
+    const int checked = server->refusedLogins() - server->refusedUnchecked();
+    qInfo("%d attempts, %d checked, %d refused unchecked in %lld ms", guesses.started, checked,
+        server->refusedUnchecked(), elapsed);
+    QVERIFY(guesses.started > 50);
+    QVERIFY2(checked >= LoginBackoff::kFreeFailures && checked <= 3 + elapsed / 1000,
+        qPrintable(QStringLiteral("%1 checked in %2 ms").arg(checked).arg(elapsed)));
+    // Most are turned away before they cost a place at the door.
+    QVERIFY(guesses.refusedUnauthorized > 0);
+    // Named once a minute: the address's wrong password, and the unchecked ones with a count.
+    QCOMPARE(log.count(QtWarningMsg,
+                 QStringLiteral("ORVIX Link: refused a sender at 127.0.0.2: wrong password")),
+        1);
+    QCOMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("guess")), 0);
+    server->stop();
+}
+
+void TestOrvixLink::heldBackAddressIsRefusedAtTheDoorForADoublingTime()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    // Read on the library's thread as well.
+    auto now = std::make_shared<std::atomic<qint64>>(1000);
+    server->setClockForTesting([now] { return now->load(); });
+    const quint16 port = quint16(server->boundPort());
+    // One caller from 127.0.0.2 with that password: "checked", "door" (refused
+    // before its hello) or "unchecked" (let in but not looked at).
+    const auto attempt = [&](const QString &password) -> QString {
+        const int refusedBefore = server->refusedLogins();
+        const int uncheckedBefore = server->refusedUnchecked();
+        CallerTrickle one(port, 60000, makeHello("mp3", 128, 48000, 2, password), "127.0.0.2");
+        one.stop();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            QTest::qWait(10);
+            one.settle();
+            if (one.refusedUnauthorized > 0) {
+                // Counted at the server's next poll, before the next attempt.
+                while (server->refusedUnchecked() == uncheckedBefore && clock.elapsed() < 5000)
+                    QTest::qWait(10);
+                return QStringLiteral("door");
+            }
+            if (one.connected == 0)
+                continue;
+            if (server->isAuthenticated())
+                return QStringLiteral("in");
+            if (server->refusedLogins() > refusedBefore)
+                return server->refusedUnchecked() > uncheckedBefore ? QStringLiteral("unchecked")
+                                                                    : QStringLiteral("checked");
+        }
+        return QStringLiteral("nothing");
+    };
+    for (int i = 0; i < LoginBackoff::kFreeFailures; ++i)
+        QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
+    // Even the right password waits out the block.
+    QCOMPARE(attempt(QStringLiteral("pw")), QStringLiteral("door"));
+    *now += 999;
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
+    *now += 1;
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    // Two seconds now.
+    *now += 1999;
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
+    *now += 1;
+    QCOMPARE(attempt(QStringLiteral("pw")), QStringLiteral("in"));
+    // In and out again with the right one: the address starts afresh.
+    QTRY_VERIFY(server->isAuthenticated());
+    server->stop();
+    QVERIFY(server->start(port, QStringLiteral("pw")));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+
+    // The door's refusals: the first named at once, the rest a minute on with
+    // their count.
+    QCOMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("refused 1 login attempts unchecked")), 1);
+    *now += OrvixSourceServer::kRefusalLogIntervalMs;
+    QTRY_COMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 2);
+    QCOMPARE(log.countContaining(QStringLiteral("refused 3 login attempts unchecked")), 1);
+    server->stop();
 }
 
 void TestOrvixLink::injectedStreamsThroughSrtLiveTransmit_data()
