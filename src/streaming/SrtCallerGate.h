@@ -26,8 +26,9 @@ struct sockaddr;
 class SrtCallerGate
 {
 public:
-    // Callers let in and not yet gone or authenticated, at most: the accepted
-    // one, the listen backlog and the handshakes the library still works on.
+    // Callers let in and not yet gone or authenticated, at most: those whose
+    // hello is awaited, the listen backlog, the handshakes the library still
+    // works on and the callers just dropped that it has not yet let go.
     static constexpr int kMaxHeldCallers = 16;
 
     // Milliseconds of a steady clock; called with the gate's lock held.

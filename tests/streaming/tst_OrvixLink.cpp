@@ -739,13 +739,17 @@ void TestOrvixLink::secondCallerWaitsUntilTheFirstHasGone()
 void TestOrvixLink::senderGetsInWhileSilentCallersArrive_data()
 {
     QTest::addColumn<int>("intervalMs");
-    QTest::newRow("one a second") << 1000;
-    QTest::newRow("five a second") << 200;
+    // Long enough that the door is full when the sender calls: the waiting
+    // callers have had their second and make room.
+    QTest::addColumn<int>("headStartMs");
+    QTest::newRow("one a second") << 1000 << 1500;
+    QTest::newRow("five a second") << 200 << 3500;
 }
 
 void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
 {
     QFETCH(int, intervalMs);
+    QFETCH(int, headStartMs);
     MessageCapture log;
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
@@ -753,7 +757,7 @@ void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
     CallerTrickle silent(port, intervalMs);
     // The silent ones are at the door before the sender calls.
     QTRY_VERIFY_WITH_TIMEOUT(server->waitingCallers() > 0, 5000);
-    QTest::qWait(1500);
+    QTest::qWait(headStartMs);
     QVERIFY(server->waitingCallers() > 0);
 
     auto streamer = makeStreamer(port, QStringLiteral("pw"));
@@ -763,7 +767,8 @@ void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
     clock.start();
     QCOMPARE(streamer->startStream(), Streamer::NoError);
     QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
-    qInfo("in after %lld ms, %d silent callers so far", clock.elapsed(), silent.started);
+    qInfo("in after %lld ms, %d silent callers so far, %d refused at the door", clock.elapsed(),
+        silent.started, server->refusedCallers());
     QVERIFY(server->isAuthenticated());
     // Once on, the sender keeps the link while they go on calling.
     QTest::qWait(500);
