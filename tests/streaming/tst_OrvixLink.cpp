@@ -590,8 +590,9 @@ void TestOrvixLink::wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted()
     MessageCapture log;
     auto server = makeServer(QStringLiteral("s3cret"));
     QVERIFY(server);
-    qint64 now = 1000;
-    server->setClockForTesting([&now] { return now; });
+    // Read on the library's thread as well.
+    std::atomic<qint64> now = 1000;
+    server->setClockForTesting([&now] { return now.load(); });
     const QString line
         = QStringLiteral("ORVIX Link: refused a sender at 127.0.0.1: wrong password");
     LinkFramePeer peer;
@@ -1003,8 +1004,9 @@ void TestOrvixLink::liveModeCallersWaitAtTheDoorFewAtATime()
     MessageCapture log;
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
-    qint64 now = 1000;
-    server->setClockForTesting([&now] { return now; });
+    // Read on the library's thread as well.
+    std::atomic<qint64> now = 1000;
+    server->setClockForTesting([&now] { return now.load(); });
     const quint16 port = quint16(server->boundPort());
     const QString line = QStringLiteral("callers were already waiting for their hello");
 
