@@ -316,7 +316,7 @@ void OrvixSourceServer::serveWaiting(bool contended)
             break;
         case HelloRead::Gone:
             logCollapsed(m_goneUnlogged, m_goneLoggedAt,
-                QStringLiteral("ORVIX Link: the caller at %1 went away before its hello")
+                QStringLiteral("ORVIX Link: the caller at %1 hung up without a hello")
                     .arg(m_waiting.at(i).address),
                 QStringLiteral("callers gone"));
             SrtRuntime::closeSocket(m_waiting.at(i).socket);

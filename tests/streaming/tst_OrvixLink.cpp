@@ -4,6 +4,7 @@
 #include "MediaProbe.h"
 #include "MessageCapture.h"
 #include "SrtCallerBurst.h"
+#include "SrtCallerTrickle.h"
 #include "SrtTools.h"
 #include "TestGuard.h"
 
@@ -30,7 +31,6 @@
 #include <QThread>
 #include <QUdpSocket>
 
-#include <srt/access_control.h>
 #include <srt/srt.h>
 
 #include <arpa/inet.h>
@@ -173,102 +173,6 @@ struct RawCaller
     }
     int socket = -1;
     QByteArray buffer;
-};
-
-// SRT callers in file mode from a loopback address of the test's choice, one
-// every intervalMs from the test thread's event loop, never blocking it; each
-// sends the given bytes once connected (none: a caller that never says a
-// word) and is closed lifeMs after its call.
-struct CallerTrickle
-{
-    CallerTrickle(quint16 port, int intervalMs, const QByteArray &hello = QByteArray(),
-        const char *from = "127.0.0.1", int lifeMs = 60000)
-        : hello(hello)
-        , lifeMs(lifeMs)
-    {
-        target.sin_family = AF_INET;
-        target.sin_port = htons(port);
-        target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        source.sin_family = AF_INET;
-        inet_pton(AF_INET, from, &source.sin_addr);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            settle();
-            call();
-        });
-        timer.start(intervalMs);
-        call();
-    }
-    ~CallerTrickle()
-    {
-        for (const Caller &caller : callers)
-            srt_close(caller.socket);
-    }
-    // Sends the hello of those just connected, notes the refused ones and
-    // closes those past their time.
-    void settle()
-    {
-        for (auto it = callers.begin(); it != callers.end();) {
-            const SRT_SOCKSTATUS state = srt_getsockstate(it->socket);
-            if (state == SRTS_CONNECTED && !it->connected) {
-                it->connected = true;
-                ++connected;
-                if (!hello.isEmpty())
-                    srt_send(it->socket, hello.constData(), int(hello.size()));
-            }
-            if (!it->connected && (state == SRTS_BROKEN || state == SRTS_CLOSED)) {
-                if (srt_getrejectreason(it->socket) == SRT_REJX_UNAUTHORIZED)
-                    ++refusedUnauthorized;
-            }
-            if (clock.elapsed() - it->calledAt > lifeMs || state == SRTS_NONEXIST) {
-                srt_close(it->socket);
-                it = callers.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    void call()
-    {
-        const SRTSOCKET s = srt_create_socket();
-        if (s == SRT_INVALID_SOCK)
-            return;
-        const int fileMode = SRTT_FILE;
-        const int no = 0;
-        srt_setsockflag(s, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
-        srt_setsockflag(s, SRTO_RCVSYN, &no, sizeof no);
-        srt_setsockflag(s, SRTO_SNDSYN, &no, sizeof no);
-        if (srt_bind(s, reinterpret_cast<sockaddr *>(&source), sizeof source) == SRT_ERROR) {
-            ++bindFailures;
-            srt_close(s);
-            return;
-        }
-        srt_connect(s, reinterpret_cast<sockaddr *>(&target), sizeof target);
-        callers.push_back(Caller { s, clock.elapsed(), false });
-        ++started;
-    }
-    void stop() { timer.stop(); }
-
-    struct Caller
-    {
-        SRTSOCKET socket;
-        qint64 calledAt;
-        bool connected;
-    };
-    QByteArray hello;
-    int lifeMs;
-    sockaddr_in target {};
-    sockaddr_in source {};
-    QTimer timer;
-    QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    std::vector<Caller> callers;
-    int started = 0;
-    int connected = 0;
-    int refusedUnauthorized = 0;
-    int bindFailures = 0;
 };
 
 } // namespace
@@ -755,7 +659,7 @@ void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
     const quint16 port = quint16(server->boundPort());
-    CallerTrickle silent(port, intervalMs);
+    SrtCallerTrickle silent(port, intervalMs);
     // The silent ones are at the door before the sender calls.
     QTRY_VERIFY_WITH_TIMEOUT(server->waitingCallers() > 0, 5000);
     QTest::qWait(headStartMs);
@@ -769,13 +673,13 @@ void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
     QCOMPARE(streamer->startStream(), Streamer::NoError);
     QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
     qInfo("in after %lld ms, %d silent callers so far, %d refused at the door", clock.elapsed(),
-        silent.started, server->refusedCallers());
+        silent.started(), server->refusedCallers());
     QVERIFY(server->isAuthenticated());
     // Once on, the sender keeps the link while they go on calling.
     QTest::qWait(500);
     QVERIFY(server->isAuthenticated());
     QCOMPARE(accepted.size(), 1);
-    QVERIFY(silent.started > 2);
+    QVERIFY(silent.started() > 2);
     // Each kind of drop is named once, however many there were.
     QVERIFY(log.countContaining(QStringLiteral("Client did not authenticate")) <= 1);
     QVERIFY(log.countContaining(QStringLiteral("while other callers waited")) <= 1);
@@ -793,9 +697,9 @@ void TestOrvixLink::guessesFromOneAddressAreCheckedAboutOnceASecond()
     // Fifty guesses a second from 127.0.0.2, each caller given a second.
     QElapsedTimer clock;
     clock.start();
-    CallerTrickle guesses(
-        port, 20, makeHello("mp3", 128, 48000, 2, "guess"), "127.0.0.2", 1000);
-    QCOMPARE(guesses.bindFailures, 0);
+    SrtCallerTrickle guesses(
+        port, 20, makeHello("mp3", 128, 48000, 2, "guess"), QStringLiteral("127.0.0.2"), 1000);
+    QCOMPARE(guesses.bindFailures(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(server->refusedUnchecked() > 0, 5000);
 
     // The right password from another address gets in at once.
@@ -814,13 +718,13 @@ void TestOrvixLink::guessesFromOneAddressAreCheckedAboutOnceASecond()
     guesses.stop();
     const qint64 elapsed = clock.elapsed();
     const int checked = server->refusedLogins() - server->refusedUnchecked();
-    qInfo("%d attempts, %d checked, %d refused unchecked in %lld ms", guesses.started, checked,
+    qInfo("%d attempts, %d checked, %d refused unchecked in %lld ms", guesses.started(), checked,
         server->refusedUnchecked(), elapsed);
-    QVERIFY(guesses.started > 50);
+    QVERIFY(guesses.started() > 50);
     QVERIFY2(checked >= LoginBackoff::kFreeFailures && checked <= 3 + elapsed / 1000,
         qPrintable(QStringLiteral("%1 checked in %2 ms").arg(checked).arg(elapsed)));
     // Most are turned away before they cost a place at the door.
-    QVERIFY(guesses.refusedUnauthorized > 0);
+    QVERIFY(guesses.refusedUnauthorized() > 0);
     // Named once a minute: the address's wrong password, and the unchecked ones with a count.
     QCOMPARE(log.count(QtWarningMsg,
                  QStringLiteral("ORVIX Link: refused a sender at 127.0.0.2: wrong password")),
@@ -844,20 +748,21 @@ void TestOrvixLink::heldBackAddressIsRefusedAtTheDoorForADoublingTime()
     const auto attempt = [&](const QString &password) -> QString {
         const int refusedBefore = server->refusedLogins();
         const int uncheckedBefore = server->refusedUnchecked();
-        CallerTrickle one(port, 60000, makeHello("mp3", 128, 48000, 2, password), "127.0.0.2");
+        SrtCallerTrickle one(port, 60000, makeHello("mp3", 128, 48000, 2, password),
+            QStringLiteral("127.0.0.2"));
         one.stop();
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 5000) {
             QTest::qWait(10);
             one.settle();
-            if (one.refusedUnauthorized > 0) {
+            if (one.refusedUnauthorized() > 0) {
                 // Counted at the server's next poll, before the next attempt.
                 while (server->refusedUnchecked() == uncheckedBefore && clock.elapsed() < 5000)
                     QTest::qWait(10);
                 return QStringLiteral("door");
             }
-            if (one.connected == 0)
+            if (one.connected() == 0)
                 continue;
             if (server->isAuthenticated())
                 return QStringLiteral("in");
