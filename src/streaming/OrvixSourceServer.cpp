@@ -370,8 +370,8 @@ OrvixSourceServer::HelloRead OrvixSourceServer::readHello(Waiting &waiting)
     for (int reads = 0; reads < 4; ++reads) {
         if (helloReady(waiting.buffer))
             return HelloRead::Ready;
-        const int n = srt_recv(
-            waiting.socket, m_readBlock.data(), helloBytesMissing(waiting.buffer));
+        const int n
+            = srt_recv(waiting.socket, m_readBlock.data(), helloBytesMissing(waiting.buffer));
         if (n > 0) {
             waiting.buffer.append(m_readBlock.constData(), n);
             continue;
@@ -770,10 +770,9 @@ void OrvixSourceServer::logCollapsed(
     ++unlogged;
     if (!logDue(lastLoggedAt))
         return;
-    qWarning().noquote() << (unlogged > 1
-            ? line
-                + QStringLiteral(" (%1 %2 since the last such line)").arg(unlogged).arg(countSuffix)
-            : line);
+    const QString suffix
+        = QStringLiteral(" (%1 %2 since the last such line)").arg(unlogged).arg(countSuffix);
+    qWarning().noquote() << (unlogged > 1 ? line + suffix : line);
     unlogged = 0;
 }
 

@@ -173,8 +173,8 @@ private:
     // any caller was turned away for lack of room.
     bool reportGateRefusals();
     // Writes the line now if due, else counts it for the next one.
-    void logCollapsed(int &unlogged, qint64 &lastLoggedAt, const QString &line,
-        const QString &countSuffix);
+    void logCollapsed(
+        int &unlogged, qint64 &lastLoggedAt, const QString &line, const QString &countSuffix);
     // True when a line of that kind may be written now (once a minute).
     bool logDue(qint64 &lastLoggedAt);
 

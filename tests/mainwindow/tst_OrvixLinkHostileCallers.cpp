@@ -40,8 +40,9 @@ constexpr qint64 kRefusedCallersBudgetKiB = 64 * 1024;
 // The real program's link receiver against hostile callers on loopback: a
 // scanner's burst of SRT callers in live mode, a sender with the password
 // that floods song titles, a caller without a hello that floods tiny
-// frames, callers that never say a word and a guesser of passwords. The window has to keep answering GET STATUS, the memory and the
-// log have to stay small, and a real sender still gets in.
+// frames, callers that never say a word and a guesser of passwords. The
+// window has to keep answering GET STATUS, the memory and the log have to
+// stay small, and a real sender still gets in.
 class TestOrvixLinkHostileCallers : public QObject
 {
     Q_OBJECT
@@ -227,8 +228,11 @@ private slots:
             qPrintable(QStringLiteral("%1 of %2 refused at the door")
                            .arg(guesses.refusedUnauthorized())
                            .arg(guesses.started())));
-        QTRY_VERIFY(m_run.status().value("linkServer").toObject().value("refusedLogins").toInt()
-            - refusedBefore >= guesses.refusedUnauthorized());
+        const auto refusedSince = [&] {
+            return m_run.status().value("linkServer").toObject().value("refusedLogins").toInt()
+                - refusedBefore;
+        };
+        QTRY_VERIFY(refusedSince() >= guesses.refusedUnauthorized());
         // Named once, with a count, and the password never.
         QTRY_COMPARE(logCount(QStringLiteral("login attempts unchecked")), 1);
         QCOMPARE(logCount(QStringLiteral("refused a sender at 127.0.0.2: wrong password")), 1);

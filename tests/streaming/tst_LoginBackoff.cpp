@@ -31,8 +31,7 @@ void TestLoginBackoff::blockFollowsTheFailures_data()
     QTest::newRow("the third blocks for a second") << "f0 f0 f0" << qint64(0) << qint64(1000);
     QTest::newRow("the block runs out") << "f0 f0 f0" << qint64(1000) << qint64(0);
     QTest::newRow("then it doubles") << "f0 f0 f0 f1000" << qint64(1000) << qint64(2000);
-    QTest::newRow("and doubles again")
-        << "f0 f0 f0 f1000 f3000" << qint64(3001) << qint64(3999);
+    QTest::newRow("and doubles again") << "f0 f0 f0 f1000 f3000" << qint64(3001) << qint64(3999);
     QString many;
     qint64 t = 0;
     for (int i = 0; i < 40; ++i) {

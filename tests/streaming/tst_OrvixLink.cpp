@@ -748,8 +748,8 @@ void TestOrvixLink::heldBackAddressIsRefusedAtTheDoorForADoublingTime()
     const auto attempt = [&](const QString &password) -> QString {
         const int refusedBefore = server->refusedLogins();
         const int uncheckedBefore = server->refusedUnchecked();
-        SrtCallerTrickle one(port, 60000, makeHello("mp3", 128, 48000, 2, password),
-            QStringLiteral("127.0.0.2"));
+        SrtCallerTrickle one(
+            port, 60000, makeHello("mp3", 128, 48000, 2, password), QStringLiteral("127.0.0.2"));
         one.stop();
         QElapsedTimer clock;
         clock.start();
