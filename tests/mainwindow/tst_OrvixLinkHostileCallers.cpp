@@ -202,6 +202,9 @@ private slots:
 
     void guessesFromOneAddressAreHeldBackWhileASenderGetsIn()
     {
+        // Until the library has let the last test's callers go: they held
+        // places at the door.
+        QTest::qWait(2000);
         const int refusedBefore
             = m_run.status().value("linkServer").toObject().value("refusedLogins").toInt();
         // Fifty a second from 127.0.0.2; the sender calls from 127.0.0.1.
