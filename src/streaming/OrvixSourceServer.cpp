@@ -25,13 +25,7 @@ constexpr int kMaxRefusalAddresses = 256;
 
 QString peerAddressText(const sockaddr_storage &peer)
 {
-    QHostAddress address(reinterpret_cast<const sockaddr *>(&peer));
-    // A dual-stack listener sees IPv4 senders as mapped addresses.
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    if (isV4)
-        address = QHostAddress(v4);
-    return address.isNull() ? QStringLiteral("unknown address") : address.toString();
+    return SrtCallerGate::addressText(reinterpret_cast<const sockaddr *>(&peer));
 }
 
 } // namespace
@@ -59,7 +53,7 @@ OrvixSourceServer::~OrvixSourceServer()
 
 bool OrvixSourceServer::isClientConnected() const
 {
-    return m_client >= 0 || m_testClient;
+    return m_client >= 0 || m_testClient || !m_waiting.isEmpty();
 }
 
 void OrvixSourceServer::setSourceNode(APSrtSourceNode *node)
@@ -82,6 +76,12 @@ void OrvixSourceServer::setHelloTimeout(int ms)
         m_helloTimeoutMs = ms;
 }
 
+void OrvixSourceServer::setContendedHelloTimeout(int ms)
+{
+    if (ms > 0)
+        m_contendedHelloTimeoutMs = ms;
+}
+
 void OrvixSourceServer::setSongInterval(int ms)
 {
     m_songPacer->setInterval(ms);
@@ -94,8 +94,10 @@ void OrvixSourceServer::setSendFunction(SendFunction send)
 
 void OrvixSourceServer::setClockForTesting(Clock clock)
 {
-    if (clock)
-        m_clock = std::move(clock);
+    if (!clock)
+        return;
+    m_clock = clock;
+    m_gate.setClock(std::move(clock));
 }
 
 void OrvixSourceServer::beginClientForTesting(const QString &password)
@@ -106,7 +108,6 @@ void OrvixSourceServer::beginClientForTesting(const QString &password)
     m_authenticated = false;
     m_receiveBuffer.clear();
     m_readOffset = 0;
-    m_helloTimer.start();
 }
 
 bool OrvixSourceServer::start(int port, const QString &password)
@@ -116,6 +117,9 @@ bool OrvixSourceServer::start(int port, const QString &password)
     m_password = password;
     SrtRuntime::ensureStarted();
     m_gate.clear();
+    // Without a password nothing is guessed: nobody stays held back.
+    if (password.isEmpty())
+        m_gate.clearLoginFailures();
 
     // Port 0 lets the system choose (tests); the range never passes 65535.
     const int first = port;
@@ -235,6 +239,7 @@ void OrvixSourceServer::stop()
         SrtRuntime::closeSocket(m_client);
     m_client = -1;
     m_testClient = false;
+    closeWaiting();
     // The sender's last title arrives before its disconnect.
     m_songPacer->flush();
     if (m_authenticated) {
@@ -264,23 +269,151 @@ void OrvixSourceServer::pollSlot()
     if (!m_running)
         return;
     m_gate.prune();
-    reportGateRefusals();
-    if (!isClientConnected()) {
-        acceptClient();
-        if (!isClientConnected())
-            return;
+    const bool turnedAway = reportGateRefusals();
+    if (m_client >= 0) {
+        readSlice();
+        return;
     }
-    // Every poll, whatever the caller sends: the reads below are bounded.
-    if (!m_authenticated && m_helloTimer.elapsed() > m_helloTimeoutMs) {
-        qWarning().noquote() << QStringLiteral(
-            "Client did not authenticate within timeout, disconnecting");
-        sendFrame(makeError(QStringLiteral("Authentication timeout")));
+    serveWaiting(turnedAway);
+}
+
+void OrvixSourceServer::serveWaiting(bool contended)
+{
+    if (acceptWaiting() || contended) {
+        // Others queue behind the waiting callers: those that had a fair time
+        // for their hello make room.
+        const qint64 now = steadyNow();
+        for (qsizetype i = 0; i < m_waiting.size();) {
+            if (now - m_waiting.at(i).since < m_contendedHelloTimeoutMs) {
+                ++i;
+                continue;
+            }
+            logCollapsed(m_cutShortUnlogged, m_cutShortLoggedAt,
+                QStringLiteral("ORVIX Link: dropped the caller at %1: no hello within %2 ms "
+                               "while other callers waited")
+                    .arg(m_waiting.at(i).address)
+                    .arg(m_contendedHelloTimeoutMs),
+                QStringLiteral("callers cut short"));
+            dropWaiting(i, QStringLiteral("Authentication timeout"));
+        }
+        acceptWaiting();
+    }
+    const qint64 now = steadyNow();
+    // Each in turn, whoever came first; a sender on ends the round (the rest
+    // wait until it has gone).
+    for (qsizetype i = 0; i < m_waiting.size() && m_client < 0 && m_running;) {
+        // Every poll, whatever the caller sends: the reads are bounded.
+        if (now - m_waiting.at(i).since > m_helloTimeoutMs) {
+            logCollapsed(m_timeoutsUnlogged, m_timeoutLoggedAt,
+                QStringLiteral("Client did not authenticate within timeout, disconnecting"),
+                QStringLiteral("callers timed out"));
+            dropWaiting(i, QStringLiteral("Authentication timeout"));
+            continue;
+        }
+        switch (readHello(m_waiting[i])) {
+        case HelloRead::Incomplete:
+            ++i;
+            break;
+        case HelloRead::Gone:
+            logCollapsed(m_goneUnlogged, m_goneLoggedAt,
+                QStringLiteral("ORVIX Link: the caller at %1 hung up without a hello")
+                    .arg(m_waiting.at(i).address),
+                QStringLiteral("callers gone"));
+            SrtRuntime::closeSocket(m_waiting.at(i).socket);
+            m_waiting.removeAt(i);
+            break;
+        case HelloRead::Ready:
+            promote(i);
+            break;
+        }
+    }
+    // What followed an accepted hello is read at the next turn.
+    if (m_client >= 0)
+        m_sliceTimer.start(0);
+}
+
+bool OrvixSourceServer::acceptWaiting()
+{
+    if (m_epoll < 0 || m_listener < 0)
+        return false;
+    const auto queued = [this] {
+        SRTSOCKET ready[1];
+        int readyCount = 1;
+        return srt_epoll_wait(m_epoll, ready, &readyCount, nullptr, nullptr, 0, nullptr, nullptr,
+                   nullptr, nullptr)
+            > 0;
+    };
+    while (m_waiting.size() < kMaxWaitingCallers) {
+        if (!queued())
+            return false;
+        sockaddr_storage peer {};
+        int peerLength = sizeof peer;
+        const SRTSOCKET client
+            = srt_accept(m_listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
+        if (client == SRT_INVALID_SOCK)
+            return false;
+        const int no = 0;
+        const int yes = 1;
+        srt_setsockflag(client, SRTO_RCVSYN, &no, sizeof no);
+        srt_setsockflag(client, SRTO_SNDSYN, &yes, sizeof yes);
+        srt_setsockflag(client, SRTO_SNDTIMEO, &kSendTimeoutMs, sizeof kSendTimeoutMs);
+        m_waiting.append(Waiting { client, peerAddressText(peer), QByteArray(), steadyNow() });
+        qDebug().noquote() << QStringLiteral("Client connected, waiting for hello");
+    }
+    return queued();
+}
+
+OrvixSourceServer::HelloRead OrvixSourceServer::readHello(Waiting &waiting)
+{
+    // A hello is two reads at most (header, then the rest within its cap);
+    // a few more for a caller that sends it in pieces, then the next one's turn.
+    for (int reads = 0; reads < 4; ++reads) {
+        if (helloReady(waiting.buffer))
+            return HelloRead::Ready;
+        const int n
+            = srt_recv(waiting.socket, m_readBlock.data(), helloBytesMissing(waiting.buffer));
+        if (n > 0) {
+            waiting.buffer.append(m_readBlock.constData(), n);
+            continue;
+        }
+        if (n == 0 || srt_getlasterror(nullptr) == SRT_EASYNCRCV) {
+            const SRT_SOCKSTATUS state = srt_getsockstate(waiting.socket);
+            return state == SRTS_BROKEN || state == SRTS_CLOSED || state == SRTS_NONEXIST
+                ? HelloRead::Gone
+                : HelloRead::Incomplete;
+        }
+        return HelloRead::Gone;
+    }
+    return helloReady(waiting.buffer) ? HelloRead::Ready : HelloRead::Incomplete;
+}
+
+void OrvixSourceServer::promote(qsizetype index)
+{
+    Waiting waiting = m_waiting.takeAt(index);
+    m_client = waiting.socket;
+    m_clientAddress = waiting.address;
+    m_authenticated = false;
+    m_receiveBuffer = waiting.buffer;
+    m_readOffset = 0;
+    // The hello is whole: it lets the caller in or drops it, here and now.
+    if (handleBufferedFrames(1) == Pass::Dropped)
+        return;
+    if (m_client >= 0 && !m_authenticated)
         dropClient();
-        return;
-    }
-    if (m_client < 0)
-        return;
-    readSlice();
+}
+
+void OrvixSourceServer::dropWaiting(qsizetype index, const QString &message)
+{
+    const Waiting waiting = m_waiting.takeAt(index);
+    SrtRuntime::sendAll(waiting.socket, makeError(message), kWaitingSendTimeoutMs);
+    SrtRuntime::closeSocket(waiting.socket);
+}
+
+void OrvixSourceServer::closeWaiting()
+{
+    for (const Waiting &waiting : std::as_const(m_waiting))
+        SrtRuntime::closeSocket(waiting.socket);
+    m_waiting.clear();
 }
 
 void OrvixSourceServer::readSlice()
@@ -304,7 +437,7 @@ void OrvixSourceServer::readSlice()
         // Before the hello only the hello is read: what follows it waits in
         // the library until the sender is known.
         const int want = m_authenticated ? int(qMin<qsizetype>(kReadBlockSize, bytesLeft))
-                                         : helloBytesMissing();
+                                         : helloBytesMissing(m_receiveBuffer, m_readOffset);
         const int n = srt_recv(m_client, m_readBlock.data(), want);
         if (n > 0) {
             m_receiveBuffer.append(m_readBlock.constData(), n);
@@ -329,44 +462,25 @@ void OrvixSourceServer::readSlice()
     }
 }
 
-int OrvixSourceServer::helloBytesMissing() const
+int OrvixSourceServer::helloBytesMissing(const QByteArray &buffer, qsizetype offset)
 {
-    const qsizetype buffered = m_receiveBuffer.size() - m_readOffset;
+    const qsizetype buffered = buffer.size() - offset;
     if (buffered < kHeaderSize)
         return int(kHeaderSize - buffered);
     // The header was let through: a hello within its cap.
-    const qsizetype whole = kHeaderSize + qsizetype(announcedLength(m_receiveBuffer, m_readOffset));
+    const qsizetype whole = kHeaderSize + qsizetype(announcedLength(buffer, offset));
     return int(qBound(qsizetype(1), whole - buffered, qsizetype(kReadBlockSize)));
 }
 
-void OrvixSourceServer::acceptClient()
+bool OrvixSourceServer::helloReady(const QByteArray &buffer)
 {
-    if (m_epoll < 0 || m_listener < 0)
-        return;
-    SRTSOCKET ready[1];
-    int readyCount = 1;
-    if (srt_epoll_wait(m_epoll, ready, &readyCount, nullptr, nullptr, 0, nullptr, nullptr,
-            nullptr, nullptr)
-        <= 0)
-        return;
-    sockaddr_storage peer {};
-    int peerLength = sizeof peer;
-    const SRTSOCKET client
-        = srt_accept(m_listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
-    if (client == SRT_INVALID_SOCK)
-        return;
-    const int no = 0;
-    const int yes = 1;
-    srt_setsockflag(client, SRTO_RCVSYN, &no, sizeof no);
-    srt_setsockflag(client, SRTO_SNDSYN, &yes, sizeof yes);
-    srt_setsockflag(client, SRTO_SNDTIMEO, &kSendTimeoutMs, sizeof kSendTimeoutMs);
-    m_client = client;
-    m_clientAddress = peerAddressText(peer);
-    m_authenticated = false;
-    m_receiveBuffer.clear();
-    m_readOffset = 0;
-    m_helloTimer.start();
-    qDebug().noquote() << QStringLiteral("Client connected, waiting for hello");
+    if (buffer.size() < kHeaderSize)
+        return false;
+    // Anything but a hello, or one past its cap, drops the caller as soon as
+    // its header is there.
+    if (quint8(buffer.at(0)) != Hello || headerExceedsCap(buffer))
+        return true;
+    return buffer.size() >= kHeaderSize + qsizetype(announcedLength(buffer));
 }
 
 void OrvixSourceServer::dropClient()
@@ -379,6 +493,10 @@ void OrvixSourceServer::dropClient()
     m_songPacer->flush();
     if (m_authenticated) {
         m_authenticated = false;
+        // Callers that queued behind the sender are waited for from now on.
+        const qint64 now = steadyNow();
+        for (Waiting &waiting : m_waiting)
+            waiting.since = now;
         if (m_sourceNode)
             m_sourceNode->stopDecoding();
         emit clientDisconnectedSignal();
@@ -389,7 +507,7 @@ void OrvixSourceServer::dropClient()
 
 bool OrvixSourceServer::handleClientBytes(const QByteArray &bytes)
 {
-    if (!isClientConnected())
+    if (m_client < 0 && !m_testClient)
         return false;
     m_receiveBuffer.append(bytes);
     return handleBufferedFrames(std::numeric_limits<int>::max()) != Pass::Dropped;
@@ -509,11 +627,23 @@ void OrvixSourceServer::handleHello(const QJsonObject &hello)
         dropClient();
         return;
     }
-    if (!m_password.isEmpty() && !passwordMatches(m_password, password)) {
-        reportRefusal(QStringLiteral("wrong password"));
-        sendFrame(makeError(QStringLiteral("Authentication failed")));
-        dropClient();
-        return;
+    if (!m_password.isEmpty()) {
+        // An address that kept guessing is answered as for a wrong password,
+        // without a look at this one.
+        if (m_gate.loginBlocked(m_clientAddress)) {
+            refuseUnchecked();
+            sendFrame(makeError(QStringLiteral("Authentication failed")));
+            dropClient();
+            return;
+        }
+        if (!passwordMatches(m_password, password)) {
+            m_gate.recordLoginFailure(m_clientAddress);
+            reportRefusal(QStringLiteral("wrong password"));
+            sendFrame(makeError(QStringLiteral("Authentication failed")));
+            dropClient();
+            return;
+        }
+        m_gate.recordLoginSuccess(m_clientAddress);
     }
     // The reply goes first: a sender that cannot be answered is dropped before
     // it counts as connected, so connect and disconnect stay in pairs.
@@ -590,21 +720,60 @@ void OrvixSourceServer::reportRefusal(const QString &reason)
                                 .arg(m_clientAddress, reason);
 }
 
-void OrvixSourceServer::reportGateRefusals()
+bool OrvixSourceServer::reportGateRefusals()
 {
+    QString blockedAddress;
+    const int blocked = m_gate.takeBlockedAtDoor(&blockedAddress);
+    if (blocked > 0) {
+        m_refusedLogins += blocked;
+        m_refusedUnchecked += blocked;
+        m_uncheckedUnlogged += blocked;
+        m_lastUncheckedAddress = blockedAddress;
+    }
+    if (m_uncheckedUnlogged > 0 && logDue(m_uncheckedLoggedAt)) {
+        qWarning().noquote() << QStringLiteral(
+            "ORVIX Link: refused %1 login attempts unchecked after repeated wrong passwords from "
+            "their address (the last from %2)")
+                                    .arg(m_uncheckedUnlogged)
+                                    .arg(m_lastUncheckedAddress);
+        m_uncheckedUnlogged = 0;
+    }
+
     const int refused = m_gate.takeRefused();
     if (refused == 0 && m_gateRefusalsUnlogged == 0)
-        return;
+        return false;
     m_refusedCallers += refused;
     m_gateRefusalsUnlogged += refused;
-    if (!logDue(m_gateRefusalLoggedAt))
+    if (logDue(m_gateRefusalLoggedAt)) {
+        qWarning().noquote()
+            << QStringLiteral("ORVIX Link: refused %1 callers: %2 callers were already waiting "
+                              "for their hello")
+                   .arg(m_gateRefusalsUnlogged)
+                   .arg(SrtCallerGate::kMaxHeldCallers);
+        m_gateRefusalsUnlogged = 0;
+    }
+    return refused > 0;
+}
+
+void OrvixSourceServer::refuseUnchecked()
+{
+    ++m_refusedLogins;
+    ++m_refusedUnchecked;
+    ++m_uncheckedUnlogged;
+    m_lastUncheckedAddress = m_clientAddress;
+    // Named with the door's refusals at the next poll, once a minute.
+}
+
+void OrvixSourceServer::logCollapsed(
+    int &unlogged, qint64 &lastLoggedAt, const QString &line, const QString &countSuffix)
+{
+    ++unlogged;
+    if (!logDue(lastLoggedAt))
         return;
-    qWarning().noquote()
-        << QStringLiteral("ORVIX Link: refused %1 callers: %2 callers were already waiting for "
-                          "their hello")
-               .arg(m_gateRefusalsUnlogged)
-               .arg(SrtCallerGate::kMaxHeldCallers);
-    m_gateRefusalsUnlogged = 0;
+    const QString suffix
+        = QStringLiteral(" (%1 %2 since the last such line)").arg(unlogged).arg(countSuffix);
+    qWarning().noquote() << (unlogged > 1 ? line + suffix : line);
+    unlogged = 0;
 }
 
 bool OrvixSourceServer::logDue(qint64 &lastLoggedAt)

@@ -1,30 +1,54 @@
 #include "SrtCallerGate.h"
 
+#include <QElapsedTimer>
+#include <QHostAddress>
+
 #include <srt/access_control.h>
 #include <srt/srt.h>
+
+SrtCallerGate::SrtCallerGate()
+{
+    m_clock = [] {
+        static const QElapsedTimer started = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return started.elapsed();
+    };
+}
 
 bool SrtCallerGate::install(int listener)
 {
     return srt_listen_callback(listener, &SrtCallerGate::hook, this) != SRT_ERROR;
 }
 
-int SrtCallerGate::hook(void *gate, int socket, int, const sockaddr *, const char *)
+int SrtCallerGate::hook(void *gate, int socket, int, const sockaddr *peer, const char *)
 {
-    if (static_cast<SrtCallerGate *>(gate)->admit(socket))
+    if (static_cast<SrtCallerGate *>(gate)->admit(socket, peer))
         return 0;
-    srt_setrejectreason(socket, SRT_REJX_OVERLOAD);
     return -1;
 }
 
-bool SrtCallerGate::admit(int socket)
+bool SrtCallerGate::admit(int socket, const sockaddr *peer)
 {
+    const QString address = addressText(peer);
     std::lock_guard<std::mutex> guard(m_lock);
+    // Before anything is held for it: a guesser's attempts never take a place
+    // a sender from elsewhere could have.
+    if (m_backoff.isBlocked(address, m_clock())) {
+        ++m_blockedAtDoor;
+        m_lastBlockedAddress = address;
+        srt_setrejectreason(socket, SRT_REJX_UNAUTHORIZED);
+        return false;
+    }
     // The list is looked over only when full: a burst is judged by what the
     // library really still holds, not by the last poll's view.
     if (m_held.size() >= kMaxHeldCallers)
         pruneLocked();
     if (m_held.size() >= kMaxHeldCallers) {
         ++m_refused;
+        srt_setrejectreason(socket, SRT_REJX_OVERLOAD);
         return false;
     }
     m_held.append(socket);
@@ -69,4 +93,59 @@ void SrtCallerGate::clear()
     std::lock_guard<std::mutex> guard(m_lock);
     m_held.clear();
     m_refused = 0;
+    m_blockedAtDoor = 0;
+}
+
+bool SrtCallerGate::loginBlocked(const QString &address)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_backoff.isBlocked(address, m_clock());
+}
+
+void SrtCallerGate::recordLoginFailure(const QString &address)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_backoff.recordFailure(address, m_clock());
+}
+
+void SrtCallerGate::recordLoginSuccess(const QString &address)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_backoff.recordSuccess(address);
+}
+
+void SrtCallerGate::clearLoginFailures()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_backoff.clear();
+}
+
+int SrtCallerGate::takeBlockedAtDoor(QString *lastAddress)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (lastAddress && m_blockedAtDoor > 0)
+        *lastAddress = m_lastBlockedAddress;
+    const int blocked = m_blockedAtDoor;
+    m_blockedAtDoor = 0;
+    return blocked;
+}
+
+void SrtCallerGate::setClock(Clock clock)
+{
+    if (!clock)
+        return;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_clock = std::move(clock);
+}
+
+QString SrtCallerGate::addressText(const sockaddr *peer)
+{
+    if (!peer)
+        return QStringLiteral("unknown address");
+    QHostAddress address(peer);
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        address = QHostAddress(v4);
+    return address.isNull() ? QStringLiteral("unknown address") : address.toString();
 }

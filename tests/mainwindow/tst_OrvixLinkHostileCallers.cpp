@@ -2,6 +2,7 @@
 #include "OrvixProgramRun.h"
 #include "ProcessFootprint.h"
 #include "SrtCallerBurst.h"
+#include "SrtCallerTrickle.h"
 #include "SrtTools.h"
 #include "TestGuard.h"
 
@@ -38,9 +39,10 @@ constexpr qint64 kRefusedCallersBudgetKiB = 64 * 1024;
 
 // The real program's link receiver against hostile callers on loopback: a
 // scanner's burst of SRT callers in live mode, a sender with the password
-// that floods song titles, and a caller without a hello that floods tiny
-// frames. The window has to keep answering GET STATUS, the memory and the
-// log have to stay small, and a real sender still gets in.
+// that floods song titles, a caller without a hello that floods tiny
+// frames, callers that never say a word and a guesser of passwords. The
+// window has to keep answering GET STATUS, the memory and the log have to
+// stay small, and a real sender still gets in.
 class TestOrvixLinkHostileCallers : public QObject
 {
     Q_OBJECT
@@ -98,6 +100,22 @@ private:
         return int(QString::fromUtf8(file.readAll()).count(text));
     }
 
+    // A sender with the link password, as a station sets it up, calling
+    // until it is let in.
+    static void setUpSender(OrvixSrtStreamer &streamer, quint16 port)
+    {
+        streamer.setName(QStringLiteral("Studio"));
+        streamer.setAddress(QStringLiteral("127.0.0.1"));
+        streamer.setPort(port);
+        streamer.setPassword(kLinkPassword);
+        streamer.setReconnectDelay(0.2f);
+        streamer.setReconnectMode(ReconnectMode::Always);
+        streamer.setConnectionTimeout(2000);
+        QObject::connect(&streamer, &Streamer::streamEstablishedSignal, &streamer, [&streamer] {
+            streamer.sendHello(QStringLiteral("mp3"), 128, 48000, 2, kLinkPassword);
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -146,22 +164,83 @@ private slots:
 
         // A real sender right after them.
         OrvixSrtStreamer streamer;
-        streamer.setName(QStringLiteral("Studio"));
-        streamer.setAddress(QStringLiteral("127.0.0.1"));
-        streamer.setPort(m_linkPort);
-        streamer.setPassword(kLinkPassword);
-        streamer.setReconnectDelay(0.2f);
-        streamer.setReconnectMode(ReconnectMode::Always);
-        streamer.setConnectionTimeout(2000);
-        QObject::connect(&streamer, &Streamer::streamEstablishedSignal, &streamer, [&streamer] {
-            streamer.sendHello(QStringLiteral("mp3"), 128, 48000, 2, kLinkPassword);
-        });
+        setUpSender(streamer, m_linkPort);
         QSignalSpy accepted(&streamer, &OrvixSrtStreamer::helloAcceptedSignal);
         QCOMPARE(streamer.startStream(), Streamer::NoError);
         QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 15000);
         QVERIFY(m_run.waitForOutput(QStringLiteral("ORVIX Link: Client connected"), 5000));
         streamer.stopStream();
         QVERIFY(m_run.waitForOutput(QStringLiteral("ORVIX Link: Client disconnected"), 10000));
+    }
+
+    void senderGetsInWhileSilentCallersArrive_data()
+    {
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<int>("headStartMs");
+        QTest::newRow("one a second") << 1000 << 1500;
+        QTest::newRow("five a second") << 200 << 3500;
+    }
+
+    void senderGetsInWhileSilentCallersArrive()
+    {
+        QFETCH(int, intervalMs);
+        QFETCH(int, headStartMs);
+        SrtCallerTrickle silent(m_linkPort, intervalMs);
+        QTest::qWait(headStartMs);
+        OrvixSrtStreamer streamer;
+        setUpSender(streamer, m_linkPort);
+        QSignalSpy accepted(&streamer, &OrvixSrtStreamer::helloAcceptedSignal);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(streamer.startStream(), Streamer::NoError);
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
+        qInfo("in after %lld ms, %d silent callers", clock.elapsed(), silent.started());
+        QVERIFY(statusRoundTripMs() >= 0);
+        streamer.stopStream();
+        QVERIFY(m_run.waitForOutput(QStringLiteral("ORVIX Link: Client disconnected"), 10000));
+    }
+
+    void guessesFromOneAddressAreHeldBackWhileASenderGetsIn()
+    {
+        // Until the library has let the last test's callers go: they held
+        // places at the door.
+        QTest::qWait(2000);
+        const int refusedBefore
+            = m_run.status().value("linkServer").toObject().value("refusedLogins").toInt();
+        // Fifty a second from 127.0.0.2; the sender calls from 127.0.0.1.
+        SrtCallerTrickle guesses(m_linkPort, 20,
+            makeHello(QStringLiteral("mp3"), 128, 48000, 2, QStringLiteral("not-the-one")),
+            QStringLiteral("127.0.0.2"), 1000);
+        QCOMPARE(guesses.bindFailures(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(guesses.refusedUnauthorized() > 0, 5000);
+        OrvixSrtStreamer streamer;
+        setUpSender(streamer, m_linkPort);
+        QSignalSpy accepted(&streamer, &OrvixSrtStreamer::helloAcceptedSignal);
+        QCOMPARE(streamer.startStream(), Streamer::NoError);
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 2000);
+        streamer.stopStream();
+        QVERIFY(m_run.waitForOutput(QStringLiteral("ORVIX Link: Client disconnected"), 10000));
+        QTest::qWait(1000);
+        guesses.stop();
+        guesses.settle();
+        qInfo("%d attempts: %d refused at the door, %d let in", guesses.started(),
+            guesses.refusedUnauthorized(), guesses.connected());
+        // Most never got past the door; the status counts them all.
+        QVERIFY(guesses.started() > 50);
+        QVERIFY2(guesses.refusedUnauthorized() * 2 > guesses.started(),
+            qPrintable(QStringLiteral("%1 of %2 refused at the door")
+                           .arg(guesses.refusedUnauthorized())
+                           .arg(guesses.started())));
+        const auto refusedSince = [&] {
+            return m_run.status().value("linkServer").toObject().value("refusedLogins").toInt()
+                - refusedBefore;
+        };
+        QTRY_VERIFY(refusedSince() >= guesses.refusedUnauthorized());
+        // Named once, with a count, and the password never.
+        QTRY_COMPARE(logCount(QStringLiteral("login attempts unchecked")), 1);
+        QCOMPARE(logCount(QStringLiteral("refused a sender at 127.0.0.2: wrong password")), 1);
+        QCOMPARE(logCount(QStringLiteral("not-the-one")), 0);
+        QVERIFY(m_run.isRunning());
     }
 
     void songTitleFloodKeepsTheWindowAnsweringAndTheLogSmall()

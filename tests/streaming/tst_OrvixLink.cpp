@@ -4,6 +4,7 @@
 #include "MediaProbe.h"
 #include "MessageCapture.h"
 #include "SrtCallerBurst.h"
+#include "SrtCallerTrickle.h"
 #include "SrtTools.h"
 #include "TestGuard.h"
 
@@ -12,6 +13,7 @@
 #include "audio/AudioProcessor.h"
 #include "encoders/Encoder.h"
 #include "sources/APSrtSourceNode.h"
+#include "streaming/LoginBackoff.h"
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/OrvixSrtFrame.h"
 #include "streaming/OrvixSrtStreamer.h"
@@ -34,6 +36,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -195,6 +198,10 @@ private slots:
     void framesBeforeTheHelloDropTheCaller();
     void silentCallerIsDroppedAfterTheHelloTimeout();
     void secondCallerWaitsUntilTheFirstHasGone();
+    void senderGetsInWhileSilentCallersArrive_data();
+    void senderGetsInWhileSilentCallersArrive();
+    void guessesFromOneAddressAreCheckedAboutOnceASecond();
+    void heldBackAddressIsRefusedAtTheDoorForADoublingTime();
     void injectedStreamsThroughSrtLiveTransmit_data();
     void injectedStreamsThroughSrtLiveTransmit();
     void callerThatNeverReadsIsDroppedNotWaitedFor();
@@ -487,8 +494,9 @@ void TestOrvixLink::wrongPasswordsAreLoggedOnceAMinutePerAddressAndCounted()
     MessageCapture log;
     auto server = makeServer(QStringLiteral("s3cret"));
     QVERIFY(server);
-    qint64 now = 1000;
-    server->setClockForTesting([&now] { return now; });
+    // Read on the library's thread as well.
+    std::atomic<qint64> now = 1000;
+    server->setClockForTesting([&now] { return now.load(); });
     const QString line
         = QStringLiteral("ORVIX Link: refused a sender at 127.0.0.1: wrong password");
     LinkFramePeer peer;
@@ -633,6 +641,168 @@ void TestOrvixLink::secondCallerWaitsUntilTheFirstHasGone()
     QCOMPARE(reply.payload, QByteArray("{\"status\":\"ok\"}"));
 }
 
+void TestOrvixLink::senderGetsInWhileSilentCallersArrive_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    // Long enough that the door is full when the sender calls: the waiting
+    // callers have had their second and make room.
+    QTest::addColumn<int>("headStartMs");
+    QTest::newRow("one a second") << 1000 << 1500;
+    QTest::newRow("five a second") << 200 << 3500;
+}
+
+void TestOrvixLink::senderGetsInWhileSilentCallersArrive()
+{
+    QFETCH(int, intervalMs);
+    QFETCH(int, headStartMs);
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    const quint16 port = quint16(server->boundPort());
+    SrtCallerTrickle silent(port, intervalMs);
+    // The silent ones are at the door before the sender calls.
+    QTRY_VERIFY_WITH_TIMEOUT(server->waitingCallers() > 0, 5000);
+    QTest::qWait(headStartMs);
+    QVERIFY(server->waitingCallers() > 0);
+
+    auto streamer = makeStreamer(port, QStringLiteral("pw"));
+    streamer->setReconnectMode(ReconnectMode::Always);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
+    qInfo("in after %lld ms, %d silent callers so far, %d refused at the door", clock.elapsed(),
+        silent.started(), server->refusedCallers());
+    QVERIFY(server->isAuthenticated());
+    // Once on, the sender keeps the link while they go on calling.
+    QTest::qWait(500);
+    QVERIFY(server->isAuthenticated());
+    QCOMPARE(accepted.size(), 1);
+    QVERIFY(silent.started() > 2);
+    // Each kind of drop is named once, however many there were.
+    QVERIFY(log.countContaining(QStringLiteral("Client did not authenticate")) <= 1);
+    QVERIFY(log.countContaining(QStringLiteral("while other callers waited")) <= 1);
+    streamer->stopStream();
+    silent.stop();
+    server->stop();
+}
+
+void TestOrvixLink::guessesFromOneAddressAreCheckedAboutOnceASecond()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    const quint16 port = quint16(server->boundPort());
+    // Fifty guesses a second from 127.0.0.2, each caller given a second.
+    QElapsedTimer clock;
+    clock.start();
+    SrtCallerTrickle guesses(
+        port, 20, makeHello("mp3", 128, 48000, 2, "guess"), QStringLiteral("127.0.0.2"), 1000);
+    QCOMPARE(guesses.bindFailures(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(server->refusedUnchecked() > 0, 5000);
+
+    // The right password from another address gets in at once.
+    auto streamer = makeStreamer(port, QStringLiteral("pw"));
+    streamer->setReconnectMode(ReconnectMode::Always);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QElapsedTimer senderClock;
+    senderClock.start();
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 2000);
+    qInfo("the sender was in after %lld ms", senderClock.elapsed());
+    streamer->stopStream();
+    // Guessing on while nobody is on.
+    QTRY_VERIFY_WITH_TIMEOUT(!server->isAuthenticated(), 5000);
+    QTest::qWait(1500);
+    guesses.stop();
+    const qint64 elapsed = clock.elapsed();
+    const int checked = server->refusedLogins() - server->refusedUnchecked();
+    qInfo("%d attempts, %d checked, %d refused unchecked in %lld ms", guesses.started(), checked,
+        server->refusedUnchecked(), elapsed);
+    QVERIFY(guesses.started() > 50);
+    QVERIFY2(checked >= LoginBackoff::kFreeFailures && checked <= 3 + elapsed / 1000,
+        qPrintable(QStringLiteral("%1 checked in %2 ms").arg(checked).arg(elapsed)));
+    // Most are turned away before they cost a place at the door.
+    QVERIFY(guesses.refusedUnauthorized() > 0);
+    // Named once a minute: the address's wrong password, and the unchecked ones with a count.
+    QCOMPARE(log.count(QtWarningMsg,
+                 QStringLiteral("ORVIX Link: refused a sender at 127.0.0.2: wrong password")),
+        1);
+    QCOMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("guess")), 0);
+    server->stop();
+}
+
+void TestOrvixLink::heldBackAddressIsRefusedAtTheDoorForADoublingTime()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    // Read on the library's thread as well.
+    auto now = std::make_shared<std::atomic<qint64>>(1000);
+    server->setClockForTesting([now] { return now->load(); });
+    const quint16 port = quint16(server->boundPort());
+    // One caller from 127.0.0.2 with that password: "checked", "door" (refused
+    // before its hello) or "unchecked" (let in but not looked at).
+    const auto attempt = [&](const QString &password) -> QString {
+        const int refusedBefore = server->refusedLogins();
+        const int uncheckedBefore = server->refusedUnchecked();
+        SrtCallerTrickle one(
+            port, 60000, makeHello("mp3", 128, 48000, 2, password), QStringLiteral("127.0.0.2"));
+        one.stop();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            QTest::qWait(10);
+            one.settle();
+            if (one.refusedUnauthorized() > 0) {
+                // Counted at the server's next poll, before the next attempt.
+                while (server->refusedUnchecked() == uncheckedBefore && clock.elapsed() < 5000)
+                    QTest::qWait(10);
+                return QStringLiteral("door");
+            }
+            if (one.connected() == 0)
+                continue;
+            if (server->isAuthenticated())
+                return QStringLiteral("in");
+            if (server->refusedLogins() > refusedBefore)
+                return server->refusedUnchecked() > uncheckedBefore ? QStringLiteral("unchecked")
+                                                                    : QStringLiteral("checked");
+        }
+        return QStringLiteral("nothing");
+    };
+    for (int i = 0; i < LoginBackoff::kFreeFailures; ++i)
+        QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
+    // Even the right password waits out the block.
+    QCOMPARE(attempt(QStringLiteral("pw")), QStringLiteral("door"));
+    *now += 999;
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
+    *now += 1;
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    // Two seconds now.
+    *now += 1999;
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
+    *now += 1;
+    QCOMPARE(attempt(QStringLiteral("pw")), QStringLiteral("in"));
+    // In and out again with the right one: the address starts afresh.
+    QTRY_VERIFY(server->isAuthenticated());
+    server->stop();
+    QVERIFY(server->start(port, QStringLiteral("pw")));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+
+    // The door's refusals: the first named at once, the rest a minute on with
+    // their count.
+    QCOMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("refused 1 login attempts unchecked")), 1);
+    *now += OrvixSourceServer::kRefusalLogIntervalMs;
+    QTRY_COMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 2);
+    QCOMPARE(log.countContaining(QStringLiteral("refused 3 login attempts unchecked")), 1);
+    server->stop();
+}
+
 void TestOrvixLink::injectedStreamsThroughSrtLiveTransmit_data()
 {
     QTest::addColumn<QString>("kind");
@@ -739,8 +909,9 @@ void TestOrvixLink::liveModeCallersWaitAtTheDoorFewAtATime()
     MessageCapture log;
     auto server = makeServer(QStringLiteral("pw"));
     QVERIFY(server);
-    qint64 now = 1000;
-    server->setClockForTesting([&now] { return now; });
+    // Read on the library's thread as well.
+    std::atomic<qint64> now = 1000;
+    server->setClockForTesting([&now] { return now.load(); });
     const quint16 port = quint16(server->boundPort());
     const QString line = QStringLiteral("callers were already waiting for their hello");
 
