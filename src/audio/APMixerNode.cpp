@@ -57,6 +57,11 @@ APBaseNode::ErrorCode APMixerNode::connectSrcNode(APBaseNode *srcNode, int srcPo
     if (check != NoError)
         return check;
     const OutputPort *srcPort = srcNode->getOutputPort(srcPortNum);
+    if (srcPort->channelCount < 1) {
+        fail(ORVIX_METHOD, QStringLiteral("The source port carries no channels"),
+             BadChannelLayout);
+        return BadChannelLayout;
+    }
     if (srcPort->channelCount > 2) {
         fail(ORVIX_METHOD, QStringLiteral("The source port may not have more than 2 channels"),
              BadChannelLayout);
