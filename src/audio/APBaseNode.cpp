@@ -206,10 +206,10 @@ APBaseNode::ErrorCode APBaseNode::checkSource(APBaseNode *srcNode, int srcPortNu
              PortDoesNotExist);
         return PortDoesNotExist;
     }
-    // A node whose own source was refused has no block length yet: whatever
-    // took its parameters would size buffers for blocks of nothing and then
-    // be handed another node's blocks.
-    if (srcNode->m_nodeParams.outFrameCount <= 0) {
+    // A node whose own source was refused has no rate nor block length yet:
+    // whatever took its parameters would size buffers for blocks of nothing
+    // and then be handed another node's blocks.
+    if (srcNode->m_nodeParams.outSampleRate <= 0) {
         fail(method,
              QStringLiteral("The source node delivers no blocks (its own source is not connected)"),
              NotConnected);
@@ -249,11 +249,11 @@ void APBaseNode::linkSource(APBaseNode *srcNode, int srcPortNum, int inPortNum)
     in.channelBuffers = srcPort.channelBuffers;
 }
 
-APBaseNode::ErrorCode APBaseNode::checkBlockLength(APBaseNode *srcNode, int frames,
+APBaseNode::ErrorCode APBaseNode::checkBlockLength(APBaseNode *srcNode, bool sized, int frames,
                                                    const QString &method)
 {
     const int delivered = srcNode->m_nodeParams.outFrameCount;
-    if (frames <= 0 || delivered == frames)
+    if (!sized || delivered == frames)
         return NoError;
     fail(method,
          QStringLiteral("The source port delivers %1 frames per block but the node runs at %2")

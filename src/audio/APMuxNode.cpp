@@ -39,7 +39,7 @@ APBaseNode::ErrorCode APMuxNode::connectSrcNode(APBaseNode *srcNode, int srcPort
     ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
     // The own buffers are sized once, for the first input's blocks.
     if (check == NoError)
-        check = checkBlockLength(srcNode, m_ownBuffers.isEmpty() ? 0 : m_nodeParams.outFrameCount,
+        check = checkBlockLength(srcNode, !m_ownBuffers.isEmpty(), m_nodeParams.outFrameCount,
                                  ORVIX_METHOD);
     if (check != NoError)
         return check;

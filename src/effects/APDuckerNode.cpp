@@ -132,7 +132,7 @@ APBaseNode::ErrorCode APDuckerNode::connectSrcNode(
     const InputPort &other = m_inputPorts[inPortNum == 0 ? 1 : 0];
     if (check == NoError)
         check = checkBlockLength(
-            srcNode, other.peerNode ? m_nodeParams.inFrameCount : 0, ORVIX_METHOD);
+            srcNode, other.peerNode != nullptr, m_nodeParams.inFrameCount, ORVIX_METHOD);
     if (check != NoError)
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);

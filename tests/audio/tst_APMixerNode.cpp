@@ -207,6 +207,11 @@ void TestAPMixerNode::mixerRefusesBadPortsAndSources()
     // A source with another block length would run past the mixer's buffers.
     APBufferSourceNode longer(1000, 1, 0.008f);
     QCOMPARE(mixer.connectSrcNode(&longer, 0, 1), APBaseNode::BadChannelLayout);
+    // So would any after a first one of empty blocks.
+    APMixerNode sizedForNothing(2, APMixerNode::OutputChannelMode::Stereo);
+    APBufferSourceNode empty(1000, 1, 0.0f);
+    QCOMPARE(sizedForNothing.connectSrcNode(&empty, 0, 0), APBaseNode::NoError);
+    QCOMPARE(sizedForNothing.connectSrcNode(&one, 0, 1), APBaseNode::BadChannelLayout);
 
     mixer.clearLastError();
     for (int port : {-1, 2}) {
