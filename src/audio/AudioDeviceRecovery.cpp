@@ -107,7 +107,7 @@ void AudioDeviceRecovery::setChainDevices(AudioDevice *input1, AudioDevice *inpu
                                         .arg(channels)
                                         .arg(channelList(entry.missingChannels));
             newlyShort.append(tr("%1 has %2 input channels; channel(s) %3 picked for %4 are not "
-                                 "there.")
+                                 "there. %4 stays silent; ORVIX joins it as soon as they appear.")
                                   .arg(entry.name)
                                   .arg(channels)
                                   .arg(channelList(entry.missingChannels), roleText(name)));
@@ -144,9 +144,7 @@ void AudioDeviceRecovery::setChainDevices(AudioDevice *input1, AudioDevice *inpu
     add("monitor", monitor, 1);
     m_watched = watched;
     if (!newlyShort.isEmpty() && m_hooks.showNotice)
-        m_hooks.showNotice(tr("Audio Channels Missing"),
-            newlyShort.join(QLatin1Char(' '))
-                + tr(" The input stays silent; ORVIX joins it as soon as the channels appear."));
+        m_hooks.showNotice(tr("Audio Channels Missing"), newlyShort.join(QLatin1Char('\n')));
     if (!anyLost()) {
         m_pollsWhileLost = 0;
         m_saidMissing = false;
@@ -290,18 +288,18 @@ void AudioDeviceRecovery::checkStalls()
         const QString devices = it.value().join(QStringLiteral(", "));
         qWarning().noquote() << QStringLiteral(
             "The %1 audio server has run no cycle for a few seconds: it is stalled (stopped or "
-            "hung). %2 hand over no audio; the stations and the recording go on with silence, "
-            "and ORVIX goes on with them as soon as the server runs again")
+            "hung). No audio comes from %2; the stations and the recording go on with silence, "
+            "and ORVIX goes on with the devices as soon as the server runs again")
                                     .arg(it.key(), devices);
         if (m_hooks.showNotice)
             m_hooks.showNotice(tr("Audio Server Stalled"),
-                tr("The %1 audio server has stopped running (stopped or hung): %2 hand over no "
-                   "audio. The stations and the recording go on with silence until it runs "
+                tr("The %1 audio server has stopped running (stopped or hung): no audio comes "
+                   "from %2. The stations and the recording go on with silence until it runs "
                    "again.")
                     .arg(it.key(), devices));
     }
     for (auto it = runningAgain.cbegin(); it != runningAgain.cend(); ++it)
-        qInfo().noquote() << QStringLiteral("The %1 audio server runs again: %2 hand over audio")
+        qInfo().noquote() << QStringLiteral("The %1 audio server runs again: audio comes from %2")
                                  .arg(it.key(), it.value().join(QStringLiteral(", ")));
 }
 

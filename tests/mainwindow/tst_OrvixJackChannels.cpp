@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -184,6 +185,8 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return joined(jack, run, 1); }, 10000), tail(run).constData());
 
         QVERIFY(jack.pause());
+        // Going on before the client closes: a stopped server would hold its close.
+        const auto goOn = qScopeGuard([&jack] { jack.resume(); });
         QElapsedTimer stopped;
         stopped.start();
         QVERIFY2(QTest::qWaitFor([&] { return state(run.status()) == "stalled"; }, 6000),
