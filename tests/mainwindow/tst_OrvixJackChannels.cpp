@@ -64,8 +64,12 @@ class TestOrvixJackChannels : public QObject
 
     static bool quits(OrvixProgramRun &run)
     {
-        return run.command("QUIT") == QLatin1String("OK") && run.waitForExit(10000)
+        const bool quit = run.command("QUIT") == QLatin1String("OK") && run.waitForExit(10000)
             && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+        // The end of what it wrote, whole: a failure message is cut short.
+        if (!quit)
+            qWarning().noquote() << run.output().right(6000) << "\nexit code" << run.exitCode();
+        return quit;
     }
 
     // Input 1 on the picked channels: the program's port of the right one
