@@ -106,11 +106,10 @@ void AudioDeviceRecovery::setChainDevices(AudioDevice *input1, AudioDevice *inpu
                                         .arg(entry.name, roleText(name))
                                         .arg(channels)
                                         .arg(channelList(entry.missingChannels));
-            newlyShort.append(tr("%1 has %2 input channels; channel(s) %3 picked for %4 are not "
-                                 "there. %4 stays silent; ORVIX joins it as soon as they appear.")
-                                  .arg(entry.name)
-                                  .arg(channels)
-                                  .arg(channelList(entry.missingChannels), roleText(name)));
+            newlyShort.append(tr("%1 lacks the channels picked for %2 (%3). %2 stays silent; "
+                                 "ORVIX joins it as soon as they appear.")
+                                  .arg(entry.name, roleText(name),
+                                      channelList(entry.missingChannels)));
             return;
         }
         // Built without it while it is away: still waited for, unless the
