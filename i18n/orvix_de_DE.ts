@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>%1 kann ohne einen Neustart von ORVIX nicht wieder geöffnet werden (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>%1 fehlen die für %2 gewählten Kanäle (%3). %2 bleibt stumm; ORVIX verbindet es, sobald sie erscheinen.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Audiokanäle fehlen</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Audioserver angehalten</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>Der Audioserver %1 läuft nicht mehr (angehalten oder hängt): Von %2 kommt kein Audio. Die Stationen und die Aufnahme laufen mit Stille weiter, bis er wieder läuft.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>Η %1 δεν μπορεί να ανοίξει ξανά χωρίς επανεκκίνηση του ORVIX (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>Στο %1 λείπουν τα κανάλια που επιλέχθηκαν για το %2 (%3). Το %2 μένει σιωπηλό· το ORVIX το συνδέει μόλις εμφανιστούν.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Λείπουν κανάλια ήχου</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Ο διακομιστής ήχου σταμάτησε</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>Ο διακομιστής ήχου %1 σταμάτησε να λειτουργεί (σταματημένος ή κολλημένος): δεν έρχεται ήχος από %2. Οι σταθμοί και η εγγραφή συνεχίζουν με σιωπή μέχρι να λειτουργήσει ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

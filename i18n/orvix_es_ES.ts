@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>%1 no se puede volver a abrir sin reiniciar ORVIX (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>A %1 le faltan los canales elegidos para %2 (%3). %2 queda en silencio; ORVIX lo conecta en cuanto aparezcan.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Faltan canales de audio</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Servidor de audio detenido</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>El servidor de audio %1 ha dejado de funcionar (detenido o bloqueado): no llega audio de %2. Las estaciones y la grabación siguen con silencio hasta que vuelva a funcionar.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>%1 ne peut pas être rouvert sans redémarrer ORVIX (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>Il manque à %1 les canaux choisis pour %2 (%3). %2 reste muet ; ORVIX le connecte dès qu&apos;ils apparaissent.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Canaux audio manquants</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Serveur audio arrêté</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>Le serveur audio %1 ne tourne plus (arrêté ou bloqué) : aucun son ne vient de %2. Les stations et l&apos;enregistrement continuent avec du silence jusqu&apos;à ce qu&apos;il reparte.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

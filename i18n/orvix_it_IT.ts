@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>Non è possibile riaprire %1 senza riavviare ORVIX (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>A %1 mancano i canali scelti per %2 (%3). %2 resta muto; ORVIX lo collega appena compaiono.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Canali audio mancanti</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Server audio fermo</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>Il server audio %1 ha smesso di funzionare (fermato o bloccato): da %2 non arriva audio. Le stazioni e la registrazione continuano con silenzio finché non riparte.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>%1 kan niet opnieuw worden geopend zonder ORVIX opnieuw te starten (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>%1 mist de kanalen die voor %2 zijn gekozen (%3). %2 blijft stil; ORVIX verbindt het zodra ze verschijnen.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Audiokanalen ontbreken</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Audioserver staat stil</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>De audioserver %1 draait niet meer (gestopt of vastgelopen): van %2 komt geen audio. De stations en de opname gaan door met stilte tot hij weer draait.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

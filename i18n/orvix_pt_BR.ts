@@ -73,6 +73,22 @@
         <source>%1 cannot be opened again without a restart of ORVIX (%2).</source>
         <translation>Não é possível abrir %1 novamente sem reiniciar o ORVIX (%2).</translation>
     </message>
+    <message>
+        <source>%1 lacks the channels picked for %2 (%3). %2 stays silent; ORVIX joins it as soon as they appear.</source>
+        <translation>Faltam em %1 os canais escolhidos para %2 (%3). %2 fica em silêncio; o ORVIX o conecta assim que eles aparecerem.</translation>
+    </message>
+    <message>
+        <source>Audio Channels Missing</source>
+        <translation>Canais de áudio ausentes</translation>
+    </message>
+    <message>
+        <source>Audio Server Stalled</source>
+        <translation>Servidor de áudio parado</translation>
+    </message>
+    <message>
+        <source>The %1 audio server has stopped running (stopped or hung): no audio comes from %2. The stations and the recording go on with silence until it runs again.</source>
+        <translation>O servidor de áudio %1 parou de funcionar (parado ou travado): não vem áudio de %2. As estações e a gravação continuam com silêncio até que ele volte a funcionar.</translation>
+    </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>

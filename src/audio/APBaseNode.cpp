@@ -206,6 +206,15 @@ APBaseNode::ErrorCode APBaseNode::checkSource(APBaseNode *srcNode, int srcPortNu
              PortDoesNotExist);
         return PortDoesNotExist;
     }
+    // A node whose own source was refused has no rate nor block length yet:
+    // whatever took its parameters would size buffers for blocks of nothing
+    // and then be handed another node's blocks.
+    if (srcNode->m_nodeParams.outSampleRate <= 0) {
+        fail(method,
+             QStringLiteral("The source node delivers no blocks (its own source is not connected)"),
+             NotConnected);
+        return NotConnected;
+    }
     if (layout == Layout::Planar && srcPort->interleaved) {
         fail(method, QStringLiteral("The source port must have non-interleaved channel format"),
              WrongLayout);
@@ -238,6 +247,20 @@ void APBaseNode::linkSource(APBaseNode *srcNode, int srcPortNum, int inPortNum)
     in.interleaved = srcPort.interleaved;
     in.channelCount = srcPort.channelCount;
     in.channelBuffers = srcPort.channelBuffers;
+}
+
+APBaseNode::ErrorCode APBaseNode::checkBlockLength(APBaseNode *srcNode, bool sized, int frames,
+                                                   const QString &method)
+{
+    const int delivered = srcNode->m_nodeParams.outFrameCount;
+    if (!sized || delivered == frames)
+        return NoError;
+    fail(method,
+         QStringLiteral("The source port delivers %1 frames per block but the node runs at %2")
+             .arg(delivered)
+             .arg(frames),
+         BadChannelLayout);
+    return BadChannelLayout;
 }
 
 bool APBaseNode::acceptsBlock(APBaseNode *srcNode, int srcPortNum, int *inPortNum) const

@@ -153,6 +153,9 @@ protected:
     // ORVIX_METHOD so that messages name the node's own method. Changes nothing.
     ErrorCode checkSource(APBaseNode *srcNode, int srcPortNum, int inPortNum, Layout layout,
                           const QString &method);
+    // For a node of several inputs whose buffers were sized (when sized) for
+    // blocks of frames: a source of another block length is refused.
+    ErrorCode checkBlockLength(APBaseNode *srcNode, bool sized, int frames, const QString &method);
     // Connection steps 5 to 7: link both sides, adopt the source's parameters,
     // fill the input port.
     void linkSource(APBaseNode *srcNode, int srcPortNum, int inPortNum);

@@ -57,6 +57,11 @@ APBaseNode::ErrorCode APMixerNode::connectSrcNode(APBaseNode *srcNode, int srcPo
     if (check != NoError)
         return check;
     const OutputPort *srcPort = srcNode->getOutputPort(srcPortNum);
+    if (srcPort->channelCount < 1) {
+        fail(ORVIX_METHOD, QStringLiteral("The source port carries no channels"),
+             BadChannelLayout);
+        return BadChannelLayout;
+    }
     if (srcPort->channelCount > 2) {
         fail(ORVIX_METHOD, QStringLiteral("The source port may not have more than 2 channels"),
              BadChannelLayout);
@@ -65,7 +70,7 @@ APBaseNode::ErrorCode APMixerNode::connectSrcNode(APBaseNode *srcNode, int srcPo
     // Output and scratch blocks are sized once; a longer block from a later
     // source would run past them.
     const int frames = srcNode->getNodeParams().outFrameCount;
-    if (m_bufferFrames > 0 && frames != m_bufferFrames) {
+    if (!m_outputBuffers.isEmpty() && frames != m_bufferFrames) {
         fail(ORVIX_METHOD,
              QStringLiteral("The source port delivers %1 frames per block but the mixer runs at %2")
                  .arg(frames)

@@ -36,8 +36,11 @@ void APMuxNode::updateAudioChannelPointers()
 
 APBaseNode::ErrorCode APMuxNode::connectSrcNode(APBaseNode *srcNode, int srcPortNum, int inPortNum)
 {
-    const ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar,
-                                        ORVIX_METHOD);
+    ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
+    // The own buffers are sized once, for the first input's blocks.
+    if (check == NoError)
+        check = checkBlockLength(srcNode, !m_ownBuffers.isEmpty(), m_nodeParams.outFrameCount,
+                                 ORVIX_METHOD);
     if (check != NoError)
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);

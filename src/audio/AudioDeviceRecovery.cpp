@@ -16,7 +16,28 @@ QString roleText(const QString &role)
         return QStringLiteral("input 2");
     return role;
 }
+
+QString channelList(const QList<int> &channels)
+{
+    QStringList numbers;
+    for (int channel : channels)
+        numbers.append(QString::number(channel));
+    return numbers.join(QStringLiteral(", "));
+}
 } // namespace
+
+QList<int> AudioDeviceRecovery::missingInputChannels(
+    int deviceChannels, int leftIndex, int rightIndex)
+{
+    if (deviceChannels == 1 && leftIndex == 0)
+        return {};
+    QList<int> missing;
+    for (int index : { leftIndex, rightIndex }) {
+        if (index >= deviceChannels && !missing.contains(index + 1))
+            missing.append(index + 1);
+    }
+    return missing;
+}
 
 AudioDeviceRecovery::AudioDeviceRecovery(
     SettingsManager *settings, PortAudioWrapper *const &wrapper, Hooks hooks, QObject *parent)
@@ -39,19 +60,56 @@ QString AudioDeviceRecovery::storedName(const QString &role) const
     return audio.monitor.name;
 }
 
-void AudioDeviceRecovery::setChainDevices(
-    AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor)
+void AudioDeviceRecovery::setChainDevices(AudioDevice *input1, AudioDevice *input2,
+    AudioDevice *monitor, const QList<MissingChannels> &missingChannels)
 {
     QList<Watched> watched;
+    QStringList newlyShort;
     const auto add = [&](const char *role, AudioDevice *device, int kind) {
         const QString name = QLatin1String(role);
+        const Watched *before = nullptr;
+        for (const Watched &old : std::as_const(m_watched)) {
+            if (old.role == name)
+                before = &old;
+        }
         if (device) {
             Watched entry;
             entry.role = name;
             entry.name = device->displayName();
             entry.hostApi = device->hostApiName();
             entry.kind = kind;
+            // A rebuild while its server stalls says nothing new.
+            entry.stalled = before && before->name == entry.name && before->stalled;
             watched.append(entry);
+            return;
+        }
+        for (const MissingChannels &shortage : missingChannels) {
+            if (shortage.role != name || !shortage.device)
+                continue;
+            Watched entry;
+            entry.role = name;
+            entry.name = shortage.device->displayName();
+            entry.hostApi = shortage.device->hostApiName();
+            entry.kind = kind;
+            entry.lost = true;
+            entry.missing = true;
+            entry.missingChannels = shortage.channels;
+            watched.append(entry);
+            // Said once for each change, not at every search that finds it so.
+            if (before && before->name == entry.name
+                && before->missingChannels == entry.missingChannels)
+                return;
+            const int channels = shortage.device->maxInputChannels();
+            qWarning().noquote() << QStringLiteral(
+                "Audio device %1 (%2) has %3 input channel(s); channel(s) %4 picked for it are "
+                "not there: %2 stays silent, and ORVIX joins it as soon as they appear")
+                                        .arg(entry.name, roleText(name))
+                                        .arg(channels)
+                                        .arg(channelList(entry.missingChannels));
+            newlyShort.append(tr("%1 lacks the channels picked for %2 (%3). %2 stays silent; "
+                                 "ORVIX joins it as soon as they appear.")
+                                  .arg(entry.name, roleText(name),
+                                      channelList(entry.missingChannels)));
             return;
         }
         // Built without it while it is away: still waited for, unless the
@@ -84,6 +142,8 @@ void AudioDeviceRecovery::setChainDevices(
     add("input2", input2, 0);
     add("monitor", monitor, 1);
     m_watched = watched;
+    if (!newlyShort.isEmpty() && m_hooks.showNotice)
+        m_hooks.showNotice(tr("Audio Channels Missing"), newlyShort.join(QLatin1Char('\n')));
     if (!anyLost()) {
         m_pollsWhileLost = 0;
         m_saidMissing = false;
@@ -136,11 +196,18 @@ QJsonArray AudioDeviceRecovery::statusJson() const
         QJsonObject device { { QStringLiteral("role"), entry.role },
             { QStringLiteral("name"), entry.name },
             { QStringLiteral("state"),
-                entry.missing ? QStringLiteral("missing")
-                    : entry.lost  ? QStringLiteral("lost")
-                                  : QStringLiteral("running") },
+                entry.missing      ? QStringLiteral("missing")
+                    : entry.lost    ? QStringLiteral("lost")
+                    : entry.stalled ? QStringLiteral("stalled")
+                                    : QStringLiteral("running") },
             // Its server runs faster than real time: its audio is left out.
             { QStringLiteral("freewheel"), m_wrapper && m_wrapper->isFreewheeling(entry.hostApi) } };
+        if (!entry.missingChannels.isEmpty()) {
+            QJsonArray channels;
+            for (int channel : entry.missingChannels)
+                channels.append(channel);
+            device.insert(QStringLiteral("missingChannels"), channels);
+        }
         const AudioDevice *running
             = entry.lost || !m_wrapper ? nullptr : m_wrapper->getDevice(entry.name, entry.kind);
         if (running && running->currentSampleRate() > 0) {
@@ -153,6 +220,18 @@ QJsonArray AudioDeviceRecovery::statusJson() const
         devices.append(device);
     }
     return devices;
+}
+
+std::optional<QList<int>> AudioDeviceRecovery::stillMissingChannels(const Watched &entry) const
+{
+    const std::optional<int> listed = m_wrapper->listedInputChannels(entry.hostApi, entry.name);
+    if (!listed)
+        return std::nullopt;
+    // The channels picked now: the settings window may have picked others.
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    const SettingsManager::AudioDeviceEntry &picked
+        = entry.role == QLatin1String("input2") ? audio.input2 : audio.input1;
+    return missingInputChannels(*listed, picked.leftChannelIndex, picked.rightChannelIndex);
 }
 
 bool AudioDeviceRecovery::isLostNow(const Watched &entry) const
@@ -176,11 +255,51 @@ void AudioDeviceRecovery::poll()
     }
     if (!newlyLost.isEmpty())
         reportLoss(newlyLost);
+    checkStalls();
     if (!anyLost() || m_gaveUp)
         return;
     ++m_pollsWhileLost;
     if (searchDue())
         reopen();
+}
+
+void AudioDeviceRecovery::checkStalls()
+{
+    // One look per server each poll: the look is what times the stall.
+    QMap<QString, bool> stalledHosts;
+    QMap<QString, QStringList> stalledNow;
+    QMap<QString, QStringList> runningAgain;
+    for (Watched &entry : m_watched) {
+        if (entry.lost) {
+            entry.stalled = false;
+            continue;
+        }
+        if (!stalledHosts.contains(entry.hostApi))
+            stalledHosts.insert(entry.hostApi, m_wrapper->isStalled(entry.hostApi));
+        const bool stalled = stalledHosts.value(entry.hostApi);
+        if (stalled == entry.stalled)
+            continue;
+        entry.stalled = stalled;
+        (stalled ? stalledNow : runningAgain)[entry.hostApi].append(
+            QStringLiteral("%1 (%2)").arg(entry.name, roleText(entry.role)));
+    }
+    for (auto it = stalledNow.cbegin(); it != stalledNow.cend(); ++it) {
+        const QString devices = it.value().join(QStringLiteral(", "));
+        qWarning().noquote() << QStringLiteral(
+            "The %1 audio server has run no cycle for a few seconds: it is stalled (stopped or "
+            "hung). No audio comes from %2; the stations and the recording go on with silence, "
+            "and ORVIX goes on with the devices as soon as the server runs again")
+                                    .arg(it.key(), devices);
+        if (m_hooks.showNotice)
+            m_hooks.showNotice(tr("Audio Server Stalled"),
+                tr("The %1 audio server has stopped running (stopped or hung): no audio comes "
+                   "from %2. The stations and the recording go on with silence until it runs "
+                   "again.")
+                    .arg(it.key(), devices));
+    }
+    for (auto it = runningAgain.cbegin(); it != runningAgain.cend(); ++it)
+        qInfo().noquote() << QStringLiteral("The %1 audio server runs again: audio comes from %2")
+                                 .arg(it.key(), it.value().join(QStringLiteral(", ")));
 }
 
 void AudioDeviceRecovery::reportLoss(const QStringList &names)
@@ -214,6 +333,14 @@ bool AudioDeviceRecovery::searchDue()
     for (const Watched &entry : std::as_const(m_watched)) {
         if (!entry.lost)
             continue;
+        if (!entry.missingChannels.isEmpty()) {
+            // Asked of the server each poll: a device that registers its
+            // ports one by one is joined once the picked ones are there.
+            if (const std::optional<QList<int>> still = stillMissingChannels(entry)) {
+                due = due || still->isEmpty();
+                continue;
+            }
+        }
         const std::optional<bool> answers
             = m_wrapper->lostServerAnswers(entry.hostApi, entry.name);
         // One not there since the start is searched for only once its
@@ -265,14 +392,19 @@ void AudioDeviceRecovery::reopen()
         return;
     }
     QStringList missing;
+    bool anyShort = false;
     for (const Watched &entry : std::as_const(m_watched)) {
-        if (entry.lost && !missing.contains(entry.name))
+        // One listed without its channels was said so by the build.
+        anyShort = anyShort || (entry.lost && !entry.missingChannels.isEmpty());
+        if (entry.lost && entry.missingChannels.isEmpty() && !missing.contains(entry.name))
             missing.append(entry.name);
     }
-    if (!missing.isEmpty()) {
-        // Every search starts the library anew: a server that answers but
-        // lists the device no more is searched again only every few polls.
+    // Every search starts the library anew: a server that answers but lists
+    // the device (or its channels) no more is searched again only every few
+    // polls.
+    if (!missing.isEmpty() || anyShort)
         m_cooldownPolls = kSearchEveryPolls;
+    if (!missing.isEmpty()) {
         if (!m_saidMissing)
             qWarning().noquote() << QStringLiteral(
                 "The audio devices %1 are not listed again after the search; ORVIX searches "

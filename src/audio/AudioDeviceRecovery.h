@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class AudioDevice;
 class PortAudioWrapper;
@@ -19,7 +20,11 @@ class SettingsManager;
 // window, its state in the status), and once the server answers again
 // searches for the devices as "Update device lists" does and rebuilds the
 // chain with the stored names and roles. Stations and the recording stay up; the watchdog node
-// clocks the graph meanwhile. GUI thread; owned by AudioChainService.
+// clocks the graph meanwhile. An input whose device lacks the picked
+// channels is left out of the chain and waited for the same way, until the
+// server lists them. A server that runs no cycles for a few seconds is said
+// stalled (and running again), the chain left as it is.
+// GUI thread; owned by AudioChainService.
 class AudioDeviceRecovery : public QObject
 {
     Q_OBJECT
@@ -35,6 +40,15 @@ public:
         std::function<bool()> rebuild;
     };
 
+    // An input left out of the chain: its device lacks channels picked for it.
+    struct MissingChannels
+    {
+        QString role;
+        AudioDevice *device = nullptr;
+        // From 1, as the settings window shows them.
+        QList<int> channels;
+    };
+
     static constexpr int kPollMs = 1000;
     // Host APIs without a server watch are searched for every this many polls.
     static constexpr int kSearchEveryPolls = 5;
@@ -43,8 +57,13 @@ public:
         QObject *parent = nullptr);
 
     // After a build that started them: the devices of the chain by role.
-    // A lost device whose role still names it stays watched until it is back.
-    void setChainDevices(AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor);
+    // A lost device whose role still names it stays watched until it is back;
+    // so does one left out for channels it lacks (its role's device null).
+    void setChainDevices(AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor,
+        const QList<MissingChannels> &missingChannels = {});
+    // The picked channels (counted from 1) beyond a device of deviceChannels
+    // inputs: a device of one channel plays it where the first is picked.
+    static QList<int> missingInputChannels(int deviceChannels, int leftIndex, int rightIndex);
     // A device of the chain that could not be started: told and watched as
     // a lost one, so that it is opened again when it can be.
     void markUnstarted(AudioDevice *device);
@@ -52,7 +71,9 @@ public:
     void stop();
     bool anyLost() const;
     // One object per role with a device: role, name and state ("running",
-    // "lost", "missing" for one not there since the start), whether its
+    // "lost", "missing" for one not there since the start or without the
+    // picked channels, named in "missingChannels", "stalled" while its server
+    // runs no cycles), whether its
     // server runs in freewheel, and where known the rate its stream runs at,
     // whether the chain resamples it and the server's xruns, for the status
     // document.
@@ -71,10 +92,19 @@ private:
         // Configured but not there since the build: searched for only once
         // its server lists it.
         bool missing = false;
+        // There, but without these picked channels: searched for once its
+        // server lists them.
+        QList<int> missingChannels;
+        // Its server runs no cycles.
+        bool stalled = false;
     };
 
     bool isLostNow(const Watched &watched) const;
     QString storedName(const QString &role) const;
+    // The picked channels its device, as its server lists it now, lacks;
+    // none where the server cannot be asked.
+    std::optional<QList<int>> stillMissingChannels(const Watched &entry) const;
+    void checkStalls();
     void reportLoss(const QStringList &names);
     bool searchDue();
     void reopen();

@@ -74,6 +74,24 @@ public:
         Q_UNUSED(hostApiName);
         return false;
     }
+    // Whether the server of the host API runs no cycles for some seconds
+    // though it is neither gone nor freewheeling (stopped, or its driver
+    // hangs); false where the library cannot tell. Asks the server nothing.
+    virtual bool isStalled(const QString &hostApiName)
+    {
+        Q_UNUSED(hostApiName);
+        return false;
+    }
+    // The input channels the server of the host API lists for a device now
+    // (the library's device name); none where the library watches no
+    // server of that host or cannot ask it now.
+    virtual std::optional<int> listedInputChannels(
+        const QString &hostApiName, const QString &deviceName)
+    {
+        Q_UNUSED(hostApiName);
+        Q_UNUSED(deviceName);
+        return std::nullopt;
+    }
     // Leaves the running library as it is (it cannot be shut down any more)
     // and starts a fresh one in its place, which then serves every call. On
     // failure the old one still serves and why says what failed.

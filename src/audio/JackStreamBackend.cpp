@@ -293,6 +293,8 @@ bool JackStreamBackend::open(QString *why)
     m_bufferSize = jack_get_buffer_size(m_client);
     m_period.store(m_bufferSize);
     m_graphChanged.store(false);
+    // Its first cycle is yet to come.
+    m_lastCycle.store(std::chrono::steady_clock::now().time_since_epoch().count());
     listDevices();
     return true;
 }
@@ -964,6 +966,8 @@ int JackStreamBackend::process(unsigned int frames, void *arg)
 {
     auto *self = static_cast<JackStreamBackend *>(arg);
     self->m_inProcess.store(true);
+    self->m_lastCycle.store(
+        std::chrono::steady_clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     // In freewheel the cycles come at the speed of the CPU: handed on, they
     // would pour minutes of audio onto the air in seconds. The graph goes on
     // without them as during an outage, the watchdog keeping the time.
@@ -974,6 +978,36 @@ int JackStreamBackend::process(unsigned int frames, void *arg)
     }
     self->m_inProcess.store(false);
     return 0;
+}
+
+bool JackStreamBackend::stalled()
+{
+    using Clock = std::chrono::steady_clock;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A lost server is said lost; freewheel runs cycles at its own pace.
+    if (!m_client || m_lost.load() || m_freewheeling.load())
+        return false;
+    const Clock::time_point last { Clock::duration(m_lastCycle.load(std::memory_order_relaxed)) };
+    return Clock::now() - last >= std::chrono::milliseconds(kStallMs);
+}
+
+std::optional<int> JackStreamBackend::capturePortCount(const QByteArray &clientName)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    reapLostClientLocked();
+    if (!m_client)
+        return std::nullopt;
+    // As the device list counts them: the client's audio ports that send.
+    const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    const QByteArray prefix = clientName + ':';
+    int count = 0;
+    for (std::size_t i = 0; ports && ports[i]; ++i) {
+        if (QByteArray(ports[i]).startsWith(prefix))
+            ++count;
+    }
+    if (ports)
+        jack_free(ports);
+    return count;
 }
 
 int JackStreamBackend::noteXrun(void *arg)

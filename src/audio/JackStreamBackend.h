@@ -53,6 +53,9 @@ public:
     static constexpr int kCallDeadlineMs = 2000;
     // Xruns are logged at most this often.
     static constexpr int kXrunLogIntervalMs = 60000;
+    // A server that runs no cycle for this long outside freewheel is stalled:
+    // a few periods late on a loaded machine is not.
+    static constexpr int kStallMs = 3000;
 
     JackStreamBackend();
     ~JackStreamBackend();
@@ -83,6 +86,14 @@ public:
     // are not served meanwhile, since nothing of it keeps to the wall clock.
     // Any thread.
     bool isFreewheeling() const { return m_freewheeling.load(); }
+    // The server's process cycles stopped for kStallMs or more though it is
+    // neither gone nor freewheeling (stopped, a driver that hangs). Tells
+    // from the time of the last cycle, asking the server nothing; the GUI
+    // thread's poll looks every second or so.
+    bool stalled();
+    // The capture ports (the device's input channels) the server lists for
+    // that client now; none without an open client.
+    std::optional<int> capturePortCount(const QByteArray &clientName);
 
     // The merged host API index the device records carry.
     void setHostApiIndex(PaHostApiIndex index) { m_hostApiIndex = index; }
@@ -207,4 +218,7 @@ private:
     std::array<std::atomic<Stream *>, kMaxStreams> m_running {};
     std::atomic<bool> m_inProcess { false };
     std::atomic<bool> m_freewheeling { false };
+    // When the last process cycle began, or the client opened (the steady
+    // clock's count).
+    std::atomic<std::chrono::steady_clock::rep> m_lastCycle { 0 };
 };

@@ -110,6 +110,22 @@ bool PortAudioBackend::isFreewheeling(const QString &hostApiName)
         && m_jack.isFreewheeling();
 }
 
+bool PortAudioBackend::isStalled(const QString &hostApiName)
+{
+    return servesJack() && hostApiName == QLatin1String(JackStreamBackend::kHostApiName)
+        && m_jack.stalled();
+}
+
+std::optional<int> PortAudioBackend::listedInputChannels(
+    const QString &hostApiName, const QString &deviceName)
+{
+    if (!servesJack() || hostApiName != QLatin1String(JackStreamBackend::kHostApiName))
+        return std::nullopt;
+    if (m_jack.serverLost())
+        m_jackLost = true;
+    return m_jack.capturePortCount(deviceName.toUtf8());
+}
+
 QString PortAudioBackend::errorText(PaError error)
 {
     const char *text = Pa_GetErrorText(error);

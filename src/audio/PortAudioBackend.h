@@ -45,6 +45,9 @@ public:
         const QString &hostApiName, const QString &deviceName = QString()) override;
     std::optional<int> xruns(const QString &hostApiName) override;
     bool isFreewheeling(const QString &hostApiName) override;
+    bool isStalled(const QString &hostApiName) override;
+    std::optional<int> listedInputChannels(
+        const QString &hostApiName, const QString &deviceName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

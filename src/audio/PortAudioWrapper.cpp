@@ -491,6 +491,21 @@ bool PortAudioWrapper::isFreewheeling(const QString &hostApiName) const
     return m_backend->isFreewheeling(hostApiName);
 }
 
+bool PortAudioWrapper::isStalled(const QString &hostApiName) const
+{
+    return m_initialized && m_backend->isStalled(hostApiName);
+}
+
+std::optional<int> PortAudioWrapper::listedInputChannels(
+    const QString &hostApiName, const QString &displayName) const
+{
+    const QString prefix = QStringLiteral("[") + hostApiDisplayName(hostApiName)
+        + QStringLiteral("] ");
+    if (!m_initialized || !displayName.startsWith(prefix))
+        return std::nullopt;
+    return m_backend->listedInputChannels(hostApiName, displayName.mid(prefix.size()));
+}
+
 QStringList PortAudioWrapper::getDeviceNames() const
 {
     QStringList names;

@@ -86,6 +86,13 @@ public:
     std::optional<int> xruns(const QString &hostApiName) const;
     // Whether the server of the host API runs in freewheel now.
     bool isFreewheeling(const QString &hostApiName) const;
+    // Whether the server of the host API has run no cycle for some seconds
+    // (stopped, hung) though it is not gone.
+    bool isStalled(const QString &hostApiName) const;
+    // The input channels the server lists for the device of that display
+    // name now; none where the library watches no server of that host.
+    std::optional<int> listedInputChannels(
+        const QString &hostApiName, const QString &displayName) const;
     // Why the library, left running after a loss, could not be replaced by a
     // fresh one at the last start; empty when it could or had not to be.
     QString freshStartError() const { return m_freshStartError; }

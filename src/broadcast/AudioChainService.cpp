@@ -338,6 +338,23 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     AudioDevice *mon = audioSettings.monitor.name.isEmpty()
         ? nullptr
         : m_audioWrapper->getDevice(audioSettings.monitor.name, 1);
+    // An input whose device lacks a picked channel is left out whole, and
+    // waited for until the channels are there: its channel selector would
+    // refuse the device and leave the nodes behind it without blocks.
+    QList<AudioDeviceRecovery::MissingChannels> missingChannels;
+    const auto leaveOutShort = [&missingChannels](const char *role, AudioDevice *&device,
+                                   const SettingsManager::AudioDeviceEntry &entry) {
+        if (!device)
+            return;
+        const QList<int> missing = AudioDeviceRecovery::missingInputChannels(
+            device->maxInputChannels(), entry.leftChannelIndex, entry.rightChannelIndex);
+        if (missing.isEmpty())
+            return;
+        missingChannels.append({ QLatin1String(role), device, missing });
+        device = nullptr;
+    };
+    leaveOutShort("input1", in1, audioSettings.input1);
+    leaveOutShort("input2", in2, audioSettings.input2);
     const bool withDucker = in2
         && (audioSettings.duckingDestination == 1
             || (audioSettings.duckingDestination == 0 && in1));
@@ -363,6 +380,15 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
         channelsOfMode(m_settings->audioSettings.recordingChannelMode) };
 
     wire(audioSettings);
+    // Whatever else refused a connection, an input that does not reach the
+    // mix stays silent rather than feeding part of the graph.
+    for (int port : { 0, 1 }) {
+        const bool built = port == 0 ? m_chain.input1 : m_chain.input2;
+        if (built && !m_chain.mixer->getInputPort(port)->connected)
+            qWarning().noquote() << QStringLiteral(
+                "Input %1 could not be joined to the mix (see the lines before): it stays silent")
+                                        .arg(port + 1);
+    }
     m_hooks.connectMonitorAndCue();
     if (m_chain.monitorMux) {
         connectMonitorOutput(m_chain.monitorMux, 0);
@@ -403,7 +429,7 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     m_rack->loadRack();
     m_hooks.connectMixerStrips();
     m_hooks.attachBusListeners();
-    m_recovery->setChainDevices(in1, in2, mon);
+    m_recovery->setChainDevices(in1, in2, mon, missingChannels);
     if (started) {
         if (callback)
             callback(true);

@@ -128,8 +128,12 @@ void APDuckerNode::enable(bool enabled)
 APBaseNode::ErrorCode APDuckerNode::connectSrcNode(
     APBaseNode *srcNode, int srcPortNum, int inPortNum)
 {
-    const ErrorCode check
-        = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
+    ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
+    // Both inputs are processed a block of one length at a time.
+    const InputPort &other = m_inputPorts[inPortNum == 0 ? 1 : 0];
+    if (check == NoError)
+        check = checkBlockLength(
+            srcNode, other.peerNode != nullptr, m_nodeParams.inFrameCount, ORVIX_METHOD);
     if (check != NoError)
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);

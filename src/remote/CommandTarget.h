@@ -80,7 +80,7 @@ public:
     virtual bool isMixerCrossFaderAvailable() const = 0;
     virtual void setMixerCrossFader(float value) = 0;
     // The audio chain's devices by role with their state ("running",
-    // "lost"); empty without a chain.
+    // "lost", "missing", "stalled"); empty without a chain.
     virtual QJsonArray audioDevicesJson() const { return {}; }
 
     // ---- MIDI ----

@@ -3,8 +3,11 @@
 #include "TestGuard.h"
 
 #include "audio/APBufferSourceNode.h"
+#include "audio/APChannelSelectorNode.h"
+#include "audio/APGainNode.h"
 #include "audio/APMixerNode.h"
 #include "audio/APMuxNode.h"
+#include "audio/APWatchdogNode.h"
 
 #include <cmath>
 #include <memory>
@@ -23,6 +26,8 @@ private slots:
     void mixerMasterBalanceSilencesOneSide_data();
     void mixerMasterBalanceSilencesOneSide();
     void mixerRefusesBadPortsAndSources();
+    void anInputWhoseChannelsAreMissingLeavesTheMixAndMonitorWhole_data();
+    void anInputWhoseChannelsAreMissingLeavesTheMixAndMonitorWhole();
     void muxPassesSelectedInputOnly();
     void muxConvertsChannelCounts_data();
     void muxConvertsChannelCounts();
@@ -202,6 +207,11 @@ void TestAPMixerNode::mixerRefusesBadPortsAndSources()
     // A source with another block length would run past the mixer's buffers.
     APBufferSourceNode longer(1000, 1, 0.008f);
     QCOMPARE(mixer.connectSrcNode(&longer, 0, 1), APBaseNode::BadChannelLayout);
+    // So would any after a first one of empty blocks.
+    APMixerNode sizedForNothing(2, APMixerNode::OutputChannelMode::Stereo);
+    APBufferSourceNode empty(1000, 1, 0.0f);
+    QCOMPARE(sizedForNothing.connectSrcNode(&empty, 0, 0), APBaseNode::NoError);
+    QCOMPARE(sizedForNothing.connectSrcNode(&one, 0, 1), APBaseNode::BadChannelLayout);
 
     mixer.clearLastError();
     for (int port : {-1, 2}) {
@@ -218,6 +228,68 @@ void TestAPMixerNode::mixerRefusesBadPortsAndSources()
         QCOMPARE(mixer.getLastErrorCode(), 3);
         QVERIFY(mixer.getLastErrorMessage().endsWith(QString("Input port %1 does not exist").arg(port)));
     }
+}
+
+void TestAPMixerNode::anInputWhoseChannelsAreMissingLeavesTheMixAndMonitorWhole_data()
+{
+    QTest::addColumn<int>("deviceChannels");
+    QTest::addColumn<APChannelMapping>("mapping");
+    QTest::newRow("channels 7 and 8 of four") << 4 << APChannelMapping{{7, 1}, {8, 2}};
+    QTest::newRow("channels 2 and 3 of two") << 2 << APChannelMapping{{2, 1}, {3, 2}};
+}
+
+// As the chain wires an input: device source, channel selector, gain, then
+// the mixer's and the monitor mux's first ports, stereo players on the
+// second; the watchdog behind the mixer. The selector refuses the device, and
+// so must everything behind it: a node that took the refused path's empty
+// parameters would size its buffers for blocks of nothing and then mix, or
+// fill with noise, the player's blocks into them.
+void TestAPMixerNode::anInputWhoseChannelsAreMissingLeavesTheMixAndMonitorWhole()
+{
+    QFETCH(int, deviceChannels);
+    QFETCH(APChannelMapping, mapping);
+    APBufferSourceNode device(1000, deviceChannels, 0.004f);
+    APChannelSelectorNode selector(mapping);
+    APGainNode gain;
+    APBufferSourceNode player(1000, 2, 0.004f);
+    APBufferSourceNode cue(1000, 2, 0.004f);
+    APMixerNode mixer(2, APMixerNode::OutputChannelMode::Stereo);
+    APMuxNode mux(2);
+    APWatchdogNode watchdog;
+    qint64 now = 1000;
+    watchdog.setClock([&now] { return now; });
+    AudioNodeProbe mixed;
+    AudioNodeProbe monitored;
+
+    QCOMPARE(AudioNodeProbe::link(&device, 0, &selector, 0), APBaseNode::BadChannelLayout);
+    QCOMPARE(selector.getOutputPort(0)->channelCount, 0);
+    QVERIFY(selector.getOutputPort(0)->channelBuffers.isEmpty());
+    QCOMPARE(AudioNodeProbe::link(&selector, 0, &gain, 0), APBaseNode::NotConnected);
+    QCOMPARE(AudioNodeProbe::link(&gain, 0, &mixer, 0), APBaseNode::NotConnected);
+    QCOMPARE(AudioNodeProbe::link(&gain, 0, &mux, 0), APBaseNode::NotConnected);
+    QCOMPARE(AudioNodeProbe::link(&player, 0, &mixer, 1), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&cue, 0, &mux, 1), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&mixer, 0, &watchdog, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&watchdog, 0, &mixed, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&mux, 0, &monitored, 0), APBaseNode::NoError);
+    // Mono on the monitor: the mux averages into buffers of its own.
+    mux.setOutputChannelCount(1);
+    QCOMPARE(mux.setSelectedInput(1), APBaseNode::NoError);
+
+    // The mixer does not wait for the input that is not there.
+    feedBlock(&player, {QVector<float>(4, 0.5f), QVector<float>(4, 0.25f)});
+    feedBlock(&cue, {QVector<float>(4, 0.5f), QVector<float>(4, 0.25f)});
+    QCOMPARE(mixed.blocks.size(), 1);
+    QCOMPARE(mixed.blocks[0], (QVector<QVector<float>>{QVector<float>(4, 0.5f), QVector<float>(4, 0.25f)}));
+    QCOMPARE(monitored.blocks.size(), 1);
+    QCOMPARE(monitored.blocks[0], constantBlock(1, 0.375f));
+
+    // Starved, the watchdog writes whole blocks of noise into the mixer's buffers.
+    now += APWatchdogNode::kTimeoutMs + 8;
+    watchdog.starveSlot();
+    QVERIFY(mixed.blocks.size() > 1);
+    for (const auto &channel : std::as_const(mixed.blocks.last()))
+        QCOMPARE(channel.size(), 4);
 }
 
 namespace {

@@ -3,7 +3,10 @@
 // searched for on the server's word or every few polls where no server is
 // watched, and the chain is built again by the stored names; a library that
 // cannot start afresh is told once and not tried again; a role given away
-// meanwhile is left alone; a server in freewheel is shown, not lost.
+// meanwhile is left alone; a server in freewheel is shown, not lost; an input
+// whose device lacks the picked channels is shown missing with them and built
+// once its server lists them; a stalled server is told once and cleared, the
+// chain left as it is.
 
 #include "FakeAudioBackend.h"
 #include "MessageCapture.h"
@@ -60,6 +63,16 @@ struct Rig
         ++builds;
         const QString stored = settings.audioSettings.input1.name;
         AudioDevice *device = stored.isEmpty() ? nullptr : wrapper->getDevice(stored, 0);
+        // As the program's chain does: an input short of its channels is left out.
+        const auto &picked = settings.audioSettings.input1;
+        const QList<int> missing = device
+            ? AudioDeviceRecovery::missingInputChannels(
+                  device->maxInputChannels(), picked.leftChannelIndex, picked.rightChannelIndex)
+            : QList<int>();
+        if (!missing.isEmpty()) {
+            recovery->setChainDevices(nullptr, nullptr, nullptr, { { "input1", device, missing } });
+            return true;
+        }
         if (device && device->startInputStream(48000, false) != 0)
             return false;
         recovery->setChainDevices(device, nullptr, nullptr);
@@ -195,6 +208,123 @@ private slots:
         QCOMPARE(rig.builds, 1);
         rig.fake.setFreewheelingHostApis({});
         QCOMPARE(freewheel(), QJsonValue(false));
+    }
+
+    void thePickedChannelsADeviceLacks_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QList<int>>("missing");
+        QTest::newRow("7 and 8 of eight") << 8 << 6 << 7 << QList<int> {};
+        QTest::newRow("7 and 8 of four") << 4 << 6 << 7 << QList<int> { 7, 8 };
+        QTest::newRow("2 and 3 of two") << 2 << 1 << 2 << QList<int> { 3 };
+        QTest::newRow("4 on both of three") << 3 << 3 << 3 << QList<int> { 4 };
+        QTest::newRow("mono with the first") << 1 << 0 << 1 << QList<int> {};
+        QTest::newRow("mono with another") << 1 << 2 << 3 << QList<int> { 3, 4 };
+        QTest::newRow("none of none") << 0 << 0 << 1 << QList<int> { 1, 2 };
+    }
+
+    void thePickedChannelsADeviceLacks()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(QList<int>, missing);
+        QCOMPARE(AudioDeviceRecovery::missingInputChannels(channels, left, right), missing);
+    }
+
+    void anInputShortOfItsChannelsIsShownMissingAndBuiltOnceTheyAreListed_data()
+    {
+        QTest::addColumn<bool>("otherChannelsPicked");
+        QTest::newRow("the device gets them") << false;
+        QTest::newRow("the user picks others") << true;
+    }
+
+    void anInputShortOfItsChannelsIsShownMissingAndBuiltOnceTheyAreListed()
+    {
+        QFETCH(bool, otherChannelsPicked);
+        Rig rig(kJackHost);
+        rig.fake.setChannelsToldBy({ kJackHost });
+        rig.settings.audioSettings.input1.leftChannelIndex = 6;
+        rig.settings.audioSettings.input1.rightChannelIndex = 7;
+        MessageCapture log;
+        QVERIFY(rig.build());
+        const QJsonObject shown = rig.recovery->statusJson().first().toObject();
+        QCOMPARE(shown.value("state").toString(), QStringLiteral("missing"));
+        QCOMPARE(shown.value("name").toString(), rig.name);
+        QCOMPARE(shown.value("missingChannels").toArray(), (QJsonArray { 7, 8 }));
+        QCOMPARE(log.countContaining(QStringLiteral("channel(s) 7, 8 picked for it are not there")), 1);
+        QCOMPARE(rig.notices.size(), 1);
+        QVERIFY2(rig.notices.first().contains(rig.name), qPrintable(rig.notices.first()));
+
+        // Its server lists two channels still: nothing to build, nothing said again.
+        for (int i = 0; i < 2 * AudioDeviceRecovery::kSearchEveryPolls; ++i)
+            rig.recovery->poll();
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.state(), QStringLiteral("missing"));
+        QCOMPARE(rig.notices.size(), 1);
+
+        if (otherChannelsPicked) {
+            rig.settings.audioSettings.input1.leftChannelIndex = 0;
+            rig.settings.audioSettings.input1.rightChannelIndex = 1;
+        } else {
+            rig.fake.setDeviceChannels(0, 8, 0);
+        }
+        QCOMPARE(rig.pollUntil(QStringLiteral("running"), 3), 1);
+        QCOMPARE(rig.builds, 2);
+        QVERIFY(rig.deliver());
+        QVERIFY(!rig.recovery->statusJson().first().toObject().contains("missingChannels"));
+        QCOMPARE(log.countContaining(QStringLiteral("not there")), 1);
+    }
+
+    void anInputShortOfItsChannelsOnAHostThatTellsNoneWaitsForTheUser()
+    {
+        Rig rig(QStringLiteral("ALSA"));
+        rig.settings.audioSettings.input1.rightChannelIndex = 2;
+        QVERIFY(rig.build());
+        QCOMPARE(rig.state(), QStringLiteral("missing"));
+        for (int i = 0; i < 3 * AudioDeviceRecovery::kSearchEveryPolls; ++i)
+            rig.recovery->poll();
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.state(), QStringLiteral("missing"));
+    }
+
+    void aStalledServerIsToldOnceAndClearedWithoutARebuild()
+    {
+        Rig rig(kJackHost);
+        QVERIFY(rig.build());
+        MessageCapture log;
+        rig.fake.setStalledHostApis({ kJackHost });
+        for (int i = 0; i < 3; ++i) {
+            rig.recovery->poll();
+            QCOMPARE(rig.state(), QStringLiteral("stalled"));
+        }
+        QCOMPARE(log.countContaining(QStringLiteral("it is stalled")), 1);
+        QVERIFY2(log.countContaining(rig.name + QStringLiteral(" (input 1)")) == 1,
+            "the stall names the device and its role");
+        QCOMPARE(rig.notices.size(), 1);
+        QCOMPARE(log.countContaining(kLossLine), 0);
+        // Rebuilt while it lasts (settings applied): not told again.
+        rig.wrapper->getDevice(rig.name, 0)->stopInputStream();
+        QVERIFY(rig.build());
+        rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("stalled"));
+        QCOMPARE(rig.notices.size(), 1);
+
+        rig.fake.setStalledHostApis({});
+        rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("running"));
+        QCOMPARE(log.countContaining(QStringLiteral("audio server runs again")), 1);
+        QCOMPARE(rig.builds, 2);
+        QVERIFY(rig.deliver());
+
+        // A lost device is said lost, not stalled.
+        rig.fake.setStalledHostApis({ kJackHost });
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
+        rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        QCOMPARE(log.countContaining(QStringLiteral("it is stalled")), 1);
     }
 
     void aDeviceThatCouldNotStartIsShownLostAndOpenedAgainAfterAWhile()

@@ -60,6 +60,19 @@ int FakeAudioBackend::addDevice(const QString &hostApiName, const QString &name,
     return int(m_devices.size() - 1);
 }
 
+std::optional<int> FakeAudioBackend::listedInputChannels(
+    const QString &hostApiName, const QString &deviceName)
+{
+    if (!m_channelsToldBy.contains(hostApiName))
+        return std::nullopt;
+    for (const std::unique_ptr<Device> &device : m_devices) {
+        const HostApi &api = *m_hostApis[std::size_t(device->info.hostApi)];
+        if (device->name == deviceName.toUtf8() && api.name == hostApiName.toUtf8())
+            return device->info.maxInputChannels;
+    }
+    return 0;
+}
+
 void FakeAudioBackend::removeDevice(int index)
 {
     if (index < 0 || index >= int(m_devices.size()))

@@ -132,6 +132,14 @@ public:
     {
         return m_freewheeling.contains(hostApiName);
     }
+    // Host APIs whose server runs no cycles, stopped or hung.
+    void setStalledHostApis(const QStringList &names) { m_stalled = names; }
+    bool isStalled(const QString &hostApiName) override { return m_stalled.contains(hostApiName); }
+    // Host APIs whose server tells the input channels of its devices (the
+    // listed device's count, 0 for one not listed); the others tell none.
+    void setChannelsToldBy(const QStringList &names) { m_channelsToldBy = names; }
+    std::optional<int> listedInputChannels(
+        const QString &hostApiName, const QString &deviceName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:
@@ -171,6 +179,8 @@ private:
     std::atomic<int> m_closeCalls { 0 };
     QStringList m_lostHostApis;
     QStringList m_freewheeling;
+    QStringList m_stalled;
+    QStringList m_channelsToldBy;
     std::optional<bool> m_serverAnswers;
     bool m_freshStartsWork = false;
     int m_freshStarts = 0;

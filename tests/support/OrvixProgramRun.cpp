@@ -63,6 +63,10 @@ bool OrvixProgramRun::writeSettings(const OnAir &onAir)
         ini.setValue("OrvixLinkSettings/serverPassword", onAir.linkPassword);
     }
     ini.setValue("AudioSettings/input1Name", onAir.inputDevice);
+    if (onAir.inputLeftChannel >= 0)
+        ini.setValue("AudioSettings/input1LeftChannelIndex", onAir.inputLeftChannel);
+    if (onAir.inputRightChannel >= 0)
+        ini.setValue("AudioSettings/input1RightChannelIndex", onAir.inputRightChannel);
     ini.setValue("AudioSettings/input2Name", "");
     ini.setValue("AudioSettings/monitorName", onAir.monitorDevice);
     ini.setValue("AudioSettings/sampleRate", 48000);

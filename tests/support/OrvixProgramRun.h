@@ -23,6 +23,9 @@ public:
         // Input 1 and the monitor; empty: none.
         QString inputDevice;
         QString monitorDevice;
+        // Input 1's picked channels (from 0); -1: left as the program sets them.
+        int inputLeftChannel = -1;
+        int inputRightChannel = -1;
         // The station's icecast2 server; 0: no station.
         quint16 icecastPort = 0;
         QString sourcePassword;
