@@ -1,3 +1,4 @@
+#include "HttpFileServer.h"
 #include "IcecastServer.h"
 #include "LoopbackPort.h"
 #include "OrvixProgramRun.h"
@@ -7,6 +8,10 @@
 #include "StreamGapListener.h"
 #include "TestGuard.h"
 
+#include "streaming/OrvixSrtStreamer.h"
+#include "streaming/ReconnectMode.h"
+#include "streaming/SrtRuntime.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -14,12 +19,25 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkDatagram>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
 const QString kLastTitle = QStringLiteral("Last artist - Last title");
+const QString kLinkPassword = QStringLiteral("studio-door-52");
+
+// Every character a title from outside loses, but for the separators.
+QString invisibleCharacters()
+{
+    return QString::fromUcs4(U"\u200E\u200F\u061C\u200B\u2060\uFEFF\u180E\u00AD"
+                             U"\U000E0001\U000E0020\U000E0041\U000E007F");
+}
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizer keeps what is freed in its quarantine and shadow for a while;
@@ -37,7 +55,8 @@ constexpr qint64 kFloodBudgetKiB = 24 * 1024;
 // connection as fast as the program takes them. The window keeps answering
 // GET STATUS, the station's listener keeps getting audio, the log stays
 // small and the server gets a few title updates a second, the last title
-// winning.
+// winning. And a title full of invisible characters, from each source, reaches
+// the server's title and GET STATUS without them.
 class TestOrvixSongFlood : public QObject
 {
     Q_OBJECT
@@ -46,6 +65,87 @@ private:
     IcecastServer m_icecast;
     QUdpSocket m_status;
     int m_mounts = 0;
+    // On air with every outside source on, for the titles of each source.
+    std::unique_ptr<OrvixProgramRun> m_sources;
+    QString m_sourcesMount;
+    quint16 m_sourcesSongPort = 0;
+    quint16 m_sourcesLinkPort = 0;
+    QTemporaryDir m_files;
+    HttpFileServer m_http;
+    std::unique_ptr<OrvixSrtStreamer> m_linkSender;
+
+    QString songFile() const { return m_files.filePath(QStringLiteral("song.txt")); }
+    QString urlFile() const { return m_files.filePath(QStringLiteral("www/title.txt")); }
+
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+            && file.commit();
+    }
+
+    bool startSources()
+    {
+        if (!m_files.isValid() || !QDir().mkpath(m_files.filePath(QStringLiteral("www")))
+            || !writeFile(songFile(), "Initial - File\n")
+            || !writeFile(urlFile(), "Initial - Url") || !m_http.start(m_files.filePath("www")))
+            return false;
+        m_sources = std::make_unique<OrvixProgramRun>();
+        OrvixProgramRun &run = *m_sources;
+        run.setEnvironment("JACK_NO_START_SERVER", "1");
+        run.setEnvironment("JACK_DEFAULT_SERVER",
+            QStringLiteral("orvix-song-sources-nobody-%1").arg(QCoreApplication::applicationPid()));
+        OrvixProgramRun::OnAir onAir;
+        onAir.icecastPort = m_icecast.port();
+        onAir.sourcePassword = m_icecast.sourcePassword();
+        onAir.mount = m_sourcesMount = QStringLiteral("/sources.mp3");
+        m_sourcesSongPort = SrtTools::freeUdpPort();
+        m_sourcesLinkPort = SrtTools::freeUdpPort();
+        onAir.linkPort = m_sourcesLinkPort;
+        onAir.linkPassword = kLinkPassword;
+        onAir.more = {
+            { "SongUpdateSettings/updateFromNetwork", true },
+            { "SongUpdateSettings/port", m_sourcesSongPort },
+            { "SongUpdateSettings/protocol", "UDP" },
+            { "SongUpdateSettings/networkInputFormat", "%ARTIST%:%TITLE%" },
+            { "SongUpdateSettings/networkOutputFormat", "%ARTIST% - %TITLE%" },
+            { "SongUpdateSettings/updateFromTextFile", true },
+            { "SongUpdateSettings/textFilePath", songFile() },
+            { "SongUpdateSettings/songFileReadMode", 0 },
+            { "SongUpdateSettings/updateFromURL", true },
+            { "SongUpdateSettings/URL", m_http.url(QStringLiteral("title.txt")) },
+            { "SongUpdateSettings/updateInterval", 1 },
+            { "SongUpdateSettings/updateDelay", 0 },
+        };
+        if (!run.writeSettings(onAir) || !run.start())
+            return false;
+        const auto online = [&run] {
+            const QJsonArray stations = run.status().value("stations").toArray();
+            return !stations.isEmpty()
+                && stations.first().toObject().value("state").toString() == QLatin1String("online");
+        };
+        if (!QTest::qWaitFor(online, 15000) || !m_icecast.waitForMount(onAir.mount, 5000))
+            return false;
+        // The link's sender, in with its hello.
+        m_linkSender = std::make_unique<OrvixSrtStreamer>();
+        OrvixSrtStreamer &streamer = *m_linkSender;
+        streamer.setName(QStringLiteral("Studio"));
+        streamer.setAddress(QStringLiteral("127.0.0.1"));
+        streamer.setPort(m_sourcesLinkPort);
+        streamer.setPassword(kLinkPassword);
+        streamer.setReconnectDelay(0.2f);
+        streamer.setReconnectMode(ReconnectMode::Always);
+        streamer.setConnectionTimeout(2000);
+        QObject::connect(&streamer, &Streamer::streamEstablishedSignal, &streamer, [&streamer] {
+            streamer.sendHello(QStringLiteral("mp3"), 128, 48000, 2, kLinkPassword);
+        });
+        QSignalSpy accepted(&streamer, &OrvixSrtStreamer::helloAcceptedSignal);
+        return streamer.startStream() == Streamer::NoError
+            && QTest::qWaitFor([&] { return accepted.size() > 0; }, 15000)
+            && run.waitForOutput(QStringLiteral("UDP server started on port %1")
+                                     .arg(m_sourcesSongPort),
+                5000);
+    }
 
     // One GET STATUS exchange of our own; -1 when no answer came in 5 s.
     qint64 statusRoundTripMs(quint16 commandPort)
@@ -116,6 +216,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("icecast2")).isEmpty())
             QSKIP("icecast2 is not installed");
+        SrtRuntime::ensureStarted();
         QVERIFY(m_status.bind(QHostAddress::LocalHost, 0));
         m_icecast.keepAccessLog();
         QVERIFY(m_icecast.start(8192));
@@ -199,6 +300,66 @@ private slots:
         QVERIFY(run.isRunning());
         run.command("QUIT");
         QVERIFY(run.waitForExit(20000));
+    }
+
+    void invisibleCharactersReachNeitherTheServerNorTheStatus_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("SET SONG TITLE") << "command";
+        QTest::newRow("song from network") << "network";
+        QTest::newRow("text file") << "file";
+        QTest::newRow("song URL") << "url";
+        QTest::newRow("link") << "link";
+    }
+
+    void invisibleCharactersReachNeitherTheServerNorTheStatus()
+    {
+        QFETCH(QString, source);
+        if (!m_sources)
+            QVERIFY2(startSources(), qPrintable(m_sources ? m_sources->output().right(4000)
+                                                          : QStringLiteral("no program")));
+        OrvixProgramRun &run = *m_sources;
+        const QString word = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+        const QString artist = invisibleCharacters() + word + invisibleCharacters();
+        const QString song = QStringLiteral("Song\u2028Two") + invisibleCharacters()
+            + QStringLiteral("\u2029Three");
+        const QString title = artist + QStringLiteral(" - ") + song;
+        const QString expected = word + QStringLiteral(" - Song Two Three");
+        if (source == QLatin1String("command")) {
+            QCOMPARE(run.command("SET SONG TITLE:" + title.toUtf8()), QStringLiteral("OK"));
+        } else if (source == QLatin1String("network")) {
+            SongFloodSender sender;
+            QVERIFY(sender.open(SongFloodSender::Protocol::Udp, m_sourcesSongPort));
+            QVERIFY(sender.send((artist + QLatin1Char(':') + song).toUtf8()));
+        } else if (source == QLatin1String("file")) {
+            QVERIFY(writeFile(songFile(), title.toUtf8() + "\n"));
+        } else if (source == QLatin1String("url")) {
+            QVERIFY(writeFile(urlFile(), title.toUtf8()));
+        } else {
+            m_linkSender->sendMetadata(title);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run.status().value("song").toObject().value("current").toString(), expected, 10000);
+        // The metadata update the server got.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_icecast.sourceStatus(m_sourcesMount).value("title").toString(), expected, 10000);
+        // Nor the log.
+        QFile log(run.logFile());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(log.readAll());
+        QVERIFY(written.contains(expected));
+        for (const QChar c : invisibleCharacters() + QStringLiteral("\u2028\u2029"))
+            QVERIFY2(!written.contains(c), qPrintable(QString::number(c.unicode(), 16)));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_linkSender)
+            m_linkSender->stopStream();
+        if (m_sources) {
+            m_sources->command("QUIT");
+            QVERIFY(m_sources->waitForExit(20000));
+        }
     }
 };
 
