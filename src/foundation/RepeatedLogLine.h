@@ -18,8 +18,8 @@ class RepeatedLogLine : public QObject
 public:
     static constexpr int kDefaultIntervalMs = 1000;
 
-    explicit RepeatedLogLine(QtMsgType type, int intervalMs = kDefaultIntervalMs,
-        QObject *parent = nullptr);
+    explicit RepeatedLogLine(
+        QtMsgType type, int intervalMs = kDefaultIntervalMs, QObject *parent = nullptr);
 
     // 0 or less keeps the present interval.
     void setInterval(int ms);

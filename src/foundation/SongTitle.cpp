@@ -14,9 +14,8 @@ namespace {
 // scripts spell words with them, and emoji sequences need the joiner.
 bool isInvisible(char16_t c)
 {
-    return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E
-        || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F)
-        || c == 0xFEFF;
+    return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F
+        || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
 }
 
 bool isDropped(char16_t c)

@@ -53,8 +53,8 @@ void TestRepeatedLogLine::aFloodCostsOneLineAnInterval()
     QCOMPARE(lines.first(), QStringLiteral("Refused a thing 0"));
     // Each written line stands for those since the one before; all are counted.
     qint64 counted = 1;
-    const QRegularExpression count(
-        QStringLiteral("^Refused a thing (\\d+) \\((\\d+) such lines since the last one written\\)$"));
+    const QRegularExpression count(QStringLiteral(
+        "^Refused a thing (\\d+) \\((\\d+) such lines since the last one written\\)$"));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QRegularExpressionMatch match = count.match(lines.at(i));
         QVERIFY2(match.hasMatch(), qPrintable(lines.at(i)));

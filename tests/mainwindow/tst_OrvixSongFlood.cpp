@@ -12,6 +12,7 @@
 #include "streaming/ReconnectMode.h"
 #include "streaming/SrtRuntime.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -87,8 +88,8 @@ private:
     bool startSources()
     {
         if (!m_files.isValid() || !QDir().mkpath(m_files.filePath(QStringLiteral("www")))
-            || !writeFile(songFile(), "Initial - File\n")
-            || !writeFile(urlFile(), "Initial - Url") || !m_http.start(m_files.filePath("www")))
+            || !writeFile(songFile(), "Initial - File\n") || !writeFile(urlFile(), "Initial - Url")
+            || !m_http.start(m_files.filePath("www")))
             return false;
         m_sources = std::make_unique<OrvixProgramRun>();
         OrvixProgramRun &run = *m_sources;
@@ -142,9 +143,8 @@ private:
         QSignalSpy accepted(&streamer, &OrvixSrtStreamer::helloAcceptedSignal);
         return streamer.startStream() == Streamer::NoError
             && QTest::qWaitFor([&] { return accepted.size() > 0; }, 15000)
-            && run.waitForOutput(QStringLiteral("UDP server started on port %1")
-                                     .arg(m_sourcesSongPort),
-                5000);
+            && run.waitForOutput(
+                QStringLiteral("UDP server started on port %1").arg(m_sourcesSongPort), 5000);
     }
 
     // One GET STATUS exchange of our own; -1 when no answer came in 5 s.
@@ -164,6 +164,22 @@ private:
         return -1;
     }
 
+    // GET STATUS's current song once it is the expected one, or the last one
+    // read when timeoutMs have passed (a program that does not answer costs
+    // each try its own time-out, which QTRY would not count).
+    static QString currentSongWithin(OrvixProgramRun &run, const QString &expected, int timeoutMs)
+    {
+        QString current;
+        const QDeadlineTimer deadline(timeoutMs);
+        do {
+            current = run.status().value("song").toObject().value("current").toString();
+            if (current == expected)
+                break;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired());
+        return current;
+    }
+
     static qint64 logBytes(const OrvixProgramRun &run)
     {
         qint64 bytes = 0;
@@ -180,8 +196,7 @@ private:
     }
 
     // On air to a mount of its own, song titles from the network on.
-    bool startOnAir(OrvixProgramRun &run, const QString &protocol, quint16 songPort,
-        QString *mount)
+    bool startOnAir(OrvixProgramRun &run, const QString &protocol, quint16 songPort, QString *mount)
     {
         run.setEnvironment("JACK_NO_START_SERVER", "1");
         run.setEnvironment("JACK_DEFAULT_SERVER",
@@ -244,12 +259,11 @@ private slots:
         QVERIFY(listener.start(m_icecast.port(), mount.toUtf8()));
         // A title before the flood: the first metadata update is behind us.
         SongFloodSender sender;
-        QVERIFY(sender.open(udp ? SongFloodSender::Protocol::Udp : SongFloodSender::Protocol::Tcp,
-            songPort));
+        QVERIFY(sender.open(
+            udp ? SongFloodSender::Protocol::Udp : SongFloodSender::Protocol::Tcp, songPort));
         QVERIFY(sender.send("Before:Flood"));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            run.status().value("song").toObject().value("current").toString(),
-            QStringLiteral("Before - Flood"), 10000);
+        QCOMPARE(currentSongWithin(run, QStringLiteral("Before - Flood"), 10000),
+            QStringLiteral("Before - Flood"));
         QTest::qWait(1000);
         const int updatesBefore = metadataUpdates();
         const qint64 logBefore = logBytes(run);
@@ -272,13 +286,11 @@ private slots:
         const ProcessFootprint footprintDuring = ProcessFootprint::of(run.pid());
         const qint64 gapDuring = listener.longestGapMs();
         // The last one wins and arrives.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            run.status().value("song").toObject().value("current").toString(), kLastTitle, 10000);
+        QCOMPARE(currentSongWithin(run, kLastTitle, 10000), kLastTitle);
         const qint64 seconds = clock.elapsed() / 1000 + 1;
         // Until its own update of the last title has been served.
-        QTRY_VERIFY_WITH_TIMEOUT(m_icecast.sourceStatus(mount).value("title").toString()
-                == kLastTitle,
-            5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_icecast.sourceStatus(mount).value("title").toString() == kLastTitle, 5000);
         QTest::qWait(1000);
         const int updates = metadataUpdates() - updatesBefore;
         const qint64 logGrowth = logBytes(run) - logBefore;
@@ -316,8 +328,9 @@ private slots:
     {
         QFETCH(QString, source);
         if (!m_sources)
-            QVERIFY2(startSources(), qPrintable(m_sources ? m_sources->output().right(4000)
-                                                          : QStringLiteral("no program")));
+            QVERIFY2(startSources(),
+                qPrintable(
+                    m_sources ? m_sources->output().right(4000) : QStringLiteral("no program")));
         OrvixProgramRun &run = *m_sources;
         const QString word = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
         const QString artist = invisibleCharacters() + word + invisibleCharacters();
@@ -338,8 +351,7 @@ private slots:
         } else {
             m_linkSender->sendMetadata(title);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(
-            run.status().value("song").toObject().value("current").toString(), expected, 10000);
+        QCOMPARE(currentSongWithin(run, expected, 10000), expected);
         // The metadata update the server got.
         QTRY_COMPARE_WITH_TIMEOUT(
             m_icecast.sourceStatus(m_sourcesMount).value("title").toString(), expected, 10000);
