@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMap>
-#include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -54,6 +53,7 @@ SongFromNetwork::SongFromNetwork(QObject *parent)
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setInterval(kDefaultQuietIntervalMs);
     connect(&m_quietTimer, &QTimer::timeout, this, &SongFromNetwork::flushPendingLine);
+    m_datagram.resize(kMaxDatagramBytes);
     m_turnPause.setSingleShot(true);
     m_turnPause.setInterval(kTurnPauseMs);
     connect(&m_turnPause, &QTimer::timeout, this, &SongFromNetwork::nextTurn);
@@ -276,10 +276,19 @@ void SongFromNetwork::readTcpClient()
     if (!socket || m_turnPause.isActive())
         return;
     // Every complete line is a message of its own, in order; the rest waits
-    // for its line end, the end of the connection or a quiet moment.
+    // for its line end, the end of the connection or a quiet moment. Paced,
+    // only the newest title of a turn can win: its lines are kept until the
+    // turn ends and tried from the newest back.
     TurnShare share;
+    QList<QByteArray> lines;
+    const auto takeLines = [&] {
+        takeNewest(lines);
+        return socket == m_tcpClient;
+    };
     while (socket->bytesAvailable() > 0) {
         if (share.usedUp()) {
+            if (!takeLines())
+                return;
             m_quietTimer.stop();
             m_turnPause.start();
             return;
@@ -306,11 +315,13 @@ void SongFromNetwork::readTcpClient()
         m_pendingLine.append(piece);
         if (!complete)
             continue;
-        takeLine(std::exchange(m_pendingLine, QByteArray()));
-        // A receiver may have stopped us in the middle of the read.
-        if (socket != m_tcpClient)
+        lines.append(std::exchange(m_pendingLine, QByteArray()));
+        if (!m_paced && !takeLines())
             return;
     }
+    // A receiver may have stopped us in the middle of the read.
+    if (!takeLines())
+        return;
     if (m_clientEnded) {
         finishClient();
         return;
@@ -319,6 +330,25 @@ void SongFromNetwork::readTcpClient()
         m_quietTimer.stop();
     else
         m_quietTimer.start();
+}
+
+void SongFromNetwork::takeNewest(QList<QByteArray> &lines)
+{
+    // The older lines are what the pacer would pass over; a line that gives
+    // no title leaves the one before it its turn, within the turn's time.
+    if (!m_paced) {
+        for (const QByteArray &line : std::as_const(lines))
+            takeLine(line);
+        lines.clear();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!lines.isEmpty()) {
+        if (takeLine(lines.takeLast()) || clock.elapsed() >= kMaxTurnMs)
+            break;
+    }
+    lines.clear();
 }
 
 void SongFromNetwork::flushPendingLine()
@@ -366,10 +396,10 @@ void SongFromNetwork::finishClient()
     m_tcpClient = nullptr;
 }
 
-void SongFromNetwork::takeLine(const QByteArray &line)
+bool SongFromNetwork::takeLine(const QByteArray &line)
 {
     // trimmed() drops the carriage return of CR LF senders.
-    processMessage(QString::fromUtf8(line).trimmed());
+    return processMessage(QString::fromUtf8(line).trimmed());
 }
 
 void SongFromNetwork::handleUdpReadyRead()
@@ -390,11 +420,12 @@ void SongFromNetwork::readUdp()
             m_turnPause.start();
             return;
         }
-        const QNetworkDatagram datagram = socket->receiveDatagram(kMaxDatagramBytes);
-        if (!datagram.isValid())
+        // Into the one buffer: a flood allocates nothing per datagram.
+        const qint64 got = socket->readDatagram(m_datagram.data(), m_datagram.size());
+        if (got < 0)
             break;
-        share.take(datagram.data().size());
-        processMessage(QString::fromUtf8(datagram.data()).trimmed());
+        share.take(got);
+        processMessage(QString::fromUtf8(m_datagram.constData(), got).trimmed());
     }
 }
 
@@ -465,13 +496,16 @@ QString SongFromNetwork::formatMessage(const QString &message) const
     return result;
 }
 
-void SongFromNetwork::processMessage(const QString &text)
+bool SongFromNetwork::processMessage(const QString &text)
 {
     const QString title = SongTitle::fromOutside(formatMessage(text));
-    if (title.isEmpty() || title == m_currentSong)
-        return;
-    m_currentSong = title;
-    announce(title);
+    if (title.isEmpty())
+        return false;
+    if (title != m_currentSong) {
+        m_currentSong = title;
+        announce(title);
+    }
+    return true;
 }
 
 void SongFromNetwork::announce(const QString &title)

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
@@ -100,9 +101,12 @@ private slots:
     void nextTurn();
 
 private:
-    void processMessage(const QString &text);
+    // True when the message gave a title (new or not).
+    bool processMessage(const QString &text);
     void announce(const QString &title);
-    void takeLine(const QByteArray &line);
+    bool takeLine(const QByteArray &line);
+    // The lines of a turn, oldest first; emptied.
+    void takeNewest(QList<QByteArray> &lines);
     void readUdp();
     void readTcpClient();
     // The client's end, once its last bytes are read.
@@ -126,6 +130,7 @@ private:
     // The client has gone; its bytes left in the buffer are still read.
     bool m_clientEnded = false;
     QTimer m_quietTimer;
+    QByteArray m_datagram;
     // Runs while a turn's share was used up and more is waiting.
     QTimer m_turnPause;
     TitlePacer *m_songPacer = nullptr;

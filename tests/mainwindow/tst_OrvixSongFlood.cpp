@@ -41,12 +41,13 @@ QString invisibleCharacters()
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizer keeps what is freed in its quarantine and shadow for a while;
-// the plain build measures what the program itself holds.
-constexpr qint64 kFloodBudgetKiB = 128 * 1024;
+// The sanitizer keeps what is freed in its quarantine (up to 256 MiB) and
+// shadow; the plain build measures what the program itself holds.
+constexpr bool kMeasuresMemory = false;
 #else
-constexpr qint64 kFloodBudgetKiB = 24 * 1024;
+constexpr bool kMeasuresMemory = true;
 #endif
+constexpr qint64 kFloodBudgetKiB = 24 * 1024;
 
 } // namespace
 
@@ -308,7 +309,8 @@ private slots:
         // A few a second at most, the last among them.
         QVERIFY2(updates >= 2 && updates <= seconds * 1000 / 250 + 2,
             qPrintable(QStringLiteral("%1 updates in %2 s").arg(updates).arg(seconds)));
-        QVERIFY2(grownKiB < kFloodBudgetKiB, qPrintable(QString::number(grownKiB)));
+        if (kMeasuresMemory)
+            QVERIFY2(grownKiB < kFloodBudgetKiB, qPrintable(QString::number(grownKiB)));
         QVERIFY(run.isRunning());
         run.command("QUIT");
         QVERIFY(run.waitForExit(20000));
