@@ -265,7 +265,10 @@ private slots:
         QVERIFY(sender.send("Before:Flood"));
         QCOMPARE(currentSongWithin(run, QStringLiteral("Before - Flood"), 10000),
             QStringLiteral("Before - Flood"));
-        QTest::qWait(1000);
+        // The listener's gaps without a flood, for the failure message.
+        listener.markGapStart();
+        QTest::qWait(2000);
+        const qint64 gapBefore = listener.longestGapMs();
         const int updatesBefore = metadataUpdates();
         const qint64 logBefore = logBytes(run);
         const ProcessFootprint footprintBefore = ProcessFootprint::of(run.pid());
@@ -297,10 +300,10 @@ private slots:
         const qint64 logGrowth = logBytes(run) - logBefore;
         const qint64 grownKiB = footprintDuring.rssKiB - footprintBefore.rssKiB;
         qInfo("%lld titles sent in %d ms; GET STATUS at most %lld ms over %d probes; the "
-              "listener's longest gap %lld ms; %d metadata updates in %lld s; log +%lld bytes; "
-              "RSS +%lld KiB",
-            sender.sent(), floodMs, longest, probes, gapDuring, updates, seconds, logGrowth,
-            grownKiB);
+              "listener's longest gap %lld ms (%lld ms before the flood); %d metadata updates in "
+              "%lld s; log +%lld bytes; RSS +%lld KiB",
+            sender.sent(), floodMs, longest, probes, gapDuring, gapBefore, updates, seconds,
+            logGrowth, grownKiB);
         QVERIFY(sender.sent() > 10000);
         QVERIFY2(longest < 1000, qPrintable(QStringLiteral("GET STATUS took %1 ms").arg(longest)));
         QVERIFY2(gapDuring < 1000,
