@@ -4,6 +4,8 @@
 
 #include <QMessageLogger>
 
+#include <utility>
+
 QString methodNameFromSignature(const std::string &signature)
 {
     const auto paren = signature.find('(');
@@ -21,11 +23,16 @@ QString methodNameFromSignature(const std::string &signature)
 
 LastError::LastError() = default;
 
-void LastError::setLastError(QString message, int code, LogLevel level)
+void LastError::storeLastError(QString message, int code)
 {
     // 0 means success: a failure stored with it would read back as none.
     m_code = code == 0 ? kUnspecifiedFailure : code;
-    m_message = message;
+    m_message = std::move(message);
+}
+
+void LastError::setLastError(QString message, int code, LogLevel level)
+{
+    storeLastError(message, code);
 
     // The context is this function itself, so the log's function column reads
     // "LastError::setLastError" and the failing method leads the message.

@@ -22,6 +22,9 @@ public:
     LastError();
 
     void setLastError(QString message, int code, LogLevel level);
+    // Kept as setLastError keeps it, without a log line: for a caller that
+    // writes the line its own way (collapsed when a sender repeats it).
+    void storeLastError(QString message, int code);
     LastError getLastError() const;
     int getLastErrorCode() const;
     QString getLastErrorMessage() const;

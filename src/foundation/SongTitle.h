@@ -19,10 +19,15 @@ public:
     // The title cut to at most kMaxBytes of UTF-8, never inside a character.
     static QString bounded(const QString &title);
 
-    // The title without control characters (C0, DEL, C1) and without the
-    // bidirectional embeddings, overrides and isolates (U+202A-U+202E,
-    // U+2066-U+2069). Tabs and line breaks become a space (CR LF one space),
-    // so the words either side stay apart. A clean title comes back as given.
+    // The title without control characters (C0, DEL, C1), without the
+    // characters that show nothing (direction marks, embeddings, overrides
+    // and isolates, zero-width and other invisible format characters, the
+    // soft hyphen, the byte-order mark, the tag characters U+E0000-U+E007F)
+    // and without a zero-width joiner or non-joiner that joins nothing (at an
+    // end, beside a space or another joiner). Tabs, line breaks and the line
+    // and paragraph separators become a space (CR LF one space), so the
+    // words either side stay apart. Letters of every script stay; a clean
+    // title comes back as given.
     static QString cleaned(const QString &title);
 
     // Cleaned, then bounded: what every title from outside goes through.

@@ -41,6 +41,15 @@ void TitlePacer::flush()
     deliverHeld();
 }
 
+void TitlePacer::reset()
+{
+    m_timer.stop();
+    m_holding = false;
+    m_held.clear();
+    m_delivered = false;
+    m_last.clear();
+}
+
 void TitlePacer::deliverHeld()
 {
     if (!m_holding)

@@ -31,6 +31,9 @@ public:
     void offer(const QString &title);
     // A held title is delivered now (its sender went away).
     void flush();
+    // Nothing held and nothing delivered: the next title goes at once, even
+    // one equal to the last (its source starts again).
+    void reset();
     bool isHolding() const { return m_holding; }
 
 private:

@@ -1,10 +1,13 @@
 #include "LoopbackPort.h"
 #include "MessageCapture.h"
+#include "SongFloodSender.h"
 #include "TestGuard.h"
 
+#include "foundation/RepeatedLogLine.h"
 #include "foundation/SongTitle.h"
 #include "streaming/SongFromNetwork.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -12,7 +15,8 @@
 
 // The network song source against socat senders: UDP datagrams, TCP lines
 // in every shape a sender may write them, a second client, and ports that are
-// refused or taken.
+// refused or taken; and against a flood of titles, which it reads in turns
+// that leave the event loop free and announces paced.
 class TestSongFromNetwork : public QObject
 {
     Q_OBJECT
@@ -32,6 +36,9 @@ private slots:
     void portInUseFailsStart_data();
     void portInUseFailsStart();
     void stopClosesTheListener();
+    void floodIsReadInTurnsAndPaced_data();
+    void floodIsReadInTurnsAndPaced();
+    void overlongLinesAreLoggedOnceASecond();
 };
 
 namespace {
@@ -109,6 +116,26 @@ QStringList titles(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         out.append(args.first().toString());
     return out;
+}
+
+// The longest time the event loop went without running a 5 ms timer while
+// it ran until done() said so.
+qint64 longestStallUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    (void)QTest::qWaitFor(done, timeoutMs);
+    return qMax(longest, clock.elapsed() - last);
 }
 
 } // namespace
@@ -293,6 +320,8 @@ void TestSongFromNetwork::tcpLines()
     SongFromNetwork source;
     configure(source, QStringLiteral("TCP"));
     source.setQuietInterval(quietMs);
+    // Every line's title, not only the newest of those that come together.
+    source.setSongInterval(0);
     const quint16 port = startOnFreePort(source, QStringLiteral("TCP"));
     QVERIFY(port != 0);
     QSignalSpy songs(&source, &SongFromNetwork::songChangedSignal);
@@ -326,7 +355,8 @@ void TestSongFromNetwork::udpDatagramIsOneMessage()
     QTRY_COMPARE_WITH_TIMEOUT(songs.size(), 1, 5000);
     QTest::qWait(60);
     QCOMPARE(titles(songs), QStringList { "Some Band - Some Song" });
-    // A datagram has no line bound of its own: the title bound holds.
+    // A datagram has no line bound of its own: it is read up to its bound
+    // and the title bound holds.
     sender.send("Big:" + QByteArray(6000, 'y'));
     QTRY_COMPARE_WITH_TIMEOUT(songs.size(), 2, 5000);
     QCOMPARE(songs.at(1).first().toString(),
@@ -490,6 +520,89 @@ void TestSongFromNetwork::stopClosesTheListener()
     QCOMPARE(songs.size(), 1);
     QTcpServer probe;
     QVERIFY2(probe.listen(QHostAddress::Any, port), qPrintable(probe.errorString()));
+}
+
+void TestSongFromNetwork::floodIsReadInTurnsAndPaced_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::newRow("UDP, as fast as it can") << "UDP";
+    QTest::newRow("TCP, one connection as fast as it can") << "TCP";
+}
+
+void TestSongFromNetwork::floodIsReadInTurnsAndPaced()
+{
+    QFETCH(QString, protocol);
+    SongFromNetwork source;
+    configure(source, protocol);
+    const quint16 port = startOnFreePort(source, protocol);
+    QVERIFY(port != 0);
+    QSignalSpy songs(&source, &SongFromNetwork::songChangedSignal);
+    SongFloodSender sender;
+    QVERIFY(sender.open(protocol == QLatin1String("UDP") ? SongFloodSender::Protocol::Udp
+                                                         : SongFloodSender::Protocol::Tcp,
+        port));
+    const int floodMs = 1500;
+    QElapsedTimer clock;
+    clock.start();
+    sender.start(0, floodMs, "Last band:Last song");
+    const QString last = QStringLiteral("Last band - Last song");
+    const qint64 stall = longestStallUntil(
+        [&] { return sender.isFinished() && source.currentSong() == last; }, 20000);
+    sender.wait();
+    QCOMPARE(source.currentSong(), last);
+    QTRY_COMPARE_WITH_TIMEOUT(titles(songs).value(songs.size() - 1), last, 5000);
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+    qInfo("%lld messages in %d ms, %lld titles announced, the loop stalled at most %lld ms",
+        sender.sent(), floodMs, qint64(songs.size()), stall);
+    QVERIFY(sender.sent() > 1000);
+    // Far less than a turn's share of the loop; a full read of the flood
+    // would hold it for the whole of it.
+    QVERIFY2(stall < floodMs / 3, qPrintable(QString::number(stall)));
+    // The first at once, then at most one each interval; each one new.
+    QVERIFY2(songs.size() <= seconds * 1000 / SongFromNetwork::kSongIntervalMs + 2,
+        qPrintable(QString::number(songs.size())));
+    const QStringList announced = titles(songs);
+    for (qsizetype i = 1; i < announced.size(); ++i)
+        QVERIFY(announced.at(i) != announced.at(i - 1));
+}
+
+void TestSongFromNetwork::overlongLinesAreLoggedOnceASecond()
+{
+    SongFromNetwork source;
+    configure(source, QStringLiteral("TCP"));
+    const quint16 port = startOnFreePort(source, QStringLiteral("TCP"));
+    QVERIFY(port != 0);
+    MessageCapture capture;
+    SongFloodSender sender;
+    sender.setMessage(
+        [](qint64) { return QByteArray(SongFromNetwork::kMaxLineBytes + 1, 'x') + ":y"; });
+    QVERIFY(sender.open(SongFloodSender::Protocol::Tcp, port));
+    QElapsedTimer clock;
+    clock.start();
+    sender.start(0, 1500, "Good:Line");
+    QTRY_COMPARE_WITH_TIMEOUT(source.currentSong(), QStringLiteral("Good - Line"), 20000);
+    sender.wait();
+    const QString dropped = QStringLiteral("Dropped a song line of more than %1 bytes")
+                                .arg(SongFromNetwork::kMaxLineBytes);
+    // The count of the last second comes at its end.
+    QTest::qWait(RepeatedLogLine::kDefaultIntervalMs + 200);
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+    int lines = 0;
+    qint64 counted = 0;
+    for (const MessageCapture::Message &message : capture.messages()) {
+        if (!message.text.contains(dropped))
+            continue;
+        ++lines;
+        const QRegularExpressionMatch count
+            = QRegularExpression(QStringLiteral("\\((\\d+) such lines since the last one written\\)$"))
+                  .match(message.text);
+        counted += count.hasMatch() ? count.captured(1).toLongLong() : 1;
+    }
+    qInfo("%lld over-long lines sent, %d log lines for %lld of them", sender.sent(), lines, counted);
+    QVERIFY(sender.sent() > 100);
+    QVERIFY2(lines >= 2 && lines <= seconds + 1, qPrintable(QString::number(lines)));
+    // Every dropped line is counted once.
+    QCOMPARE(counted, sender.sent());
 }
 
 ORVIX_TEST_MAIN_APP(TestSongFromNetwork, QCoreApplication)

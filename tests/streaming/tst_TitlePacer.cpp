@@ -7,7 +7,7 @@
 
 // The pacing of link titles: the first of a burst at once and its last at
 // the end of the interval, nothing in between; a change-only pacer (the log)
-// names each change once.
+// names each change once; a reset starts it afresh.
 class TestTitlePacer : public QObject
 {
     Q_OBJECT
@@ -16,6 +16,7 @@ private slots:
     void burstGivesItsFirstAtOnceAndItsLastAtTheEnd();
     void heldTitlesAreDeliveredOnFlush_data();
     void heldTitlesAreDeliveredOnFlush();
+    void resetForgetsWhatWasHeldAndDelivered();
 };
 
 void TestTitlePacer::burstGivesItsFirstAtOnceAndItsLastAtTheEnd()
@@ -79,6 +80,23 @@ void TestTitlePacer::heldTitlesAreDeliveredOnFlush()
     QCOMPARE(got, delivered);
     pacer.flush();
     QCOMPARE(got, delivered);
+}
+
+void TestTitlePacer::resetForgetsWhatWasHeldAndDelivered()
+{
+    QStringList got;
+    TitlePacer pacer(3600 * 1000, [&](const QString &title) { got.append(title); });
+    pacer.setChangesOnly(true);
+    pacer.offer(QStringLiteral("A"));
+    pacer.offer(QStringLiteral("B"));
+    QVERIFY(pacer.isHolding());
+    pacer.reset();
+    QVERIFY(!pacer.isHolding());
+    pacer.flush();
+    QCOMPARE(got, QStringList { "A" });
+    // At once, although within the interval and equal to the last delivered.
+    pacer.offer(QStringLiteral("A"));
+    QCOMPARE(got, (QStringList { "A", "A" }));
 }
 
 ORVIX_TEST_MAIN_APP(TestTitlePacer, QCoreApplication)

@@ -170,6 +170,17 @@ bool IcecastServer::startOn(quint16 port, int burstSize)
             mounts += QStringLiteral("<mount type=\"normal\"><mount-name>%1</mount-name>%2</mount>")
                           .arg(xmlEscaped(name), settings);
         }
+        // A log written after icecast2 has become "nobody" (when started as root).
+        QString logDir = m_dir.path();
+        if (m_keepAccessLog) {
+            logDir = m_dir.filePath(QStringLiteral("logs"));
+            QDir().mkpath(logDir);
+            QFile::setPermissions(logDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+            QFile::setPermissions(m_dir.path(),
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                    | QFile::ExeOther);
+        }
         // icecast2 refuses to run as root unless it changes owner.
         const QString owner = ::geteuid() == 0
             ? QStringLiteral("<changeowner><user>nobody</user><group>nogroup</group></changeowner>")
@@ -188,14 +199,16 @@ bool IcecastServer::startOn(quint16 port, int burstSize)
             "<paths><basedir>/usr/share/icecast2</basedir><logdir>%5</logdir>%11"
             "<webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</"
             "adminroot></paths>"
-            "<logging><accesslog>-</accesslog><errorlog>-</errorlog><loglevel>3</loglevel></"
+            "<logging><accesslog>%12</accesslog><errorlog>-</errorlog><loglevel>3</loglevel></"
             "logging>"
             "<security><chroot>0</chroot>%6</security></icecast>\n")
                                    .arg(m_port)
                                    .arg(sourcePassword(), adminUser(), adminPassword(),
-                                       m_dir.path(), owner)
+                                       logDir, owner)
                                    .arg(burstSize)
-                                   .arg(shoutcast, extraSockets, mounts, extraPaths);
+                                   .arg(shoutcast, extraSockets, mounts, extraPaths,
+                                       m_keepAccessLog ? QStringLiteral("access.log")
+                                                       : QStringLiteral("-"));
         // A token of this server only: another test's icecast that happens to
         // listen on the chosen port must not pass for ours.
         const QString location = QStringLiteral("orvix-test-%1")
@@ -234,6 +247,12 @@ bool IcecastServer::startOn(quint16 port, int burstSize)
     }
     m_port = 0;
     return false;
+}
+
+QByteArray IcecastServer::accessLog() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("logs/access.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool IcecastServer::answersAs(const QString &location, int timeoutMs) const

@@ -41,6 +41,10 @@ public:
     // Before start(): a TLS listen socket (tlsPort()) with this PEM
     // certificate and key, for sources and listeners alike.
     void setTls(const QString &certPath, const QString &keyPath);
+    // Before start(): the server writes its access log (one line per request
+    // served, written as its connection ends) to a file, read by accessLog().
+    void keepAccessLog() { m_keepAccessLog = true; }
+    QByteArray accessLog() const;
     // As start, on the given port (0: a free one).
     bool startOn(quint16 port, int burstSize = 65535);
     // SIGKILL for the server only, as a crash would; port and sources' records
@@ -98,4 +102,5 @@ private:
     QString m_tlsCertPath;
     QString m_tlsKeyPath;
     int m_burstSize = 65535;
+    bool m_keepAccessLog = false;
 };

@@ -112,6 +112,8 @@ bool OrvixProgramRun::writeSettings(const OnAir &onAir)
     for (const char *key : { "cloudDeviceId", "cloudPassword", "cloudAccount", "cloudPairingCode",
              "cloudSignupPassword" })
         ini.setValue(QStringLiteral("WebRemoteSettings/") + key, QString());
+    for (const auto &[key, value] : onAir.more)
+        ini.setValue(key, value);
     ini.sync();
     return ini.status() == QSettings::NoError;
 }

@@ -3,6 +3,9 @@
 #include "UdpCommandSender.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -36,6 +39,8 @@ public:
         // The link receiver's port; 0: off.
         quint16 linkPort = 0;
         QString linkPassword;
+        // More keys of the settings file ("Group/key"), written last.
+        QList<QPair<QString, QVariant>> more;
     };
 
     OrvixProgramRun();
