@@ -21,6 +21,7 @@
 #include "audio/AudioDebugRecorder.h"
 #include "audio/DeviceSetup.h"
 #include "broadcast/AudioChainService.h"
+#include "broadcast/AudioLossLog.h"
 #include "audio/AudioProcessor.h"
 #include "audio/AudioProcessorHost.h"
 #include "audio/MonitorRouting.h"
@@ -987,6 +988,22 @@ void MainWindow::createAudioChain()
 
     m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioHost.processor(), m_devices->audioWrapper(),
         &m_actionErrors, m_prompts.get(), std::move(hooks), std::move(monitor), std::move(rack));
+    AudioLossLog::Hooks loss;
+    loss.lostSeconds = [this] { return m_audioChain->lostInputSeconds(); };
+    loss.losing = [this] { return m_audioChain->isLosingInput(); };
+    loss.heldBy = [this] {
+        const APVst3FxNode *node = m_audioChain->nodes().vst3Rack;
+        return node ? node->stuckPluginName(AudioLossLog::kIntervalMs) : QString();
+    };
+    loss.pluginCosts = [this] {
+        AudioLossLog::PluginCosts costs;
+        if (const APVst3FxNode *node = m_audioChain->nodes().vst3Rack)
+            for (int i = 0; i < node->pluginCount(); ++i)
+                costs.append({ node->getPluginInfo(i).name, node->pluginCostNs(i) });
+        return costs;
+    };
+    m_audioLossLog = std::make_unique<AudioLossLog>(std::move(loss));
+    m_audioLossLog->start();
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
     m_busListeners->setChangedCallback([this] { m_audioChain->updateInputPacing(); });
     AudioChainWindowBinder::Hooks windows;
