@@ -51,7 +51,8 @@ void AudioLossLog::check(qint64 nowMs)
     const double lost = m_hooks.lostSeconds ? m_hooks.lostSeconds() : 0.0;
     if (losing && !m_inSpell) {
         m_inSpell = true;
-        m_lostAtSpellStart = lost;
+        // What the first drop took is this spell's too.
+        m_lostAtSpellStart = m_lastLost;
         const QString held = m_hooks.heldBy ? m_hooks.heldBy() : QString();
         const QString costly = held.isEmpty() ? costliestPlugin(costs, nowMs) : QString();
         // Names and counts only: a plug-in's name is cut as the rack shows it.
@@ -69,6 +70,7 @@ void AudioLossLog::check(qint64 nowMs)
         qInfo().noquote() << QStringLiteral("The audio graph keeps up again; %1 s of audio were dropped")
                                  .arg(qMax(0.0, lost - m_lostAtSpellStart), 0, 'f', 1);
     }
+    m_lastLost = lost;
     m_samples.push_back({ nowMs, costs });
     while (m_samples.size() > 1 && nowMs - m_samples.front().atMs > kLookBackMs)
         m_samples.pop_front();

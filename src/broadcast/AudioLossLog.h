@@ -58,4 +58,5 @@ private:
     std::deque<Sample> m_samples;
     bool m_inSpell = false;
     double m_lostAtSpellStart = 0.0;
+    double m_lastLost = 0.0;
 };

@@ -38,6 +38,8 @@ struct LiveRecording
     std::mutex busMutex;
     QDateTime now { QDate(2026, 3, 1), QTime(20, 0) };
     qint64 fedFrames = 0;
+    // Seconds of audio the graph dropped.
+    double lost = 0.0;
 
     // shape sets the encoder up further before it starts.
     LiveRecording(SettingsManager *store, ActionErrorReporter *errors, Encoder::Codec codec,
@@ -67,6 +69,7 @@ struct LiveRecording
             rig->encoder = encoder;
         };
         h.recordingChannels = [] { return kChannels; };
+        h.lostInputSeconds = [rig] { return rig->lost; };
         h.sendMail = [](NotificationType) {};
         h.requestUrl = [](NotificationType) {};
         h.lockSettings = [] {};
@@ -156,6 +159,7 @@ private slots:
     void stopWithNoAudioComingFinishesTheFileAtOnce();
     void splitAndStopWhileTheAudioComesFromAnotherThread_data();
     void splitAndStopWhileTheAudioComesFromAnotherThread();
+    void recordingTimeCountsWhatTheFileHolds();
 
 private:
     QString recordInto(const QString &name, const QString &fileName)
@@ -629,6 +633,27 @@ void TestRecordingService::splitAndStopWhileTheAudioComesFromAnotherThread()
     // Nothing lost at the split; what came after the stop's end block is out.
     QVERIFY2(total >= splitAt + 2 * kRate - kRate / 4 && total <= stoppedAt + kRate / 2,
         qPrintable(QStringLiteral("%1 frames of %2").arg(total).arg(stoppedAt)));
+}
+
+void TestRecordingService::recordingTimeCountsWhatTheFileHolds()
+{
+    recordInto(QStringLiteral("time"), QStringLiteral("show.wav"));
+    m_store->recordSettings.infoLabelType = SettingsManager::InfoLabelTime;
+    LiveRecording rig(m_store, &m_errors, Encoder::WAV);
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    // The clock steps 21 ms a block.
+    rig.feed(3.1);
+    QTRY_COMPARE(rig.service.infoText(), QStringLiteral("00:00:03"));
+    // Four seconds whose audio the graph dropped (the audio thread held):
+    // the panel and GET STATUS count what the file holds.
+    rig.now = rig.now.addSecs(4);
+    rig.lost = 4.0;
+    QTest::qWait(300);
+    QCOMPARE(rig.service.infoText(), QStringLiteral("00:00:03"));
+    QCOMPARE(rig.service.heldSeconds(), 3);
+    rig.feed(2.0);
+    QTRY_COMPARE(rig.service.infoText(), QStringLiteral("00:00:05"));
 }
 
 // No widget can exist here.
