@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>lento demais para tempo real</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>prende a thread de áudio e não retorna</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10283,6 +10287,14 @@ They are switched off, and the sound passes them by. Tick one in the Audio Effec
 %1
 
 Eles estão desligados e o som passa por eles. Marque um na janela Efeitos de áudio para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>O plugin VST3 não retorna</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>O plugin VST3 %1 não retorna do processamento e prende a thread de áudio. Nenhum áudio chega às estações e à gravação, que mantém o que tem até agora. Salve seu trabalho e reinicie o ORVIX.</translation>
     </message>
 </context>
 <context>

@@ -473,7 +473,7 @@ QString APVst3FxNode::getPluginProblem(int index) const
     if (!entry.refusal.isEmpty())
         return entry.refusal;
     if (!m_abandoned.load(std::memory_order_acquire) && stuckSlot(kStuckMs) == index)
-        return tr("holds the audio thread: it does not return from processing");
+        return tr("holds the audio thread and does not return");
     if (entry.tooSlow.load())
         return tr("too slow for real time");
     if (entry.ready.load())

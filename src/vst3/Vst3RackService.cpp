@@ -58,8 +58,8 @@ void Vst3RackService::watchRack()
             m_prompts->namedNotice(QStringLiteral("vst3StuckNotice"), WindowPrompts::Icon::Warning,
                 tr("VST3 plugin does not return"),
                 tr("The VST3 plugin %1 does not return from processing and holds the audio "
-                   "thread. No audio reaches the stations and the recording; the recording "
-                   "keeps what it holds. Save your work and restart ORVIX.")
+                   "thread. No audio reaches the stations and the recording, which keeps what "
+                   "it has so far. Save your work and restart ORVIX.")
                     .arg(stuck));
         }
     }

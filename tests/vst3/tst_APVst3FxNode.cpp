@@ -682,7 +682,7 @@ void TestAPVst3FxNode::editOfAStuckRackReturnsAndAbandonsIt()
             APVst3FxNode::kStuckMs + 3000);
         // Its row says so before any edit; the other's does not.
         QCOMPARE(r->node.getPluginProblem(1),
-            QStringLiteral("holds the audio thread: it does not return from processing"));
+            QStringLiteral("holds the audio thread and does not return"));
         QVERIFY(r->node.getPluginProblem(0).isEmpty());
     } else {
         QVERIFY(r->node.stuckPluginName().isEmpty());
