@@ -42,6 +42,7 @@ public:
     explicit AudioLossLog(Hooks hooks, QObject *parent = nullptr);
 
     void start();
+    void stop() { m_timer.stop(); }
     // One look at the time nowMs (a steady clock).
     void check(qint64 nowMs);
 

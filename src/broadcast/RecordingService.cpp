@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <thread>
 
 namespace {
 
@@ -101,31 +102,31 @@ void RecordingService::requestFileSplit()
 {
     if (m_status != 1)
         return;
-    std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     m_fileSplitRequested = true;
 }
 
 bool RecordingService::isRecordingStopRequested() const
 {
-    std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     return m_recordingStopRequested;
 }
 
 bool RecordingService::isFileSplitRequested() const
 {
-    std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     return m_fileSplitRequested;
 }
 
 int RecordingService::recordingSinkFailures() const
 {
-    std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     return m_recordingSinkFailures;
 }
 
 QString RecordingService::losingAudioReason() const
 {
-    std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     return m_losingAudioReason;
 }
 
@@ -147,7 +148,7 @@ void RecordingService::dispatchGuiWork()
     std::vector<std::function<void()>> work;
     int number = 0;
     {
-        std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_writeMutex);
         work.swap(m_guiWork);
         number = m_recordingNumber;
     }
@@ -296,7 +297,7 @@ void RecordingService::startRecording()
         }
     }
 
-    std::unique_lock<std::timed_mutex> writeLock(m_writeMutex);
+    std::unique_lock<std::mutex> writeLock(m_writeMutex);
     // A request left from an earlier recording must not act on this one.
     m_fileSplitRequested = false;
     m_recordingStopRequested = false;
@@ -354,7 +355,7 @@ void RecordingService::requestRecordingStop()
     m_recordingStopConnection = connect(this, &RecordingService::recordingStopped, this,
                                         &RecordingService::finishRecordingStop, Qt::SingleShotConnection);
     {
-        std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_writeMutex);
         m_recordingStopRequested = true;
     }
     qInfo().noquote() << "Stop recording";
@@ -382,7 +383,7 @@ void RecordingService::finishRecordingStop()
     RecordingSink *recorder = nullptr;
     int failures = 0;
     {
-        std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_writeMutex);
         m_writing = false;
         m_flacResumeRequested = false;
         m_losingAudioReason.clear();
@@ -460,7 +461,7 @@ void RecordingService::fileSplitTimerTick()
 {
     if (!m_recorder || m_status != 1)
         return;
-    std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     const qint64 interval = qint64(m_settings->recordSettings.fileSplitInterval) * 60000;
     const QDateTime now = recordingNow();
     m_nextFileSplitTime = m_nextFileSplitTime.addMSecs(interval);
@@ -702,7 +703,7 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
                                                       void *codecInfo)
 {
     {
-        std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_writeMutex);
         if (!m_recordingEncoder) {
             qDebug().noquote() << "m_recordingEncoder is nullptr";
             return;
@@ -843,7 +844,7 @@ void RecordingService::finalizeRecordingNow()
         return;
     qWarning().noquote() << "No end of the recording came in time; it is ended now";
     {
-        std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_writeMutex);
         m_fileSplitRequested = false;
     }
     requestRecordingStop();
@@ -871,7 +872,7 @@ void RecordingService::finalizeRecordingNow()
             Qt::DirectConnection);
         bool askEnd = false;
         {
-            std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+            std::lock_guard<std::mutex> lock(m_writeMutex);
             askEnd = !m_recordingStreamEndRequested;
             m_recordingStreamEndRequested = true;
         }
@@ -897,7 +898,7 @@ void RecordingService::finalizeRecordingNow()
     }
     // No end block at all: the file still closes with its final header.
     {
-        std::lock_guard<std::timed_mutex> lock(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_writeMutex);
         // Unless the last words at exit closed it already.
         if (m_writing) {
             if (codec == Encoder::WAV)
@@ -915,10 +916,15 @@ void RecordingService::finalizeRecordingNow()
 
 void RecordingService::finishFileForExit()
 {
-    std::unique_lock<std::timed_mutex> lock(m_writeMutex, std::defer_lock);
-    // A disk that does not take the block being written holds no exit.
-    if (!lock.try_lock_for(std::chrono::seconds(2)))
-        return;
+    std::unique_lock<std::mutex> lock(m_writeMutex, std::defer_lock);
+    // A disk that does not take the block being written holds no exit. Tried
+    // in steps: a timed lock is one the thread sanitizer does not follow.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     if (!m_writing || !m_recorder || !m_recordingEncoder)
         return;
     m_writing = false;

@@ -210,8 +210,9 @@ private:
     ActionErrorReporter *m_actionErrors;
     Hooks m_hooks;
     // Held by the writer for each block, and by the GUI thread while it
-    // changes what the writer reads; timed for the last words at exit.
-    mutable std::timed_mutex m_writeMutex;
+    // changes what the writer reads; tried for a bounded time by the last
+    // words at exit.
+    mutable std::mutex m_writeMutex;
     std::vector<std::function<void()>> m_guiWork;
     // The writer takes blocks: the file is open and not yet ended.
     bool m_writing = false;

@@ -630,6 +630,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Quitting waits for no desktop secret store: one that has not answered
     // by now counts as absent, and the values go to the key file.
     KeychainBackend::stopWaiting();
+    m_audioLossLog->stop();
     // The recording ends while audio still flows, so that its file closes complete.
     m_recording->stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
@@ -991,13 +992,17 @@ void MainWindow::createAudioChain()
     AudioLossLog::Hooks loss;
     loss.lostSeconds = [this] { return m_audioChain->lostInputSeconds(); };
     loss.losing = [this] { return m_audioChain->isLosingInput(); };
-    loss.heldBy = [this] {
-        const APVst3FxNode *node = m_audioChain->nodes().vst3Rack;
+    // From the close on the nodes go with the processor.
+    const auto openRack = [this]() -> const APVst3FxNode * {
+        return m_closing || m_closed ? nullptr : m_audioChain->nodes().vst3Rack;
+    };
+    loss.heldBy = [openRack] {
+        const APVst3FxNode *node = openRack();
         return node ? node->stuckPluginName(AudioLossLog::kIntervalMs) : QString();
     };
-    loss.pluginCosts = [this] {
+    loss.pluginCosts = [openRack] {
         AudioLossLog::PluginCosts costs;
-        if (const APVst3FxNode *node = m_audioChain->nodes().vst3Rack)
+        if (const APVst3FxNode *node = openRack())
             for (int i = 0; i < node->pluginCount(); ++i)
                 costs.append({ node->getPluginInfo(i).name, node->pluginCostNs(i) });
         return costs;

@@ -213,6 +213,11 @@ private slots:
         QVERIFY2(run.waitForExit(10000), qPrintable(noteLines(run.output())));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 128 + SIGTERM);
+        // The exit skips the sanitizers' own end: their reports are looked for here.
+        const QString output = run.output();
+        for (const char *report : { "WARNING: ThreadSanitizer", "ERROR: AddressSanitizer" })
+            QVERIFY2(!output.contains(QLatin1String(report)),
+                qPrintable(output.mid(output.indexOf(QLatin1String(report)), 3000)));
         QString flacOutput;
         QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
         // Up to the end, with the seconds before the path was seen and a
