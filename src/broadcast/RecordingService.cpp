@@ -224,9 +224,20 @@ RecordingSink *RecordingService::createRecordingSink(const QString &path, bool m
 
 double RecordingService::lostSeconds() const
 {
-    if (!m_recorder || !m_hooks.lostInputSeconds)
+    if (!m_recorder)
         return 0.0;
-    return qMax(0.0, m_hooks.lostInputSeconds() - m_lostSecondsAtStart);
+    const double dropped = m_hooks.lostInputSeconds
+        ? qMax(0.0, m_hooks.lostInputSeconds() - m_lostSecondsAtStart)
+        : 0.0;
+    if (audioFlowing()) {
+        m_droppedWhileFlowing = dropped;
+        return dropped;
+    }
+    // The graph counts what it drops only once its input ring is full: a
+    // held audio thread costs the file all the time since its last block.
+    const double quiet
+        = double(steadyMs() - m_lastBlockMs.load(std::memory_order_relaxed)) / 1000.0;
+    return m_droppedWhileFlowing + qMax(quiet, dropped - m_droppedWhileFlowing);
 }
 
 void RecordingService::startRecording()
@@ -304,6 +315,7 @@ void RecordingService::startRecording()
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
     m_lostSecondsAtStart = m_hooks.lostInputSeconds ? m_hooks.lostInputSeconds() : 0.0;
+    m_droppedWhileFlowing = 0.0;
     m_losingAudioReason.clear();
     m_losingAudioEnded = QDateTime();
     m_losingAudioSaid = false;

@@ -117,7 +117,8 @@ public:
     // what the graph dropped.
     int heldSeconds() const;
     // Seconds of the running recording's time whose audio the graph dropped
-    // before it reached the encoder.
+    // before it reached the encoder, or that went by without a block (the
+    // audio thread held).
     double lostSeconds() const;
     // How often a FLAC recording cut at a full disk looks for room again,
     // by the recording clock.
@@ -236,6 +237,9 @@ private:
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
     double m_lostSecondsAtStart = 0.0;
+    // What the graph had dropped when the last block came, for a spell
+    // without blocks (GUI thread).
+    mutable double m_droppedWhileFlowing = 0.0;
     QString m_losingAudioReason;
     // When the last spell of losing audio ended, and whether it was said.
     QDateTime m_losingAudioEnded;
