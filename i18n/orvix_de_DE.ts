@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>zu langsam für Echtzeit</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>hält den Audio-Thread fest und kehrt nicht zurück</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 Der Klang danach läuft weiter: Diese Abtastwerte werden durch Stille ersetzt. Ein Plug-in, das sie weiter sendet, bleibt stumm: Schalten Sie es im Fenster „Audioeffekte“ aus.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>VST3-Plug-in kehrt nicht zurück</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>Das VST3-Plug-in %1 kehrt nicht aus der Verarbeitung zurück und hält den Audio-Thread fest. Kein Audio erreicht die Stationen und die Aufnahme, die behält, was sie bisher hat. Sichern Sie Ihre Arbeit und starten Sie ORVIX neu.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>πολύ αργό για πραγματικό χρόνο</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>κρατά το νήμα ήχου και δεν επιστρέφει</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 Ο ήχος μετά από αυτά συνεχίζει: αυτά τα δείγματα αντικαθίστανται με σιωπή. Ένα πρόσθετο που συνεχίζει να τα στέλνει μένει σιωπηλό: απενεργοποιήστε το στο παράθυρο Εφέ ήχου.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>Το πρόσθετο VST3 δεν επιστρέφει</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>Το πρόσθετο VST3 %1 δεν επιστρέφει από την επεξεργασία και κρατά το νήμα ήχου. Κανένας ήχος δεν φτάνει στους σταθμούς και στην εγγραφή, η οποία κρατά ό,τι έχει ως τώρα. Αποθηκεύστε την εργασία σας και επανεκκινήστε το ORVIX.</translation>
     </message>
 </context>
 <context>

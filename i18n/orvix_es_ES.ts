@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>demasiado lento para tiempo real</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>retiene el hilo de audio y no vuelve</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 El sonido que sigue continúa: esas muestras se sustituyen por silencio. Un plugin que siga enviándolas queda en silencio: desactívelo en la ventana Efectos de audio.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>El plugin VST3 no vuelve</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>El plugin VST3 %1 no vuelve del procesamiento y retiene el hilo de audio. No llega audio a las emisoras ni a la grabación, que conserva lo que tiene hasta ahora. Guarde su trabajo y reinicie ORVIX.</translation>
     </message>
 </context>
 <context>

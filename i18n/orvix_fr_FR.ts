@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>trop lent pour le temps réel</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>bloque le thread audio et ne rend pas la main</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 Le son qui suit continue : ces échantillons sont remplacés par du silence. Un plugin qui continue à en envoyer reste muet : désactivez-le dans la fenêtre Effets audio.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>Le plugin VST3 ne rend pas la main</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>Le plugin VST3 %1 ne rend pas la main après le traitement et bloque le thread audio. Aucun son n&apos;atteint les stations ni l&apos;enregistrement, qui garde ce qu&apos;il contient jusqu&apos;ici. Enregistrez votre travail et redémarrez ORVIX.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>troppo lento per il tempo reale</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>blocca il thread audio e non ritorna</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 Il suono dopo di loro prosegue: questi campioni sono sostituiti dal silenzio. Un plugin che continua a inviarli resta muto: disattivalo nella finestra Effetti audio.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>Il plugin VST3 non ritorna</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>Il plugin VST3 %1 non ritorna dall&apos;elaborazione e blocca il thread audio. Nessun audio raggiunge le stazioni e la registrazione, che conserva quanto ha finora. Salva il tuo lavoro e riavvia ORVIX.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>te traag voor realtime</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>houdt de audiothread vast en keert niet terug</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 Het geluid erna gaat door: die samples worden vervangen door stilte. Een plug-in die ze blijft sturen, blijft stil: schakel het uit in het venster Audio-effecten.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>VST3-plug-in keert niet terug</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>De VST3-plug-in %1 keert niet terug uit de verwerking en houdt de audiothread vast. Er bereikt geen audio de stations en de opname, die houdt wat ze tot nu toe heeft. Sla uw werk op en start ORVIX opnieuw.</translation>
     </message>
 </context>
 <context>

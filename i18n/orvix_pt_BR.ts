@@ -27,6 +27,10 @@
         <source>too slow for real time</source>
         <translation>lento demais para tempo real</translation>
     </message>
+    <message>
+        <source>holds the audio thread and does not return</source>
+        <translation>prende a thread de áudio e não retorna</translation>
+    </message>
 </context>
 <context>
     <name>AudioChainService</name>
@@ -10315,6 +10319,14 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
 %1
 
 O som depois delas continua: essas amostras são substituídas por silêncio. Um plugin que continue a enviá-las fica em silêncio: desligue-o na janela Efeitos de áudio.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin does not return</source>
+        <translation>O plugin VST3 não retorna</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
+        <translation>O plugin VST3 %1 não retorna do processamento e prende a thread de áudio. Nenhum áudio chega às estações e à gravação, que mantém o que tem até agora. Salve seu trabalho e reinicie o ORVIX.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "broadcast/RecordingService.h"
 #include "foundation/AppLook.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/DisplayGate.h"
@@ -221,6 +222,10 @@ int qMain(int argc, char **argv)
     auto window = std::make_unique<MainWindow>(args, nullptr);
     QObject::connect(&signalWatch, &TerminationSignalWatch::terminationRequested, window.get(),
                      &MainWindow::closeWithoutAsking);
+    // A further signal while the window does not answer still leaves the
+    // recording whole up to that moment.
+    TerminationSignalWatch::setLastStep(
+        [recording = window->recording()] { recording->finishFileForExit(); });
     window->show();
     const int code = app.exec();
     // Everything that must survive was saved before the loop ended; no

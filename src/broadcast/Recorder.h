@@ -14,10 +14,10 @@
 // time, naming each new file from the strftime pattern of the configured path
 // at the moment it starts. A block that the disk refuses leaves nothing of
 // itself, so the file ends on the last whole block and the next block that
-// fits continues it. Created, written, split and deleted on the GUI
-// thread by the main window, which owns it (no parent); every operation holds
-// m_mutex, so a reader of the size or time texts never sees a half-switched
-// file.
+// fits continues it. Created and deleted on the GUI thread by the recording
+// service, which owns it (no parent); written and split on the recording
+// encoder's thread; every operation holds m_mutex, so a reader of the size or
+// time texts never sees a half-switched file.
 class Recorder : public RecordingSink
 {
     Q_OBJECT

@@ -23,7 +23,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
+#include <thread>
 
 namespace {
 
@@ -61,6 +63,21 @@ const char *codecLogName(Encoder::Codec codec)
 // 4 GiB less 1 MiB, less 1 byte: the WAV sizes are 32-bit.
 constexpr qint64 kWavSplitSize = 4293918719LL;
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString clockText(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors,
@@ -75,14 +92,99 @@ RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporte
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_recordingInfoTimer, &QTimer::timeout, this, &RecordingService::recordingInfoTimerTick);
     connect(&m_fileSplitTimer, &QTimer::timeout, this, &RecordingService::fileSplitTimerTick);
+    m_stopFallbackTimer.setSingleShot(true);
+    connect(&m_stopFallbackTimer, &QTimer::timeout, this, &RecordingService::finishStopWithoutEndBlock);
 }
 
 RecordingService::~RecordingService() = default;
 
 void RecordingService::requestFileSplit()
 {
-    if (m_status == 1)
-        m_fileSplitRequested = true;
+    if (m_status != 1)
+        return;
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    m_fileSplitRequested = true;
+}
+
+bool RecordingService::isRecordingStopRequested() const
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return m_recordingStopRequested;
+}
+
+bool RecordingService::isFileSplitRequested() const
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return m_fileSplitRequested;
+}
+
+int RecordingService::recordingSinkFailures() const
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return m_recordingSinkFailures;
+}
+
+QString RecordingService::losingAudioReason() const
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return m_losingAudioReason;
+}
+
+int RecordingService::heldSeconds() const
+{
+    if (!m_recorder)
+        return 0;
+    // The time whose audio the graph dropped is not in the file.
+    return qMax(0, m_recorder->getElapsedSeconds() - int(std::lround(lostSeconds())));
+}
+
+void RecordingService::onGui(std::function<void()> work)
+{
+    m_guiWork.push_back(std::move(work));
+}
+
+void RecordingService::dispatchGuiWork()
+{
+    std::vector<std::function<void()>> work;
+    int number = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        work.swap(m_guiWork);
+        number = m_recordingNumber;
+    }
+    if (work.empty())
+        return;
+    if (QThread::currentThread() == thread()) {
+        for (const auto &step : work)
+            step();
+        return;
+    }
+    // What a later recording gets to hear of an earlier one is nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this, work = std::move(work), number] {
+            if (number != m_recordingNumber)
+                return;
+            for (const auto &step : work)
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+bool RecordingService::audioFlowing() const
+{
+    return steadyMs() - m_lastBlockMs.load(std::memory_order_relaxed) < kStopWithoutAudioMs;
+}
+
+void RecordingService::finishStopWithoutEndBlock()
+{
+    if (m_status != 1 || !m_recordingEncoder || !isRecordingStopRequested())
+        return;
+    qWarning().noquote() << (audioFlowing()
+            ? "The recording's end block did not come in time after the stop"
+            : "No audio reaches the recording (the audio thread is held): the stop finishes the "
+              "file with what it holds");
+    finalizeRecordingNow();
 }
 
 QDateTime RecordingService::recordingNow() const
@@ -122,9 +224,20 @@ RecordingSink *RecordingService::createRecordingSink(const QString &path, bool m
 
 double RecordingService::lostSeconds() const
 {
-    if (!m_recorder || !m_hooks.lostInputSeconds)
+    if (!m_recorder)
         return 0.0;
-    return qMax(0.0, m_hooks.lostInputSeconds() - m_lostSecondsAtStart);
+    const double dropped = m_hooks.lostInputSeconds
+        ? qMax(0.0, m_hooks.lostInputSeconds() - m_lostSecondsAtStart)
+        : 0.0;
+    if (audioFlowing()) {
+        m_droppedWhileFlowing = dropped;
+        return dropped;
+    }
+    // The graph counts what it drops only once its input ring is full: a
+    // held audio thread costs the file all the time since its last block.
+    const double quiet
+        = double(steadyMs() - m_lastBlockMs.load(std::memory_order_relaxed)) / 1000.0;
+    return m_droppedWhileFlowing + qMax(quiet, dropped - m_droppedWhileFlowing);
 }
 
 void RecordingService::startRecording()
@@ -195,12 +308,14 @@ void RecordingService::startRecording()
         }
     }
 
+    std::unique_lock<std::mutex> writeLock(m_writeMutex);
     // A request left from an earlier recording must not act on this one.
     m_fileSplitRequested = false;
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
     m_recordingSinkFailures = 0;
     m_lostSecondsAtStart = m_hooks.lostInputSeconds ? m_hooks.lostInputSeconds() : 0.0;
+    m_droppedWhileFlowing = 0.0;
     m_losingAudioReason.clear();
     m_losingAudioEnded = QDateTime();
     m_losingAudioSaid = false;
@@ -208,10 +323,15 @@ void RecordingService::startRecording()
     m_nextFlacRoomCheck = QDateTime();
     m_flacExtent.reset();
     m_mp3Extent.reset();
-    setInfoToolTip(QString());
+    m_guiWork.push_back([this] { setInfoToolTip(QString()); });
 
     if (codec == Encoder::WAV)
         noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
+    ++m_recordingNumber;
+    m_writing = true;
+    m_lastBlockMs.store(steadyMs(), std::memory_order_relaxed);
+    writeLock.unlock();
+    dispatchGuiWork();
 
     m_recordingEncoderThread = new QThread();
     m_recordingEncoderThread->setObjectName(encoderName);
@@ -220,8 +340,9 @@ void RecordingService::startRecording()
 
     // Through the chain's hook, so that a rebuild attaches the new sink node.
     m_hooks.setRecordingBusEncoder(m_recordingEncoder);
+    // Written on the encoder's thread, whatever the GUI thread does.
     connect(m_recordingEncoder, &Encoder::encodedDataAvailable, this,
-            &RecordingService::encodedDataForRecordingAvailableSlot);
+            &RecordingService::encodedDataForRecordingAvailableSlot, Qt::DirectConnection);
 
     m_recordingInfoTimer.start(100);
     if (record.fileSplitIsActive)
@@ -241,12 +362,18 @@ void RecordingService::startRecording()
 
 void RecordingService::requestRecordingStop()
 {
-    if (m_status != 1 || m_recordingStopRequested)
+    if (m_status != 1 || isRecordingStopRequested())
         return;
     m_recordingStopConnection = connect(this, &RecordingService::recordingStopped, this,
                                         &RecordingService::finishRecordingStop, Qt::SingleShotConnection);
-    m_recordingStopRequested = true;
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        m_recordingStopRequested = true;
+    }
     qInfo().noquote() << "Stop recording";
+    // The end block needs audio; with none coming, the file is finished with
+    // what it holds, never waiting for the audio thread.
+    m_stopFallbackTimer.start(audioFlowing() ? kStopEndBlockWaitMs : 0);
 }
 
 void RecordingService::finishRecordingStop()
@@ -254,11 +381,7 @@ void RecordingService::finishRecordingStop()
     disconnect(m_recordingStopConnection);
     m_recordingInfoTimer.stop();
     m_fileSplitTimer.stop();
-    m_flacResumeRequested = false;
-    m_losingAudioReason.clear();
-    m_losingAudioEnded = QDateTime();
-    m_losingAudioSaid = false;
-    m_nextFlacRoomCheck = QDateTime();
+    m_stopFallbackTimer.stop();
     m_hooks.setRecordingBusEncoder(nullptr);
     if (m_recordingEncoderThread) {
         // Its last block ordered before the deletion where the thread
@@ -268,22 +391,37 @@ void RecordingService::finishRecordingStop()
         m_recordingEncoderThread->quit();
         m_recordingEncoderThread->wait();
     }
-    if (m_recordingEncoder) {
-        m_recordingEncoder->close();
-        delete m_recordingEncoder;
+    Encoder *encoder = nullptr;
+    RecordingSink *recorder = nullptr;
+    int failures = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        m_writing = false;
+        m_flacResumeRequested = false;
+        m_losingAudioReason.clear();
+        m_losingAudioEnded = QDateTime();
+        m_losingAudioSaid = false;
+        m_nextFlacRoomCheck = QDateTime();
+        m_fileSplitRequested = false;
+        m_recordingStopRequested = false;
+        m_recordingStreamEndRequested = false;
+        failures = m_recordingSinkFailures;
+        encoder = m_recordingEncoder;
         m_recordingEncoder = nullptr;
+        recorder = m_recorder;
+        m_recorder = nullptr;
+    }
+    if (encoder) {
+        encoder->close();
+        delete encoder;
     }
     delete m_recordingEncoderThread;
     m_recordingEncoderThread = nullptr;
-    delete m_recorder;
-    m_recorder = nullptr;
+    delete recorder;
     StatusGeneration::bump();
-    if (m_recordingSinkFailures > 0)
-        qWarning().noquote() << "The recording met" << m_recordingSinkFailures
+    if (failures > 0)
+        qWarning().noquote() << "The recording met" << failures
                              << "write, seek or next-file failures";
-    m_fileSplitRequested = false;
-    m_recordingStopRequested = false;
-    m_recordingStreamEndRequested = false;
 
     setInfo(tr("Not recording"), QStringLiteral("color: palette(window-text);"));
     setPath(QString(), QString());
@@ -335,6 +473,7 @@ void RecordingService::fileSplitTimerTick()
 {
     if (!m_recorder || m_status != 1)
         return;
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     const qint64 interval = qint64(m_settings->recordSettings.fileSplitInterval) * 60000;
     const QDateTime now = recordingNow();
     m_nextFileSplitTime = m_nextFileSplitTime.addMSecs(interval);
@@ -358,9 +497,12 @@ void RecordingService::noteRecordingSinkResult(int result)
         return;
     const QString reason = m_recorder->getLastErrorMessage();
     qWarning().noquote() << "Recording file write failed:" << reason;
-    setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
-    emit noticeRequested(tr("Recording"), tr("Writing the recording to %1 failed.\n\n%2")
-                                              .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason));
+    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    onGui([this, reason, path] {
+        setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
+        emit noticeRequested(
+            tr("Recording"), tr("Writing the recording to %1 failed.\n\n%2").arg(path, reason));
+    });
 }
 
 void RecordingService::noteLosingAudio()
@@ -391,11 +533,13 @@ void RecordingService::noteLosingAudio()
                           "goes on by itself once the disk has room again.")
                .arg(reason, path);
     // The mark stays for the rest of the recording, as the colour does.
-    setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
-    emit noticeRequested(tr("Recording"),
-                         tr("The recording is losing audio: writing it to %1 failed.\n\n%2\n\nIt "
-                            "goes on by itself as soon as there is room again.")
-                             .arg(path, cause));
+    onGui([this, reason, path, cause] {
+        setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
+        emit noticeRequested(tr("Recording"),
+                             tr("The recording is losing audio: writing it to %1 failed.\n\n%2\n\nIt "
+                                "goes on by itself as soon as there is room again.")
+                                 .arg(path, cause));
+    });
 }
 
 void RecordingService::requestStreamEnd()
@@ -431,7 +575,7 @@ void RecordingService::resumeFlacInNextFile()
     // A file that holds nothing whole takes the new stream from its start.
     if (m_flacExtent.wholeSize() > 0) {
         noteRecordingSinkResult(m_recorder->nextFile());
-        updateRecordingPathLabel();
+        onGui([this] { updateRecordingPathLabel(); });
     }
     m_flacExtent.reset();
     qInfo().noquote() << QStringLiteral("The FLAC recording goes on in %1")
@@ -545,12 +689,14 @@ void RecordingService::splitRecordingFile(const char *logText)
     m_flacExtent.reset();
     m_mp3Extent.reset();
     m_flacResumeRequested = false;
-    updateRecordingPathLabel();
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingFileSplit)
-        m_hooks.sendMail(RecordingFileSplit);
-    if (notification.openURLWhenRecordingFileSplit)
-        m_hooks.requestUrl(RecordingFileSplit);
+    onGui([this] {
+        updateRecordingPathLabel();
+        const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
+        if (notification.sendMailWhenRecordingFileSplit)
+            m_hooks.sendMail(RecordingFileSplit);
+        if (notification.openURLWhenRecordingFileSplit)
+            m_hooks.requestUrl(RecordingFileSplit);
+    });
     m_fileSplitRequested = false;
     qDebug().noquote() << logText;
 }
@@ -558,33 +704,39 @@ void RecordingService::splitRecordingFile(const char *logText)
 void RecordingService::completeRecordingStop(const char *logText)
 {
     noteRecordingSinkResult(m_recorder->close());
-    m_hooks.setRecordingBusEncoder(nullptr);
+    m_writing = false;
     m_recordingStopRequested = false;
-    // finishRecordingStop runs inside this emission.
-    emit recordingStopped();
+    // finishRecordingStop runs inside this emission, on the GUI thread.
+    onGui([this] { emit recordingStopped(); });
     qDebug().noquote() << logText;
 }
 
 void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender,
                                                       void *codecInfo)
 {
-    if (!m_recordingEncoder) {
-        qDebug().noquote() << "m_recordingEncoder is nullptr";
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        if (!m_recordingEncoder) {
+            qDebug().noquote() << "m_recordingEncoder is nullptr";
+            return;
+        }
+        // A late block of a finished recording: its encoder and its state are gone.
+        if (sender != m_recordingEncoder) {
+            qDebug().noquote() << "Block of a former recording encoder dropped";
+            return;
+        }
+        if (!m_writing || !m_recorder) {
+            qDebug().noquote() << "Block after the end of the recording's file dropped";
+            return;
+        }
+        m_lastBlockMs.store(steadyMs(), std::memory_order_relaxed);
+        handleBlock(encBuf, codecInfo);
     }
-    // A late block of a finished recording: its encoder and its state are gone.
-    if (sender != m_recordingEncoder) {
-        qDebug().noquote() << "Block of a former recording encoder dropped";
-        return;
-    }
-    if (m_status != 1) {
-        qDebug().noquote() << "m_status is false";
-        return;
-    }
-    if (!m_recorder) {
-        qDebug().noquote() << "m_recorder is nullptr";
-        return;
-    }
+    dispatchGuiWork();
+}
+
+void RecordingService::handleBlock(const QByteArray &encBuf, void *codecInfo)
+{
     const Encoder::Codec codec = m_recordingEncoder->codec();
     const int state = codecInfo ? static_cast<std::atomic<int> *>(codecInfo)->load() : 1;
     const int endState = streamEndState(codec);
@@ -656,13 +808,16 @@ void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &en
         if (m_fileSplitRequested) {
             writeWavHeaderForCurrentSize(false);
             noteRecordingSinkResult(m_recorder->nextFile());
-            updateRecordingPathLabel();
             noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
-            const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-            if (notification.sendMailWhenRecordingFileSplit)
-                m_hooks.sendMail(RecordingFileSplit);
-            if (notification.openURLWhenRecordingFileSplit)
-                m_hooks.requestUrl(RecordingFileSplit);
+            onGui([this] {
+                updateRecordingPathLabel();
+                const SettingsManager::NotificationSettings &notification
+                    = m_settings->notificationSettings;
+                if (notification.sendMailWhenRecordingFileSplit)
+                    m_hooks.sendMail(RecordingFileSplit);
+                if (notification.openURLWhenRecordingFileSplit)
+                    m_hooks.requestUrl(RecordingFileSplit);
+            });
             m_fileSplitRequested = false;
             qDebug().noquote() << "WAV Record file split";
             return;
@@ -700,7 +855,10 @@ void RecordingService::finalizeRecordingNow()
     if (!m_recordingEncoder)
         return;
     qWarning().noquote() << "No end of the recording came in time; it is ended now";
-    m_fileSplitRequested = false;
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        m_fileSplitRequested = false;
+    }
     requestRecordingStop();
     Encoder *encoder = m_recordingEncoder;
     disconnect(encoder, &Encoder::encodedDataAvailable, this,
@@ -724,8 +882,13 @@ void RecordingService::finalizeRecordingNow()
                 ended |= codecInfo && static_cast<std::atomic<int> *>(codecInfo)->load() == endState;
             },
             Qt::DirectConnection);
-        if (!m_recordingStreamEndRequested) {
+        bool askEnd = false;
+        {
+            std::lock_guard<std::mutex> lock(m_writeMutex);
+            askEnd = !m_recordingStreamEndRequested;
             m_recordingStreamEndRequested = true;
+        }
+        if (askEnd) {
             if (codec == Encoder::OPUS)
                 encoder->opusEndStream();
             else
@@ -746,13 +909,50 @@ void RecordingService::finalizeRecordingNow()
             return;
     }
     // No end block at all: the file still closes with its final header.
-    if (codec == Encoder::WAV)
-        writeWavHeaderForCurrentSize(false);
-    else if (codec == Encoder::FLAC)
-        rewriteFlacStreamInfo();
-    noteRecordingSinkResult(m_recorder->close());
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        // Unless the last words at exit closed it already.
+        if (m_writing) {
+            if (codec == Encoder::WAV)
+                writeWavHeaderForCurrentSize(false);
+            else if (codec == Encoder::FLAC)
+                rewriteFlacStreamInfo();
+            noteRecordingSinkResult(m_recorder->close());
+            m_writing = false;
+        }
+    }
+    dispatchGuiWork();
     qWarning().noquote() << "The recording was closed without the encoder's last block";
     finishRecordingStop();
+}
+
+void RecordingService::finishFileForExit()
+{
+    std::unique_lock<std::mutex> lock(m_writeMutex, std::defer_lock);
+    // A disk that does not take the block being written holds no exit. Tried
+    // in steps: a timed lock is one the thread sanitizer does not follow.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!m_writing || !m_recorder || !m_recordingEncoder)
+        return;
+    m_writing = false;
+    const Encoder::Codec codec = m_recordingEncoder->codec();
+    if (codec == Encoder::WAV) {
+        writeWavHeaderForCurrentSize(false);
+    } else if (codec == Encoder::FLAC && !m_flacExtent.isCut()) {
+        // The STREAMINFO of a stream that never ended counts no samples: the
+        // file is cut at its last frame's start and says what it holds then.
+        const qint64 whole = m_flacExtent.cut();
+        if (whole > 0 && m_recorder->truncate(whole) == 0)
+            rewriteFlacStreamInfo();
+    }
+    m_recorder->close();
+    // Nobody is left to be told.
+    m_guiWork.clear();
 }
 
 void RecordingService::stopRecordingBeforeClose()
@@ -760,6 +960,11 @@ void RecordingService::stopRecordingBeforeClose()
     if (m_status != 1 || !m_recordingEncoder)
         return;
     requestRecordingStop();
+    if (m_recordingEncoder && !audioFlowing()) {
+        // No end block comes without audio.
+        finalizeRecordingNow();
+        return;
+    }
     if (m_recordingEncoder) {
         // The end block needs audio flowing; it comes within a few blocks.
         QEventLoop loop;
@@ -767,6 +972,9 @@ void RecordingService::stopRecordingBeforeClose()
         limit.setSingleShot(true);
         connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
         connect(this, &RecordingService::recordingStopped, &loop, &QEventLoop::quit,
+                Qt::QueuedConnection);
+        // The stop's own wait ran out and ended the file.
+        connect(&m_stopFallbackTimer, &QTimer::timeout, &loop, &QEventLoop::quit,
                 Qt::QueuedConnection);
         limit.start(m_recordingStopTimeoutMs);
         loop.exec();
@@ -862,7 +1070,7 @@ void RecordingService::recordingInfoTimerTick()
     // A failed write keeps its mark until the recording ends.
     QString style = recording ? QStringLiteral("color: rgb(20, 202, 20);")
                               : QStringLiteral("color: palette(window-text);");
-    if (recording && m_recordingSinkFailures > 0)
+    if (recording && recordingSinkFailures() > 0)
         style = QStringLiteral("color: rgb(230, 60, 40);");
     switch (m_settings->recordSettings.infoLabelType) {
     case SettingsManager::InfoLabelData:
@@ -871,7 +1079,8 @@ void RecordingService::recordingInfoTimerTick()
         break;
     case SettingsManager::InfoLabelTime:
         setDescriptionText(tr("Recording Time"));
-        setInfo(m_recorder->getElapsedTimeString(), style);
+        // What the file holds: time whose audio never came is left out.
+        setInfo(clockText(heldSeconds()), style);
         break;
     case SettingsManager::InfoLabelStatus:
         setDescriptionText(tr("Recording Status"));

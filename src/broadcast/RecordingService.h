@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 class ActionErrorReporter;
 class Encoder;
@@ -22,6 +25,10 @@ class SettingsManager;
 // status and the texts the recording panel shows, and the clean-up of old
 // recordings. The only writer of the recording state. GUI thread; owned by
 // the main window, which fills its hooks once; a RecordingPanel shows it.
+// The encoded blocks are written on the encoder's thread, which the audio
+// feeds without the GUI thread, so a window that does not answer costs the
+// file nothing: m_writeMutex guards what that thread shares with this one,
+// and what it has to say reaches the GUI thread queued.
 class RecordingService : public QObject
 {
     Q_OBJECT
@@ -35,6 +42,10 @@ public:
     using RecordingSinkFactory
         = std::function<RecordingSink *(const QString &path, bool m4a, bool makeUnique)>;
     static constexpr int kRecordingStopTimeoutMs = 3000;
+    // A stop finishes the file at once when no block came for this long (the
+    // audio thread is held), and after the second figure in any case.
+    static constexpr int kStopWithoutAudioMs = 500;
+    static constexpr int kStopEndBlockWaitMs = 2000;
 
     // What the recording needs from the rest of the program.
     struct Hooks
@@ -76,6 +87,11 @@ public:
     // Ends the running recording without waiting for the encoder: the file
     // gets its final header or STREAMINFO and is closed.
     void finalizeRecordingNow();
+    // The process is about to end without its close (a second termination
+    // signal while the window does not answer): the running file gets its
+    // final header or STREAMINFO and is closed. Any thread; waits a bounded
+    // time for a block being written; the service takes no block afterwards.
+    void finishFileForExit();
     // Closing while recording: the stop in two phases with a bounded wait.
     void stopRecordingBeforeClose();
     void runRecordingsCleanUp(bool explicitRequest);
@@ -90,15 +106,19 @@ public:
     void setRecordingStatus(int status);
     QDateTime nextFileSplitTime() const { return m_nextFileSplitTime; }
     int fileSplitTimerInterval() const;
-    bool isRecordingStopRequested() const { return m_recordingStopRequested; }
-    bool isFileSplitRequested() const { return m_fileSplitRequested; }
+    bool isRecordingStopRequested() const;
+    bool isFileSplitRequested() const;
     // Write, seek and next-file failures of the running recording.
-    int recordingSinkFailures() const { return m_recordingSinkFailures; }
+    int recordingSinkFailures() const;
     // The running recording's audio does not reach the disk now, and why;
     // empty while it does.
-    QString losingAudioReason() const { return m_losingAudioReason; }
+    QString losingAudioReason() const;
+    // The seconds of audio the running recording's file holds: its time less
+    // what the graph dropped.
+    int heldSeconds() const;
     // Seconds of the running recording's time whose audio the graph dropped
-    // before it reached the encoder.
+    // before it reached the encoder, or that went by without a block (the
+    // audio thread held).
     double lostSeconds() const;
     // How often a FLAC recording cut at a full disk looks for room again,
     // by the recording clock.
@@ -150,6 +170,15 @@ public slots:
 
 private:
     QDateTime recordingNow() const;
+    // The writer's part of a block, m_writeMutex held.
+    void handleBlock(const QByteArray &encBuf, void *codecInfo);
+    // Work for the GUI thread, m_writeMutex held; run by dispatchGuiWork.
+    void onGui(std::function<void()> work);
+    // Runs the work gathered now, here on the GUI thread or queued to it.
+    void dispatchGuiWork();
+    // Ends a stop whose end block did not come: the audio is held, or late.
+    void finishStopWithoutEndBlock();
+    bool audioFlowing() const;
     RecordingSink *createRecordingSink(const QString &path, bool m4a, bool makeUnique);
     void finishRecordingStop();
     void armFileSplitTimer();
@@ -181,6 +210,18 @@ private:
     SettingsManager *m_settings;
     ActionErrorReporter *m_actionErrors;
     Hooks m_hooks;
+    // Held by the writer for each block, and by the GUI thread while it
+    // changes what the writer reads; tried for a bounded time by the last
+    // words at exit.
+    mutable std::mutex m_writeMutex;
+    std::vector<std::function<void()>> m_guiWork;
+    // The writer takes blocks: the file is open and not yet ended.
+    bool m_writing = false;
+    // Counts the recordings, so that late GUI work of one acts on no other.
+    int m_recordingNumber = 0;
+    // When the last block came (steady clock), for a stop without audio.
+    std::atomic<qint64> m_lastBlockMs { 0 };
+    QTimer m_stopFallbackTimer;
     int m_status = 0;
     Encoder *m_recordingEncoder = nullptr;
     QThread *m_recordingEncoderThread = nullptr;
@@ -196,6 +237,9 @@ private:
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
     double m_lostSecondsAtStart = 0.0;
+    // What the graph had dropped when the last block came, for a spell
+    // without blocks (GUI thread).
+    mutable double m_droppedWhileFlowing = 0.0;
     QString m_losingAudioReason;
     // When the last spell of losing audio ended, and whether it was said.
     QDateTime m_losingAudioEnded;

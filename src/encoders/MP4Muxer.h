@@ -18,8 +18,9 @@ struct AVBSFContext;
 // fragmented M4A files, with file splitting like a plain recording. FFmpeg's
 // muxer writes into memory; each whole fragment it hands over is then put on
 // disk, or, when the disk refuses it, cut off again, so the file always ends
-// on a whole fragment and the next fragment that fits continues it. Used on
-// the GUI thread by the recording side; every operation holds m_mutex.
+// on a whole fragment and the next fragment that fits continues it. Written
+// on the recording encoder's thread, read from the GUI thread; every
+// operation holds m_mutex.
 // Created without parent; its creator owns it.
 class MP4Muxer : public RecordingSink
 {

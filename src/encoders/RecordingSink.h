@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // Where a recording's encoded bytes go: a plain file or a container muxer.
-// Used on the GUI thread by the recording side, which owns the sink. No data
+// Made and deleted on the GUI thread by the recording side, which owns the
+// sink; written on the recording encoder's thread, read from either. No data
 // of its own; implementations keep their own lock.
 class RecordingSink : public QObject, public LastError
 {

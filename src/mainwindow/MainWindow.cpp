@@ -21,6 +21,7 @@
 #include "audio/AudioDebugRecorder.h"
 #include "audio/DeviceSetup.h"
 #include "broadcast/AudioChainService.h"
+#include "broadcast/AudioLossLog.h"
 #include "audio/AudioProcessor.h"
 #include "audio/AudioProcessorHost.h"
 #include "audio/MonitorRouting.h"
@@ -630,6 +631,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Quitting waits for no desktop secret store: one that has not answered
     // by now counts as absent, and the values go to the key file.
     KeychainBackend::stopWaiting();
+    m_audioLossLog->stop();
     // The recording ends while audio still flows, so that its file closes complete.
     m_recording->stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
@@ -995,6 +997,26 @@ void MainWindow::createAudioChain()
 
     m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioHost.processor(), m_devices->audioWrapper(),
         &m_actionErrors, m_prompts.get(), std::move(hooks), std::move(monitor), std::move(rack));
+    AudioLossLog::Hooks loss;
+    loss.lostSeconds = [this] { return m_audioChain->lostInputSeconds(); };
+    loss.losing = [this] { return m_audioChain->isLosingInput(); };
+    // From the close on the nodes go with the processor.
+    const auto openRack = [this]() -> const APVst3FxNode * {
+        return m_closing || m_closed ? nullptr : m_audioChain->nodes().vst3Rack;
+    };
+    loss.heldBy = [openRack] {
+        const APVst3FxNode *node = openRack();
+        return node ? node->stuckPluginName(AudioLossLog::kIntervalMs) : QString();
+    };
+    loss.pluginCosts = [openRack] {
+        AudioLossLog::PluginCosts costs;
+        if (const APVst3FxNode *node = openRack())
+            for (int i = 0; i < node->pluginCount(); ++i)
+                costs.append({ node->getPluginInfo(i).name, node->pluginCostNs(i) });
+        return costs;
+    };
+    m_audioLossLog = std::make_unique<AudioLossLog>(std::move(loss));
+    m_audioLossLog->start();
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
     m_busListeners->setChangedCallback([this] { m_audioChain->updateInputPacing(); });
     AudioChainWindowBinder::Hooks windows;

@@ -61,6 +61,7 @@ class QPushButton;
 class QThread;
 class PlayerWindow;
 class QuitRequestFilter;
+class AudioLossLog;
 class RecordingPanel;
 class StationTableView;
 class SettingsManager;
@@ -326,6 +327,7 @@ private:
     std::unique_ptr<SongTitleService> m_songTitles;
     std::unique_ptr<NotificationService> m_notifications;
     std::unique_ptr<RecordingService> m_recording;
+    std::unique_ptr<AudioLossLog> m_audioLossLog;
     std::unique_ptr<RecordingPanel> m_recordingPanel;
     std::unique_ptr<StationTableView> m_stationTableView;
     std::unique_ptr<SchedulerService> m_scheduler;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <mutex>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,9 +16,46 @@ constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 // Written by the handler, which may touch nothing but these.
 int g_pipe[2] = { -1, -1 };
+// To the last step's thread: the second signal's number.
+int g_lastPipe[2] = { -1, -1 };
 std::atomic<int> g_received { 0 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free counter");
+
+std::mutex &lastStepMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::function<void()> &lastStep()
+{
+    static std::function<void()> step;
+    return step;
+}
 } // namespace
+
+void TerminationSignalWatch::setLastStep(std::function<void()> step)
+{
+    std::lock_guard<std::mutex> lock(lastStepMutex());
+    lastStep() = std::move(step);
+}
+
+void TerminationSignalWatch::runLastStep()
+{
+    char byte = 0;
+    ssize_t count = 0;
+    do
+        count = ::read(g_lastPipe[0], &byte, 1);
+    while (count < 0 && errno == EINTR);
+    // Zero: the watch is going away.
+    if (count != 1)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(lastStepMutex());
+        if (lastStep())
+            lastStep()();
+    }
+    ::_exit(128 + byte);
+}
 
 TerminationSignalWatch::TerminationSignalWatch(QObject *parent)
     : QObject(parent)
@@ -30,6 +68,11 @@ TerminationSignalWatch::TerminationSignalWatch(QObject *parent)
         g_pipe[0] = g_pipe[1] = -1;
         return;
     }
+    // Blocking: the thread waits in read for the second signal.
+    if (::pipe2(g_lastPipe, O_CLOEXEC) == 0)
+        m_lastStepThread = std::thread(&TerminationSignalWatch::runLastStep);
+    else
+        g_lastPipe[0] = g_lastPipe[1] = -1;
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignalWatch::readPipe);
     struct sigaction action = {};
@@ -57,6 +100,13 @@ TerminationSignalWatch::~TerminationSignalWatch()
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;
+    if (m_lastStepThread.joinable()) {
+        // Its read returns zero.
+        ::close(g_lastPipe[1]);
+        m_lastStepThread.join();
+        ::close(g_lastPipe[0]);
+        g_lastPipe[0] = g_lastPipe[1] = -1;
+    }
 }
 
 QString TerminationSignalWatch::signalName(int signalNumber)
@@ -76,11 +126,20 @@ QString TerminationSignalWatch::signalName(int signalNumber)
 void TerminationSignalWatch::handle(int signalNumber)
 {
     // Only async-signal-safe calls here: the close itself runs on the GUI
-    // thread, and one that hangs is cut short by the next signal.
-    if (g_received.fetch_add(1) > 0)
-        ::_exit(128 + signalNumber);
+    // thread, and one that hangs is cut short by the next signal, after the
+    // last step on the watch's thread; the alarm ends a step that hangs.
+    const int before = g_received.fetch_add(1);
     const int saved = errno;
     const char byte = char(signalNumber);
+    if (before == 1 && g_lastPipe[1] >= 0) {
+        ::alarm(kLastStepSeconds);
+        if (::write(g_lastPipe[1], &byte, 1) == 1) {
+            errno = saved;
+            return;
+        }
+    }
+    if (before > 0)
+        ::_exit(128 + signalNumber);
     const ssize_t written = ::write(g_pipe[1], &byte, 1);
     (void)written;
     errno = saved;

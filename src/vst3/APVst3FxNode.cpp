@@ -98,8 +98,9 @@ void APVst3FxNode::abandonRack()
     qWarning().noquote() << "VST3 plugin" << m_abandonedName
                          << "does not return from processing: the effects rack with its"
                          << int(old.size())
-                         << "plugin(s) is left as it is, never touched again, and the sound "
-                            "passes it by";
+                         << "plugin(s) is left as it is and never touched again. While it holds "
+                            "the audio thread no audio reaches the stations and the recording; "
+                            "should it return, the sound passes the rack by";
     // The rows keep their slots, as placeholders that run nothing.
     auto fresh = std::make_unique<RackList>();
     const QString held
@@ -124,13 +125,19 @@ QString APVst3FxNode::stuckPluginName(int stuckAfterMs) const
 {
     if (m_abandoned.load(std::memory_order_acquire))
         return m_abandonedName;
-    const qint64 start = m_blockStartNs.load(std::memory_order_acquire);
-    if (start == 0 || steadyNs() - start < qint64(stuckAfterMs) * 1000000)
-        return {};
-    const int slot = m_runningSlot.load(std::memory_order_relaxed);
-    if (slot < 0 || slot >= int(rack().size()))
+    const int slot = stuckSlot(stuckAfterMs);
+    if (slot < 0)
         return {};
     return rack()[size_t(slot)]->host->getPluginInfo().name;
+}
+
+int APVst3FxNode::stuckSlot(int stuckAfterMs) const
+{
+    const qint64 start = m_blockStartNs.load(std::memory_order_acquire);
+    if (start == 0 || steadyNs() - start < qint64(stuckAfterMs) * 1000000)
+        return -1;
+    const int slot = m_runningSlot.load(std::memory_order_relaxed);
+    return slot >= 0 && slot < int(rack().size()) ? slot : -1;
 }
 
 void APVst3FxNode::updateAudioChannelPointers()
@@ -476,6 +483,11 @@ bool APVst3FxNode::hasSentBadSamples(int index) const
     return inRange(index) && rack()[size_t(index)]->sentBadSamples.load(std::memory_order_acquire);
 }
 
+qint64 APVst3FxNode::pluginCostNs(int index) const
+{
+    return inRange(index) ? rack()[size_t(index)]->costNs.load(std::memory_order_relaxed) : 0;
+}
+
 bool APVst3FxNode::isPluginReady(int index) const
 {
     return inRange(index) && rack()[size_t(index)]->ready.load();
@@ -488,6 +500,8 @@ QString APVst3FxNode::getPluginProblem(int index) const
     const RackEntry &entry = *rack()[size_t(index)];
     if (!entry.refusal.isEmpty())
         return entry.refusal;
+    if (!m_abandoned.load(std::memory_order_acquire) && stuckSlot(kStuckMs) == index)
+        return tr("holds the audio thread and does not return");
     if (entry.tooSlow.load())
         return tr("too slow for real time");
     if (entry.ready.load())
@@ -574,7 +588,10 @@ void APVst3FxNode::runRack(RackList &list, int k, int n)
         } else {
             processEntry(entry, ptrs, outs, k, n);
         }
-        entry.windowCostNs += steadyNs() - slotStart;
+        const qint64 cost = steadyNs() - slotStart;
+        entry.windowCostNs += cost;
+        entry.costNs.store(entry.costNs.load(std::memory_order_relaxed) + cost,
+            std::memory_order_relaxed);
     }
     m_runningSlot.store(-1, std::memory_order_relaxed);
     const qint64 blockEnd = steadyNs();

@@ -58,6 +58,9 @@ public:
     void setPluginEnabled(int index, bool enabled);
     bool isPluginEnabled(int index) const;
     bool isPluginReady(int index) const;
+    // The nanoseconds the entry's processing took so far, for the log of
+    // dropped audio.
+    qint64 pluginCostNs(int index) const;
     // Why the entry's plug-in does not run (user text): refused as no effect
     // when added, or its buses refused at set-up; empty otherwise.
     QString getPluginProblem(int index) const;
@@ -125,6 +128,8 @@ private:
         std::atomic<bool> sentBadSamples { false };
         // Processing time within the current measuring window (audio thread).
         qint64 windowCostNs = 0;
+        // All its processing time so far; written by the audio thread only.
+        std::atomic<qint64> costNs { 0 };
     };
     using RackList = std::vector<std::unique_ptr<RackEntry>>;
 
@@ -133,6 +138,8 @@ private:
     // the rack is (now) abandoned and must not be edited.
     bool beginEdit();
     void abandonRack();
+    // The slot whose block has been inside for stuckAfterMs, or -1.
+    int stuckSlot(int stuckAfterMs) const;
     static std::vector<std::unique_ptr<RackList>> &abandonedRacks();
     void refuseSetup(RackEntry &entry, const QString &reason, int code);
     RackList &rack() { return *m_ownedRack; }

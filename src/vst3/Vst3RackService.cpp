@@ -57,6 +57,14 @@ void Vst3RackService::watchRack()
                                  << "has not returned from processing for"
                                  << APVst3FxNode::kStuckMs / 1000
                                  << "s: no audio reaches the stations and the recording";
+            // Its row says that it holds the audio thread.
+            m_hooks.refreshRack();
+            m_prompts->namedNotice(QStringLiteral("vst3StuckNotice"), WindowPrompts::Icon::Warning,
+                tr("VST3 plugin does not return"),
+                tr("The VST3 plugin %1 does not return from processing and holds the audio "
+                   "thread. No audio reaches the stations and the recording, which keeps what "
+                   "it has so far. Save your work and restart ORVIX.")
+                    .arg(stuck));
         }
     }
 }

@@ -11,10 +11,15 @@
 #include "settings/SettingsManager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -28,8 +33,13 @@ struct LiveRecording
 {
     RecordingService service;
     Encoder *encoder = nullptr;
+    // Held while the encoder is changed and by a feeder of another thread
+    // while it hands a block over, as the audio chain's bus does.
+    std::mutex busMutex;
     QDateTime now { QDate(2026, 3, 1), QTime(20, 0) };
     qint64 fedFrames = 0;
+    // Seconds of audio the graph dropped.
+    double lost = 0.0;
 
     // shape sets the encoder up further before it starts.
     LiveRecording(SettingsManager *store, ActionErrorReporter *errors, Encoder::Codec codec,
@@ -54,8 +64,12 @@ struct LiveRecording
                 shape(encoder);
             return encoder;
         };
-        h.setRecordingBusEncoder = [rig](Encoder *encoder) { rig->encoder = encoder; };
+        h.setRecordingBusEncoder = [rig](Encoder *encoder) {
+            std::lock_guard<std::mutex> lock(rig->busMutex);
+            rig->encoder = encoder;
+        };
         h.recordingChannels = [] { return kChannels; };
+        h.lostInputSeconds = [rig] { return rig->lost; };
         h.sendMail = [](NotificationType) {};
         h.requestUrl = [](NotificationType) {};
         h.lockSettings = [] {};
@@ -75,6 +89,28 @@ struct LiveRecording
             now = now.addMSecs(qint64(blockFrames) * 1000 / kRate);
             QCoreApplication::sendPostedEvents();
         }
+    }
+
+    // Feeds from a thread of its own, as the audio does, while this thread
+    // does not answer: none of its events runs meanwhile. during runs on that
+    // thread after each block, with the frames fed so far.
+    void feedWhileThisThreadIsHeld(double seconds, const std::function<void(qint64)> &during = {})
+    {
+        Encoder *target = encoder;
+        const qint64 end = fedFrames + qint64(seconds * kRate);
+        std::thread feeder([&] {
+            while (fedFrames < end) {
+                const QByteArray block = MediaProbe::toneBlock(kBlockFrames, kChannels, kRate, fedFrames);
+                BlockingCall::run(target, [target, &block] {
+                    target->encodeSlot(block, kChannels, kBlockFrames);
+                });
+                fedFrames += kBlockFrames;
+                now = now.addMSecs(qint64(kBlockFrames) * 1000 / kRate);
+                if (during)
+                    during(fedFrames);
+            }
+        });
+        feeder.join();
     }
 
     bool feedUntilStopped()
@@ -115,8 +151,49 @@ private slots:
     void fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes_data();
     void fullDiskLosesAudioOnlyWhileFullAndEveryFileDecodes();
     void mp3KeepsOnlyWholeFramesThroughRepeatedFullSpells();
+    void fileGrowsWhileTheGuiThreadDoesNotAnswer_data();
+    void fileGrowsWhileTheGuiThreadDoesNotAnswer();
+    void lastWordsAtExitLeaveTheFileWholeUpToThatMoment_data();
+    void lastWordsAtExitLeaveTheFileWholeUpToThatMoment();
+    void stopWithNoAudioComingFinishesTheFileAtOnce_data();
+    void stopWithNoAudioComingFinishesTheFileAtOnce();
+    void splitAndStopWhileTheAudioComesFromAnotherThread_data();
+    void splitAndStopWhileTheAudioComesFromAnotherThread();
+    void recordingTimeCountsWhatTheFileHolds();
 
 private:
+    QString recordInto(const QString &name, const QString &fileName)
+    {
+        auto &record = m_store->recordSettings;
+        record.folder = m_dir.filePath(name) + QLatin1Char('/');
+        record.fileName = fileName;
+        record.recordAsM4A = false;
+        record.overwriteExistingFiles = false;
+        return record.folder;
+    }
+    // The file decodes without a word from the decoder, and a FLAC file's
+    // STREAMINFO counts what it holds; the frames it holds, -1 on an error.
+    static qint64 wholeFrames(const QString &path, int codec)
+    {
+        const auto check = MediaProbe::run(
+            QStringLiteral("ffmpeg"), { "-nostdin", "-v", "error", "-i", path, "-f", "null", "-" });
+        if (check.exitCode != 0 || !QString::fromUtf8(check.errors + check.output).trimmed().isEmpty()) {
+            qWarning().noquote() << path << check.errors.left(2000);
+            return -1;
+        }
+        const qint64 frames = MediaProbe::decodedFrames(path, kChannels);
+        if (codec == Encoder::FLAC) {
+            const auto test = MediaProbe::run(QStringLiteral("flac"), { "-t", "-s", path });
+            const auto samples
+                = MediaProbe::run(QStringLiteral("metaflac"), { "--show-total-samples", path });
+            if (test.exitCode != 0 || samples.output.trimmed().toLongLong() != frames) {
+                qWarning().noquote() << path << test.errors.left(2000) << samples.output;
+                return -1;
+            }
+        }
+        return frames;
+    }
+
     // Records into a folder of the disk; that folder.
     QString recordOnto(const SmallDisk &disk, const QString &fileName, bool m4a)
     {
@@ -368,6 +445,215 @@ void TestRecordingService::mp3KeepsOnlyWholeFramesThroughRepeatedFullSpells()
         { "-nostdin", "-v", "error", "-i", files.first().absoluteFilePath(), "-f", "null", "-" });
     QCOMPARE(check.exitCode, 0);
     QCOMPARE(QString::fromUtf8(check.errors + check.output).trimmed(), QString());
+}
+
+void TestRecordingService::fileGrowsWhileTheGuiThreadDoesNotAnswer_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac";
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav";
+    QTest::newRow("MP3") << int(Encoder::MP3) << "mp3";
+    QTest::newRow("Opus") << int(Encoder::OPUS) << "opus";
+}
+
+void TestRecordingService::fileGrowsWhileTheGuiThreadDoesNotAnswer()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    const QString folder = recordInto(QStringLiteral("held-") + extension, QStringLiteral("show.") + extension);
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    RecordingSink *sink = rig.service.recordingSink();
+    rig.feed(1.0);
+    const qint64 before = sink->getFileSize();
+    qint64 during = -1;
+    // Three seconds of audio while the window does not answer; after two of
+    // them the file has taken them.
+    rig.feedWhileThisThreadIsHeld(3.0, [&](qint64 fed) {
+        if (during < 0 && fed >= 3 * kRate)
+            during = sink->getFileSize();
+    });
+    // An Opus page holds a second of audio at most; any codec's two seconds
+    // are well above this.
+    QVERIFY2(during - before >= 8000,
+        qPrintable(QStringLiteral("%1 bytes before, %2 while held").arg(before).arg(during)));
+    rig.service.requestRecordingStop();
+    QVERIFY(rig.feedUntilStopped());
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const qint64 frames = wholeFrames(files.first().absoluteFilePath(), codec);
+    QVERIFY2(frames >= rig.fedFrames - kRate / 2,
+        qPrintable(QStringLiteral("%1 of %2 frames").arg(frames).arg(rig.fedFrames)));
+}
+
+void TestRecordingService::lastWordsAtExitLeaveTheFileWholeUpToThatMoment_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac";
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav";
+}
+
+void TestRecordingService::lastWordsAtExitLeaveTheFileWholeUpToThatMoment()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    const QString folder = recordInto(QStringLiteral("exit-") + extension, QStringLiteral("show.") + extension);
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    rig.feed(1.0);
+    // The window does not answer; the last words come from a thread of
+    // their own, as from the signal watch, while the audio goes on.
+    qint64 endedAt = -1;
+    rig.feedWhileThisThreadIsHeld(3.0, [&](qint64 fed) {
+        if (endedAt < 0 && fed >= 3 * kRate) {
+            std::thread([&rig] { rig.service.finishFileForExit(); }).join();
+            endedAt = fed;
+        }
+    });
+    // Whatever comes after them stays out of the file.
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const qint64 size = files.first().size();
+    rig.feed(0.5);
+    QCOMPARE(QFileInfo(files.first().absoluteFilePath()).size(), size);
+    const qint64 frames = wholeFrames(files.first().absoluteFilePath(), codec);
+    // A FLAC file loses its last frame (4096 samples at most) for a
+    // STREAMINFO that counts what is left.
+    QVERIFY2(frames >= endedAt - 2 * 4096 && frames <= endedAt,
+        qPrintable(QStringLiteral("%1 frames, %2 fed when ended").arg(frames).arg(endedAt)));
+}
+
+void TestRecordingService::stopWithNoAudioComingFinishesTheFileAtOnce_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    // How long no audio has come when the stop is asked for, and how soon
+    // the recording is to be over then.
+    QTest::addColumn<int>("quietMs");
+    QTest::addColumn<int>("stoppedWithinMs");
+    QTest::newRow("FLAC, audio held for a while") << int(Encoder::FLAC) << "flac" << 1000 << 1500;
+    QTest::newRow("FLAC, audio held just now") << int(Encoder::FLAC) << "flac" << 0 << 4000;
+    QTest::newRow("WAV, audio held for a while") << int(Encoder::WAV) << "wav" << 1000 << 1500;
+    QTest::newRow("MP3, audio held for a while") << int(Encoder::MP3) << "mp3" << 1000 << 1500;
+}
+
+void TestRecordingService::stopWithNoAudioComingFinishesTheFileAtOnce()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(int, quietMs);
+    QFETCH(int, stoppedWithinMs);
+    const QString folder = recordInto(QStringLiteral("quiet-") + extension + QString::number(quietMs),
+        QStringLiteral("show.") + extension);
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    rig.feed(2.0);
+    QTest::qWait(quietMs);
+    QElapsedTimer stopping;
+    stopping.start();
+    rig.service.requestRecordingStop();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.service.recordingStatus(), 0, stoppedWithinMs + 2000);
+    QVERIFY2(stopping.elapsed() < stoppedWithinMs, qPrintable(QString::number(stopping.elapsed())));
+    QVERIFY(!rig.service.recordingSink());
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const qint64 frames = wholeFrames(files.first().absoluteFilePath(), codec);
+    QVERIFY2(frames >= rig.fedFrames - kRate / 4,
+        qPrintable(QStringLiteral("%1 of %2 frames").arg(frames).arg(rig.fedFrames)));
+}
+
+void TestRecordingService::splitAndStopWhileTheAudioComesFromAnotherThread_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac";
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav";
+    QTest::newRow("MP3") << int(Encoder::MP3) << "mp3";
+}
+
+void TestRecordingService::splitAndStopWhileTheAudioComesFromAnotherThread()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    const QString folder = recordInto(QStringLiteral("split-") + extension, QStringLiteral("show.") + extension);
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    QSignalSpy paths(&rig.service, &RecordingService::pathChanged);
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    // The audio at about four times real time, from its own thread, while
+    // this one asks for the split and the stop and takes what the writer
+    // tells it.
+    std::atomic<qint64> fed { 0 };
+    std::atomic<bool> enough { false };
+    std::thread feeder([&] {
+        while (!enough.load()) {
+            const QByteArray block = MediaProbe::toneBlock(kBlockFrames, kChannels, kRate, fed.load());
+            {
+                std::lock_guard<std::mutex> lock(rig.busMutex);
+                Encoder *target = rig.encoder;
+                if (!target)
+                    break;
+                BlockingCall::run(
+                    target, [target, &block] { target->encodeSlot(block, kChannels, kBlockFrames); });
+            }
+            fed += kBlockFrames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const auto joinFeeder = qScopeGuard([&] {
+        enough = true;
+        feeder.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(fed.load() >= 2 * kRate, 20000);
+    const QString first = rig.service.recordingSink()->getFilePath();
+    const int pathsBefore = int(paths.size());
+    rig.service.requestFileSplit();
+    QTRY_VERIFY_WITH_TIMEOUT(paths.size() > pathsBefore, 10000);
+    QVERIFY(rig.service.pathText().contains(QFileInfo(rig.service.recordingSink()->getFilePath()).fileName()));
+    QVERIFY(rig.service.recordingSink()->getFilePath() != first);
+    const qint64 splitAt = fed.load();
+    QTRY_VERIFY_WITH_TIMEOUT(fed.load() >= splitAt + 2 * kRate, 20000);
+    rig.service.requestRecordingStop();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.service.recordingStatus(), 0, 10000);
+    const qint64 stoppedAt = fed.load();
+
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    QCOMPARE(files.size(), 2);
+    qint64 total = 0;
+    for (const QFileInfo &file : files) {
+        const qint64 frames = wholeFrames(file.absoluteFilePath(), codec);
+        QVERIFY2(frames >= kRate, qPrintable(file.fileName() + QStringLiteral(": %1").arg(frames)));
+        total += frames;
+    }
+    // Nothing lost at the split; what came after the stop's end block is out.
+    QVERIFY2(total >= splitAt + 2 * kRate - kRate / 4 && total <= stoppedAt + kRate / 2,
+        qPrintable(QStringLiteral("%1 frames of %2").arg(total).arg(stoppedAt)));
+}
+
+void TestRecordingService::recordingTimeCountsWhatTheFileHolds()
+{
+    recordInto(QStringLiteral("time"), QStringLiteral("show.wav"));
+    m_store->recordSettings.infoLabelType = SettingsManager::InfoLabelTime;
+    LiveRecording rig(m_store, &m_errors, Encoder::WAV);
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    // The clock steps 21 ms a block.
+    rig.feed(3.1);
+    QTRY_COMPARE(rig.service.infoText(), QStringLiteral("00:00:03"));
+    // Four seconds whose audio the graph dropped (the audio thread held):
+    // the panel and GET STATUS count what the file holds.
+    rig.now = rig.now.addSecs(4);
+    rig.lost = 4.0;
+    QTest::qWait(300);
+    QCOMPARE(rig.service.infoText(), QStringLiteral("00:00:03"));
+    QCOMPARE(rig.service.heldSeconds(), 3);
+    rig.feed(2.0);
+    QTRY_COMPARE(rig.service.infoText(), QStringLiteral("00:00:05"));
 }
 
 // No widget can exist here.

@@ -1157,7 +1157,14 @@ void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
         int restyles = 0;
         EventTap tap(info, QEvent::StyleChange, [&restyles] { ++restyles; });
         const QString shown = info->text();
-        QTRY_VERIFY(info->text() != shown);
+        // With audio coming: without it the time holds still, as the file does.
+        QElapsedTimer waited;
+        waited.start();
+        while (info->text() == shown && waited.elapsed() < 5000) {
+            feed(1);
+            QTest::qWait(20);
+        }
+        QVERIFY(info->text() != shown);
         QCOMPARE(restyles, 0);
     }
     store()->recordSettings.infoLabelType = SettingsManager::InfoLabelData;

@@ -613,6 +613,10 @@ void TestAPVst3FxNode::rackThatFallsBehindLosesItsCostliestSlot()
     QVERIFY(r.node.getPluginProblem(0).isEmpty());
     QCOMPARE(r.node.takeTooSlowReport(1), takenOut);
     QVERIFY(!r.node.takeTooSlowReport(1));
+    // What each slot cost, for the log of dropped audio.
+    if (takenOut)
+        QVERIFY2(r.node.pluginCostNs(1) > 10 * r.node.pluginCostNs(0),
+            qPrintable(QStringLiteral("%1 ns, %2 ns").arg(r.node.pluginCostNs(1)).arg(r.node.pluginCostNs(0))));
     if (!takenOut)
         return;
 
@@ -673,11 +677,17 @@ void TestAPVst3FxNode::editOfAStuckRackReturnsAndAbandonsIt()
             audio.join();
     });
     QTRY_VERIFY(misbehaveStuckCalls() == 1);
-    if (seenStuck)
+    if (seenStuck) {
         QTRY_COMPARE_WITH_TIMEOUT(r->node.stuckPluginName(), QStringLiteral("ORVIX Stuck"),
             APVst3FxNode::kStuckMs + 3000);
-    else
+        // Its row says so before any edit; the other's does not.
+        QCOMPARE(r->node.getPluginProblem(1),
+            QStringLiteral("holds the audio thread and does not return"));
+        QVERIFY(r->node.getPluginProblem(0).isEmpty());
+    } else {
         QVERIFY(r->node.stuckPluginName().isEmpty());
+        QVERIFY(r->node.getPluginProblem(1).isEmpty());
+    }
 
     MessageCapture messages;
     QElapsedTimer wait;
