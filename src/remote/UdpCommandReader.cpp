@@ -77,9 +77,25 @@ void UdpCommandReader::send(
         m_socket->writeDatagram(QByteArrayLiteral("ERROR: REPLY TOO LARGE"), host, port);
 }
 
+void UdpCommandReader::readPostedTurn()
+{
+    m_turnPosted = false;
+    if (m_socket)
+        readPending();
+}
+
 void UdpCommandReader::readPending()
 {
-    while (m_socket->hasPendingDatagrams()) {
+    for (int read = 0; m_socket->hasPendingDatagrams(); ++read) {
+        if (read == kMaxDatagramsPerTurn) {
+            // The rest at the next turn, after what was posted meanwhile.
+            if (!m_turnPosted) {
+                m_turnPosted = true;
+                QMetaObject::invokeMethod(
+                    this, &UdpCommandReader::readPostedTurn, Qt::QueuedConnection);
+            }
+            return;
+        }
         QHostAddress host;
         quint16 senderPort = 0;
         // The size is known before the datagram is read: the cap comes first.
@@ -87,6 +103,10 @@ void UdpCommandReader::readPending()
         if (size > m_maxDatagramSize) {
             char discard = 0;
             m_socket->readDatagram(&discard, 0, &host, &senderPort);
+            if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
+                send(QByteArrayLiteral("BUSY"), host, senderPort, size);
+                continue;
+            }
             m_pending.fetch_add(1);
             emit oversizedDatagram(size, host, senderPort);
             continue;
