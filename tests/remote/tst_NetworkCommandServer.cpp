@@ -258,25 +258,29 @@ void TestNetworkCommandServer::refusalsReachTheLogCleanedOnceAMinuteWithTheirCou
     sockets[0]->writeDatagram(first, QHostAddress::LocalHost, port);
     QTRY_VERIFY(sockets[0]->hasPendingDatagrams());
     sockets[0]->receiveDatagram();
-    for (int n = 1; n < kSources * kEach; ++n) {
-        const QByteArray word
-            = "NOPE" + QByteArray::number(n) + QByteArray("\n\0\x1b", 3) + QByteArray(n, 'y');
-        sockets[size_t(n % kSources)]->writeDatagram(word, QHostAddress::LocalHost, port);
-    }
     int unknown = 1;
     int busy = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (auto &socket : sockets) {
-                while (socket->hasPendingDatagrams()) {
-                    const QByteArray reply = socket->receiveDatagram().data();
-                    unknown += reply == "UNKNOWN COMMAND" ? 1 : 0;
-                    busy += reply == "BUSY" ? 1 : 0;
-                }
+    const auto answered = [&] {
+        for (auto &socket : sockets) {
+            while (socket->hasPendingDatagrams()) {
+                const QByteArray reply = socket->receiveDatagram().data();
+                unknown += reply == "UNKNOWN COMMAND" ? 1 : 0;
+                busy += reply == "BUSY" ? 1 : 0;
             }
-            return unknown + busy == kSources * kEach;
-        }(),
-        10000);
+        }
+        return unknown + busy;
+    };
+    // A round from every address at a time: the server's socket buffer
+    // holds one round, not all of them.
+    for (int round = 0; round < kEach; ++round) {
+        for (int i = round == 0 ? 1 : 0; i < kSources; ++i) {
+            const int n = round * kSources + i;
+            const QByteArray word = "NOPE" + QByteArray::number(n) + QByteArray("\n\0\x1b", 3)
+                + QByteArray(n, 'y');
+            sockets[size_t(i)]->writeDatagram(word, QHostAddress::LocalHost, port);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered(), (round + 1) * kSources, 10000);
+    }
     QCOMPARE(capture.countContaining("Received unknown command"), 1);
     const QString logged = capture.messages().constLast().text;
     QVERIFY2(logged.endsWith(QStringLiteral("Received unknown command: BAD\\r\\nWORD\\x1b[2J")
