@@ -145,8 +145,15 @@ private slots:
         QFETCH(int, sources);
         constexpr int kFloodMs = 3000;
         constexpr int kWordSize = 60000;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        // A sanitizer's program reads more slowly; a flood beyond what it
+        // reads fills the socket's buffer, and the kernel then drops the
+        // status requests with the rest.
+        constexpr int kPerSecond = 5000;
+#else
         // As fast as a single sender got them out in the field.
         constexpr int kPerSecond = 20000;
+#endif
         const QString log = m_run.logFile();
         const qint64 before = QFileInfo(log).size();
 
