@@ -104,7 +104,8 @@ void rotate(LoggerState &s)
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerOnly)) {
         // Kept closed: later lines go to the default output, as after close().
         s.file = std::move(file);
-        writeStderr(QStringLiteral("Cannot open the log file %1 again after moving it\n").arg(path));
+        writeStderr(
+            QStringLiteral("Cannot open the log file %1 again after moving it\n").arg(path));
         return;
     }
     s.file = std::move(file);

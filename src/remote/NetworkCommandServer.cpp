@@ -91,16 +91,16 @@ void NetworkCommandServer::setLogClock(LogThrottle::Clock clock)
 
 void NetworkCommandServer::refuse(LogThrottle &throttle, const QString &message, int code)
 {
+    // Stored every time, logged only as the throttle lets it: the caller
+    // reads back the last refusal.
+    setLastError(message, code, LogLevel(-1));
     qint64 heldBack = 0;
     if (!throttle.admit(&heldBack)) {
-        // Stored all the same: the caller reads back the last refusal.
-        setLastError(message, code, LogLevel(-1));
         const qint64 due = throttle.msUntilSummary();
         if (!m_summaryTimer.isActive() || m_summaryTimer.remainingTime() > due)
             m_summaryTimer.start(int(std::min<qint64>(due, LogThrottle::kMinuteMs)) + 1);
         return;
     }
-    setLastError(message, code, LogLevel(-1));
     if (heldBack == 0)
         qWarning().noquote() << message;
     else
@@ -119,10 +119,10 @@ void NetworkCommandServer::writeRefusalSummaries()
     for (const auto &[throttle, what] : kinds) {
         qint64 heldBack = 0;
         if (throttle->summaryDue(&heldBack))
-            qWarning().noquote()
-                << QStringLiteral("Network command server: refused %1 more %2 since the last report")
-                       .arg(heldBack)
-                       .arg(QLatin1String(what));
+            qWarning().noquote() << QStringLiteral(
+                "Network command server: refused %1 more %2 since the last report")
+                                        .arg(heldBack)
+                                        .arg(QLatin1String(what));
         const qint64 due = throttle->msUntilSummary();
         if (due >= 0 && (next < 0 || due < next))
             next = due;
@@ -222,7 +222,8 @@ void NetworkCommandServer::splitRequest(
 void NetworkCommandServer::handleOversized(qint64 size, const QHostAddress &host, quint16 port)
 {
     if (m_router) {
-        refuse(m_oversizedLog, ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
+        refuse(m_oversizedLog,
+            ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
             DatagramTooLarge);
         sendReply(QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, port, size);
     }

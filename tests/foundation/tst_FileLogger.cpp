@@ -393,9 +393,9 @@ private slots:
         const QStringList logs = QDir(m_dir.path()).entryList({ "ORVIX*" }, QDir::Files | QDir::Dirs
                 | QDir::NoDotAndDotDot);
         QCOMPARE(logs, (QStringList { "ORVIX.log", "ORVIX.old.log" }));
-        QCOMPARE(QFile::permissions(m_path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
-                     | QFile::WriteOther),
-            QFile::Permissions());
+        const QFile::Permissions others
+            = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(m_path) & others, QFile::Permissions());
         QVERIFY(linesOf(m_path).first().contains("FileLogger::rotate"));
         FileLogger::setRotationSize(0);
         m_offset = QFileInfo(m_path).size();

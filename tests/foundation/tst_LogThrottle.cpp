@@ -25,9 +25,8 @@ void TestLogThrottle::aKindIsWrittenOnceAMinuteWithItsCount_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("one") << QStringList { "0:o" } << QStringList { "0:line 0" };
-    QTest::newRow("repeats within the minute are counted")
-        << QStringList { "0:o", "1:o", "30000:o", "59999:o", "60000:o" }
-        << QStringList { "0:line 0", "60000:line 3" };
+    QTest::newRow("repeats within the minute are counted") << QStringList { "0:o", "1:o", "30000:o",
+        "59999:o", "60000:o" } << QStringList { "0:line 0", "60000:line 3" };
     QTest::newRow("after a quiet minute, no count to tell")
         << QStringList { "0:o", "70000:o" } << QStringList { "0:line 0", "70000:line 0" };
     QTest::newRow("a flood that stops is summed up once its minute is over")
@@ -42,8 +41,7 @@ void TestLogThrottle::aKindIsWrittenOnceAMinuteWithItsCount_data()
     for (int ms = 1; ms < 180000; ms += 7)
         flood << QStringLiteral("%1:o").arg(ms);
     QTest::newRow("a flood of three minutes")
-        << flood
-        << QStringList { "0:line 0", "60005:line 8572", "120009:line 8571" };
+        << flood << QStringList { "0:line 0", "60005:line 8572", "120009:line 8571" };
 }
 
 void TestLogThrottle::aKindIsWrittenOnceAMinuteWithItsCount()
@@ -66,7 +64,8 @@ void TestLogThrottle::aKindIsWrittenOnceAMinuteWithItsCount()
         }
         // The timer that asks for the summary is never told to wait past it.
         if (throttle.heldBack() > 0)
-            QVERIFY(throttle.msUntilSummary() >= 0 && throttle.msUntilSummary() <= LogThrottle::kMinuteMs);
+            QVERIFY(throttle.msUntilSummary() >= 0
+                && throttle.msUntilSummary() <= LogThrottle::kMinuteMs);
         else
             QCOMPARE(throttle.msUntilSummary(), qint64(-1));
     }

@@ -38,7 +38,8 @@ qint64 flood(quint16 port, int sources, int wordSize, int perSecond, int ms)
         const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
         sockaddr_in from {};
         from.sin_family = AF_INET;
-        from.sin_addr.s_addr = htonl((127u << 24) | quint32(2 + i / 250) << 8 | quint32(1 + i % 250));
+        from.sin_addr.s_addr
+            = htonl((127u << 24) | quint32(2 + i / 250) << 8 | quint32(1 + i % 250));
         if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from) == 0)
             sockets.push_back(fd);
         else if (fd >= 0)
@@ -158,7 +159,8 @@ private slots:
         const qint64 before = QFileInfo(log).size();
 
         std::atomic<qint64> sent { -1 };
-        std::thread sender([&] { sent = flood(m_run.commandPort(), sources, kWordSize, kPerSecond, kFloodMs); });
+        std::thread sender(
+            [&] { sent = flood(m_run.commandPort(), sources, kWordSize, kPerSecond, kFloodMs); });
         qint64 longest = 0;
         int probes = 0;
         while (sent.load() < 0) {

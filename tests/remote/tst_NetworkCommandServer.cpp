@@ -290,9 +290,11 @@ void TestNetworkCommandServer::refusalsReachTheLogCleanedOnceAMinuteWithTheirCou
     QCOMPARE(rig.server.getLastErrorCode(), int(NetworkCommandServer::UnknownCommand));
 
     // Within the minute the other kinds have a line of their own.
-    m_sender.exchange(QStringLiteral("127.0.0.1"), port, { "NEED", "NEED", "NEED:a\r\nb\x1b[0m\r\n" });
+    m_sender.exchange(
+        QStringLiteral("127.0.0.1"), port, { "NEED", "NEED", "NEED:a\r\nb\x1b[0m\r\n" });
     QCOMPARE(capture.countContaining("requires parameter"), 1);
-    QCOMPARE(capture.count(QtDebugMsg, "Executing command NEED with parameter a\\r\\nb\\x1b[0m"), 1);
+    QCOMPARE(
+        capture.count(QtDebugMsg, "Executing command NEED with parameter a\\r\\nb\\x1b[0m"), 1);
 
     now += 60000;
     QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), port, { "LAST" }),
