@@ -137,6 +137,13 @@ bool UdpCommandReader::answeredFromPublished(
     // (that is answered "BUSY").
     if (!m_status || !m_routerBusy || m_pending.load() > 0 || m_routerBusy->load())
         return false;
+    // Longer than "GET STATUS V1" and its line ends: no status request, and
+    // not decoded here (a flood of long words would hold the reading).
+    QByteArrayView request(datagram);
+    while (!request.isEmpty() && (request.back() == '\n' || request.back() == '\r'))
+        request.chop(1);
+    if (request.size() > qsizetype(sizeof("GET STATUS V1") - 1))
+        return false;
     QString command;
     QString parameter;
     NetworkCommandServer::splitRequest(datagram, &command, &parameter);

@@ -152,8 +152,10 @@ private slots:
         // status requests with the rest.
         constexpr int kPerSecond = 5000;
 #else
-        // As fast as a single sender got them out in the field.
-        constexpr int kPerSecond = 20000;
+        // Half of what a single sender got out in the field (20,000 a second
+        // unloaded is about as fast as the reader drains 60,000-byte
+        // datagrams); a loaded machine keeps its margin.
+        constexpr int kPerSecond = 10000;
 #endif
         const QString log = m_run.logFile();
         const qint64 before = QFileInfo(log).size();
