@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -17,7 +18,10 @@ namespace {
 struct LoggerState
 {
     std::unique_ptr<QFile> file;
+    // Bytes in the file, counted as they are written: no stat per line.
+    qint64 fileBytes = 0;
     std::mutex writeLock;
+    std::atomic<qint64> rotationSize {FileLogger::kRotationSize};
     std::atomic<int> level {LOG_DEBUG};
     std::atomic<bool> consoleEcho {false};
     std::atomic<bool> initialised {false};
@@ -76,6 +80,49 @@ void writeStderr(const QString &line)
     std::fflush(stderr);
 }
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString fileLine(const QString &now, QLatin1String label, const QString &function,
+                 const QString &text)
+{
+    return QStringLiteral("%1 | %2 | %3 | %4\n").arg(now, label, function, text);
+}
+
+// Under the write lock. The full log moves to its older file (the one before
+// is dropped) and a new one begins with a line that says so. Should the move
+// fail, the log is emptied in place: the bound holds either way.
+void rotate(LoggerState &s)
+{
+    const QString path = s.file->fileName();
+    const QString older = FileLogger::olderLogPath(path);
+    const qint64 reached = s.fileBytes;
+    s.file->close();
+    QFile::remove(older);
+    const bool moved = QFile::rename(path, older);
+    auto file = std::make_unique<QFile>(path);
+    s.fileBytes = 0;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerOnly)) {
+        // Kept closed: later lines go to the default output, as after close().
+        s.file = std::move(file);
+        writeStderr(
+            QStringLiteral("Cannot open the log file %1 again after moving it\n").arg(path));
+        return;
+    }
+    s.file = std::move(file);
+    const QString note = moved
+        ? QStringLiteral("The log reached %1 bytes; the lines before this one are in %2")
+              .arg(reached)
+              .arg(QFileInfo(older).fileName())
+        : QStringLiteral("The log reached %1 bytes and was emptied; it could not be moved to %2")
+              .arg(reached)
+              .arg(QFileInfo(older).fileName());
+    const QByteArray bytes = fileLine(timestamp(), QLatin1String("  Info  "),
+                                      QStringLiteral("FileLogger::rotate"), note)
+                                 .toUtf8();
+    s.file->write(bytes);
+    s.fileBytes += bytes.size();
+}
+
 } // namespace
 
 FileLogger::FileLogger() = default;
@@ -95,13 +142,13 @@ int FileLogger::init(const QString &path, bool append, LogLevel level, bool cons
         | (append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate);
     // The log names hosts, stations and files: owner-only from its first byte,
     // also when an older log was readable by others.
-    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!file->open(mode, ownerOnly))
+    if (!file->open(mode, kOwnerOnly))
         return InitCannotOpen;
-    if (file->permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
-        file->setPermissions(ownerOnly);
+    if (file->permissions() & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        file->setPermissions(kOwnerOnly);
     {
         std::lock_guard lock(s.writeLock);
+        s.fileBytes = file->size();
         s.file = std::move(file);
     }
     s.level.store(level);
@@ -130,6 +177,21 @@ bool FileLogger::isInitialised()
 bool FileLogger::startsEmpty(qint64 existingSize)
 {
     return existingSize > 5242879;
+}
+
+QString FileLogger::olderLogPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString name = suffix.isEmpty()
+        ? info.fileName() + QStringLiteral(".old")
+        : info.completeBaseName() + QStringLiteral(".old.") + suffix;
+    return info.dir().filePath(name);
+}
+
+void FileLogger::setRotationSize(qint64 bytes)
+{
+    state().rotationSize.store(bytes > 0 ? bytes : kRotationSize);
 }
 
 QString FileLogger::functionColumn(const char *signature)
@@ -257,21 +319,28 @@ void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &contex
         std::lock_guard lock(s.writeLock);
         if (levelOf(type) <= s.level.load()) {
             const QString function = functionColumn(context.function);
-            const QString text = withoutRepeatedName(function, message);
+            // Masked once, for the file and the console alike: the time, the
+            // label and the function column hold no credentials.
+            const QString text = maskCredentials(withoutRepeatedName(function, message));
             const QString now = timestamp();
-            const QString line = maskCredentials(QStringLiteral("%1 | %2 | %3 | %4\n")
-                                                     .arg(now, labelOf(type), function, text));
+            const QString line = fileLine(now, labelOf(type), function, text);
             if (s.file && s.file->isOpen()) {
-                s.file->write(line.toUtf8());
-                s.file->flush();
+                const QByteArray bytes = line.toUtf8();
+                if (s.fileBytes > 0 && s.fileBytes + bytes.size() > s.rotationSize.load())
+                    rotate(s);
+                if (s.file->isOpen()) {
+                    s.file->write(bytes);
+                    s.file->flush();
+                    s.fileBytes += bytes.size();
+                } else {
+                    writeStderr(line);
+                }
             } else {
                 // Closed log: nothing is written to a discarded file.
                 writeStderr(line);
             }
-            if (s.consoleEcho.load()) {
-                writeStdout(maskCredentials(
-                    QStringLiteral("%1 | %2 | %3\n").arg(timestamp(), function, text)));
-            }
+            if (s.consoleEcho.load())
+                writeStdout(QStringLiteral("%1 | %2 | %3\n").arg(now, function, text));
         }
     }
     t_inHandler = false;

@@ -1,6 +1,7 @@
 #include "remote/CommandDispatcher.h"
 
 #include "foundation/ActionErrorReporter.h"
+#include "foundation/LogText.h"
 #include "remote/CommandRouter.h"
 #include "remote/CommandTarget.h"
 
@@ -132,8 +133,10 @@ void CommandDispatcher::networkCommandReceivedSlot(const QString &command, const
 {
     ActionErrorReporter::Scope unattended(m_errors);
     if (!command.contains(QLatin1String("STATUS")))
+        // The parameter is the sender's, as it came.
         qDebug().noquote() << "Network command received:" << command << "with parameter:"
-                           << (parameter.isEmpty() ? QStringLiteral("[NONE]") : parameter);
+                           << (parameter.isEmpty() ? QStringLiteral("[NONE]")
+                                                   : LogText::cleaned(parameter));
     const auto handler = m_handlers.constFind(command);
     if (handler != m_handlers.cend())
         (*handler)(command, parameter);

@@ -2,6 +2,7 @@
 
 #include "CommandRouter.h"
 #include "foundation/BlockingCall.h"
+#include "foundation/LogText.h"
 #include "remote/StatusPublisher.h"
 #include "remote/UdpCommandReader.h"
 
@@ -26,6 +27,8 @@ NetworkCommandServer::NetworkCommandServer(QObject *parent)
         if (m_publisher)
             m_publisher->startRefreshing();
     }, Qt::QueuedConnection);
+    m_summaryTimer.setSingleShot(true);
+    connect(&m_summaryTimer, &QTimer::timeout, this, &NetworkCommandServer::writeRefusalSummaries);
     m_thread->start();
 }
 
@@ -76,6 +79,56 @@ void NetworkCommandServer::setReplyClock(std::function<qint64()> clock)
 {
     UdpCommandReader *reader = m_reader;
     BlockingCall::run(reader, [reader, clock] { reader->setReplyClock(clock); });
+}
+
+void NetworkCommandServer::setLogClock(LogThrottle::Clock clock)
+{
+    m_unknownLog.setClock(clock);
+    m_missingParameterLog.setClock(clock);
+    m_oversizedLog.setClock(clock);
+    m_summaryTimer.stop();
+}
+
+void NetworkCommandServer::refuse(LogThrottle &throttle, const QString &message, int code)
+{
+    // Stored every time, logged only as the throttle lets it: the caller
+    // reads back the last refusal.
+    setLastError(message, code, LogLevel(-1));
+    qint64 heldBack = 0;
+    if (!throttle.admit(&heldBack)) {
+        const qint64 due = throttle.msUntilSummary();
+        if (!m_summaryTimer.isActive() || m_summaryTimer.remainingTime() > due)
+            m_summaryTimer.start(int(std::min<qint64>(due, LogThrottle::kMinuteMs)) + 1);
+        return;
+    }
+    if (heldBack == 0)
+        qWarning().noquote() << message;
+    else
+        qWarning().noquote() << message
+                + QStringLiteral(" (and %1 more like it since the last report)").arg(heldBack);
+}
+
+void NetworkCommandServer::writeRefusalSummaries()
+{
+    const std::pair<LogThrottle *, const char *> kinds[] = {
+        { &m_unknownLog, "unknown commands" },
+        { &m_missingParameterLog, "commands without their parameter" },
+        { &m_oversizedLog, "datagrams too large" },
+    };
+    qint64 next = -1;
+    for (const auto &[throttle, what] : kinds) {
+        qint64 heldBack = 0;
+        if (throttle->summaryDue(&heldBack))
+            qWarning().noquote() << QStringLiteral(
+                "Network command server: refused %1 more %2 since the last report")
+                                        .arg(heldBack)
+                                        .arg(QLatin1String(what));
+        const qint64 due = throttle->msUntilSummary();
+        if (due >= 0 && (next < 0 || due < next))
+            next = due;
+    }
+    if (next >= 0)
+        m_summaryTimer.start(int(std::min<qint64>(next, LogThrottle::kMinuteMs)) + 1);
 }
 
 void NetworkCommandServer::sendReply(
@@ -169,8 +222,9 @@ void NetworkCommandServer::splitRequest(
 void NetworkCommandServer::handleOversized(qint64 size, const QHostAddress &host, quint16 port)
 {
     if (m_router) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
-            DatagramTooLarge, LOG_WARNING);
+        refuse(m_oversizedLog,
+            ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
+            DatagramTooLarge);
         sendReply(QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, port, size);
     }
     UdpCommandReader *reader = m_reader;
@@ -201,24 +255,27 @@ void NetworkCommandServer::handleDatagramNow(
     QString parameter;
     splitRequest(datagram, &command, &parameter);
     if (!m_router->isKnownCommand(command) || m_router->isWebRemoteOnly(command)) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Received unknown command: ") + command,
-            UnknownCommand, LOG_WARNING);
+        // The word is the sender's: cut, cleaned, and said once a minute.
+        refuse(m_unknownLog,
+            ORVIX_METHOD + QStringLiteral("Received unknown command: ") + LogText::cleaned(command),
+            UnknownCommand);
         sendReply(QStringLiteral("UNKNOWN COMMAND"), host, senderPort, datagram.size());
         return;
     }
     const bool needsParameter = m_router->needsParameter(command);
     if (needsParameter && parameter.isEmpty()) {
-        setLastError(ORVIX_METHOD
+        refuse(m_missingParameterLog,
+            ORVIX_METHOD
                 + QStringLiteral("Command %1 requires parameter, but no parameter was supplied")
                       .arg(command),
-            MissingParameter, LOG_WARNING);
+            MissingParameter);
         sendReply(QStringLiteral("MISSING PARAMETER"), host, senderPort, datagram.size());
         return;
     }
     if (!command.contains(QLatin1String("STATUS"))) {
         if (needsParameter)
-            qDebug().noquote()
-                << QStringLiteral("Executing command %1 with parameter %2").arg(command, parameter);
+            qDebug().noquote() << QStringLiteral("Executing command %1 with parameter %2")
+                                      .arg(command, LogText::cleaned(parameter));
         else
             qDebug().noquote() << QStringLiteral("Executing command %1").arg(command);
     }

@@ -2,10 +2,12 @@
 
 #include "CommandRouter.h"
 #include "foundation/LastError.h"
+#include "foundation/LogThrottle.h"
 
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -21,7 +23,9 @@ class UdpCommandReader;
 // control. GUI thread; created without parent and owned by the main window.
 // Its socket is read on a thread of its own (UdpCommandReader), which answers
 // status requests from the published documents; everything else is decided
-// here.
+// here. What a sender's datagram puts in the log is cut and cleaned
+// (LogText), and each kind of refusal is logged once a minute with a count
+// (LogThrottle): any sender may send any word as often as it likes.
 class NetworkCommandServer : public QObject, public LastError
 {
     Q_OBJECT
@@ -74,16 +78,26 @@ public:
     qint64 droppedReplies() const;
     // Milliseconds of a steady clock for the budget; null: the real one.
     void setReplyClock(std::function<qint64()> clock);
+    // The same for the once-a-minute refusal lines.
+    void setLogClock(LogThrottle::Clock clock);
 
 private:
     void handleDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
     void handleOversized(qint64 size, const QHostAddress &host, quint16 port);
     void handleDatagramNow(const QByteArray &datagram, const QHostAddress &host, quint16 port);
     void shareStatus();
+    // A refusal of this kind: stored, and logged when its throttle lets it.
+    void refuse(LogThrottle &throttle, const QString &message, int code);
+    void writeRefusalSummaries();
 
     std::unique_ptr<QThread> m_thread;
     UdpCommandReader *m_reader = nullptr;
     QPointer<CommandRouter> m_router;
     QPointer<StatusPublisher> m_publisher;
     quint16 m_boundPort = 0;
+    LogThrottle m_unknownLog;
+    LogThrottle m_missingParameterLog;
+    LogThrottle m_oversizedLog;
+    // Says what the throttles held back once their minute is over.
+    QTimer m_summaryTimer;
 };

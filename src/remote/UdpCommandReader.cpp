@@ -77,9 +77,25 @@ void UdpCommandReader::send(
         m_socket->writeDatagram(QByteArrayLiteral("ERROR: REPLY TOO LARGE"), host, port);
 }
 
+void UdpCommandReader::readPostedTurn()
+{
+    m_turnPosted = false;
+    if (m_socket)
+        readPending();
+}
+
 void UdpCommandReader::readPending()
 {
-    while (m_socket->hasPendingDatagrams()) {
+    for (int read = 0; m_socket->hasPendingDatagrams(); ++read) {
+        if (read == kMaxDatagramsPerTurn) {
+            // The rest at the next turn, after what was posted meanwhile.
+            if (!m_turnPosted) {
+                m_turnPosted = true;
+                QMetaObject::invokeMethod(
+                    this, &UdpCommandReader::readPostedTurn, Qt::QueuedConnection);
+            }
+            return;
+        }
         QHostAddress host;
         quint16 senderPort = 0;
         // The size is known before the datagram is read: the cap comes first.
@@ -87,6 +103,10 @@ void UdpCommandReader::readPending()
         if (size > m_maxDatagramSize) {
             char discard = 0;
             m_socket->readDatagram(&discard, 0, &host, &senderPort);
+            if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
+                send(QByteArrayLiteral("BUSY"), host, senderPort, size);
+                continue;
+            }
             m_pending.fetch_add(1);
             emit oversizedDatagram(size, host, senderPort);
             continue;
@@ -116,6 +136,13 @@ bool UdpCommandReader::answeredFromPublished(
     // read earlier still waits (its answer comes first), and no command runs
     // (that is answered "BUSY").
     if (!m_status || !m_routerBusy || m_pending.load() > 0 || m_routerBusy->load())
+        return false;
+    // Longer than "GET STATUS V1" and its line ends: no status request, and
+    // not decoded here (a flood of long words would hold the reading).
+    QByteArrayView request(datagram);
+    while (!request.isEmpty() && (request.back() == '\n' || request.back() == '\r'))
+        request.chop(1);
+    if (request.size() > qsizetype(sizeof("GET STATUS V1") - 1))
         return false;
     QString command;
     QString parameter;

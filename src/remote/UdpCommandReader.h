@@ -17,13 +17,18 @@ class QUdpSocket;
 // answers GET STATUS and GET STATUS V1 from the published documents when they
 // are young enough and nothing read before waits for an answer, and hands
 // every other datagram, in order, to the server on the GUI thread, which
-// decides and answers through send(). Lives on the server's reader thread;
-// owned by NetworkCommandServer, which stops that thread before deleting it.
+// decides and answers through send(). It reads a bounded number of datagrams
+// per turn of its event loop, so that under a flood the answers the server
+// posts, and its word that a datagram is done, are not held back behind the
+// reading. Lives on the server's reader thread; owned by
+// NetworkCommandServer, which stops that thread before deleting it.
 class UdpCommandReader : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxDatagramsPerTurn = 64;
+
     explicit UdpCommandReader(QObject *parent = nullptr);
     ~UdpCommandReader() override;
 
@@ -65,6 +70,7 @@ signals:
 
 private:
     void readPending();
+    void readPostedTurn();
     bool answeredFromPublished(const QByteArray &datagram, const QHostAddress &host, quint16 port);
 
     QUdpSocket *m_socket = nullptr;
@@ -75,4 +81,6 @@ private:
     ReplyBudget m_budget;
     bool m_budgetEnabled = false;
     std::atomic<qint64> m_droppedReplies { 0 };
+    // A turn of reading is posted and not yet run.
+    bool m_turnPosted = false;
 };

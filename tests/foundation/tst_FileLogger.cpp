@@ -1,7 +1,9 @@
 #include "TestGuard.h"
 #include "foundation/FileLogger.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -312,6 +314,113 @@ private slots:
         newLines();
         qDebug("after failed copy");
         QVERIFY(newLines().join('\n').contains("after failed copy"));
+    }
+
+    // Lines of eight threads, as the logger files them while it rotates.
+    static void logFromEightThreads(int linesEach)
+    {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.emplace_back([t, linesEach] {
+                const QString payload(200, QChar('a' + t));
+                for (int i = 0; i < linesEach; ++i)
+                    qWarning("t%d #%d %s", t, i, qPrintable(payload));
+            });
+        }
+        for (auto &thread : threads)
+            thread.join();
+    }
+
+    static QStringList linesOf(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // Past its bound the running log moves to ORVIX.old.log and starts again
+    // with a line saying so: nothing written is lost or mixed up across the
+    // move, and however much is logged only the log and one older file stay,
+    // each within the bound.
+    void runningLogIsRotatedWithOneOlderFileKept()
+    {
+        constexpr qint64 kBound = 64 * 1024;
+        constexpr int kLinesEach = 40; // about 85 KB: one move
+        const QString older = FileLogger::olderLogPath(m_path);
+        QCOMPARE(QFileInfo(older).fileName(), QStringLiteral("ORVIX.old.log"));
+        QFile::remove(older);
+        newLines();
+        FileLogger::setRotationSize(kBound);
+        logFromEightThreads(kLinesEach);
+
+        QVERIFY(QFileInfo::exists(older));
+        QVERIFY(QFileInfo(older).size() <= kBound);
+        QVERIFY(QFileInfo(m_path).size() <= kBound);
+        QStringList current = linesOf(m_path);
+        QVERIFY(!current.isEmpty());
+        QVERIFY2(current.first().contains(" | FileLogger::rotate | The log reached ")
+                && current.first().endsWith("the lines before this one are in ORVIX.old.log"),
+            qPrintable(current.first()));
+        current.removeFirst();
+        const QStringList all = linesOf(older) + current;
+        const QRegularExpression whole(
+            "^" + kTime + " \\| Warning  \\| [^|]+ \\| t(\\d) #(\\d+) ([a-h])\\3{199}$");
+        int next[8] = {};
+        int seen = 0;
+        for (const QString &line : all) {
+            const auto match = whole.match(line);
+            if (!match.hasMatch()) {
+                // What the earlier tests left in the log before the move.
+                QVERIFY2(seen == 0, qPrintable(line.left(120)));
+                continue;
+            }
+            const int thread = match.captured(1).toInt();
+            QCOMPARE(match.captured(2).toInt(), next[thread]);
+            ++next[thread];
+            ++seen;
+        }
+        for (int count : next)
+            QCOMPARE(count, kLinesEach);
+
+        // A megabyte more: still the log and one older file.
+        logFromEightThreads(500);
+        QVERIFY(QFileInfo(m_path).size() <= kBound);
+        QVERIFY(QFileInfo(older).size() <= kBound);
+        const QStringList logs = QDir(m_dir.path()).entryList({ "ORVIX*" }, QDir::Files | QDir::Dirs
+                | QDir::NoDotAndDotDot);
+        QCOMPARE(logs, (QStringList { "ORVIX.log", "ORVIX.old.log" }));
+        const QFile::Permissions others
+            = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(m_path) & others, QFile::Permissions());
+        QVERIFY(linesOf(m_path).first().contains("FileLogger::rotate"));
+        FileLogger::setRotationSize(0);
+        m_offset = QFileInfo(m_path).size();
+    }
+
+    // Where the older file cannot be replaced (here a folder stands in its
+    // place), the log is emptied instead: the bound holds and the log says why.
+    void rotationThatCannotMoveEmptiesTheLogInPlace()
+    {
+        constexpr qint64 kBound = 16 * 1024;
+        const QString older = FileLogger::olderLogPath(m_path);
+        QFile::remove(older);
+        QVERIFY(QDir().mkpath(older + "/kept"));
+        FileLogger::setRotationSize(kBound);
+        logFromEightThreads(20); // about 42 KB: two moves at least
+        FileLogger::setRotationSize(0);
+        QVERIFY(QFileInfo(m_path).size() <= kBound);
+        QVERIFY(QFileInfo(older).isDir());
+        const QStringList lines = linesOf(m_path);
+        QVERIFY2(lines.first().endsWith("and was emptied; it could not be moved to ORVIX.old.log"),
+            qPrintable(lines.first()));
+        qWarning("after the failed move");
+        QVERIFY(linesOf(m_path).last().endsWith("after the failed move"));
+        QVERIFY(QDir(older).removeRecursively());
+        m_offset = QFileInfo(m_path).size();
     }
 
     // Last: the log is closed for the rest of the run.

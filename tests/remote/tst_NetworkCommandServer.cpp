@@ -2,6 +2,7 @@
 // reply for every datagram, the refusals that go on reading, the busy answer
 // from inside a running command, the size caps and the port search.
 
+#include "foundation/LogText.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
 #include "remote/ReplyBudget.h"
@@ -12,6 +13,7 @@
 #include "UdpCommandSender.h"
 
 #include <QEventLoop>
+#include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
@@ -93,6 +95,7 @@ private slots:
     void datagramsQueuedBehindARefusalAreAllAnsweredInOrder();
     void datagramReadWhileACommandRunsIsBusy();
     void refusalsStoreTheirErrorWithANonZeroCode();
+    void refusalsReachTheLogCleanedOnceAMinuteWithTheirCount();
     void oversizedDatagramAndReplyGetOneRefusal();
     void withoutRouterNothingIsAnswered();
     void statusIsAnsweredWhileTheGuiThreadIsHeld();
@@ -229,6 +232,81 @@ void TestNetworkCommandServer::refusalsStoreTheirErrorWithANonZeroCode()
     QCOMPARE(capture.count(QtDebugMsg, "Executing command NEED with parameter v"), 1);
     QCOMPARE(capture.count(QtDebugMsg, "Executing command ECHO"), 1);
     QCOMPARE(capture.countContaining("Executing command GET STATUS"), 0);
+}
+
+// Unknown words from 64 addresses, five each, hostile ones among them: the
+// first is logged (cut and cleaned, on one line), the rest only counted
+// until the minute is over; a parameter logged at debug level is cleaned as
+// well. Every datagram still has its answer.
+void TestNetworkCommandServer::refusalsReachTheLogCleanedOnceAMinuteWithTheirCount()
+{
+    Rig rig;
+    qint64 now = 0;
+    rig.server.setLogClock([&now] { return now; });
+    MessageCapture capture;
+    QVERIFY(rig.server.start(quint16(freeUdpPort()), QStringLiteral("Local only")));
+    const quint16 port = rig.server.boundPort();
+    constexpr int kSources = 64;
+    constexpr int kEach = 5;
+    std::vector<std::unique_ptr<QUdpSocket>> sockets;
+    for (int i = 0; i < kSources; ++i) {
+        auto socket = std::make_unique<QUdpSocket>();
+        QVERIFY(socket->bind(QHostAddress(QStringLiteral("127.0.3.%1").arg(i + 1)), 0));
+        sockets.push_back(std::move(socket));
+    }
+    const QByteArray first = "BAD\r\nWORD\x1b[2J" + QByteArray(60000, 'x');
+    sockets[0]->writeDatagram(first, QHostAddress::LocalHost, port);
+    QTRY_VERIFY(sockets[0]->hasPendingDatagrams());
+    sockets[0]->receiveDatagram();
+    int unknown = 1;
+    int busy = 0;
+    const auto answered = [&] {
+        for (auto &socket : sockets) {
+            while (socket->hasPendingDatagrams()) {
+                const QByteArray reply = socket->receiveDatagram().data();
+                unknown += reply == "UNKNOWN COMMAND" ? 1 : 0;
+                busy += reply == "BUSY" ? 1 : 0;
+            }
+        }
+        return unknown + busy;
+    };
+    // A round from every address at a time: the server's socket buffer
+    // holds one round, not all of them.
+    for (int round = 0; round < kEach; ++round) {
+        for (int i = round == 0 ? 1 : 0; i < kSources; ++i) {
+            const int n = round * kSources + i;
+            const QByteArray word = "NOPE" + QByteArray::number(n) + QByteArray("\n\0\x1b", 3)
+                + QByteArray(n, 'y');
+            sockets[size_t(i)]->writeDatagram(word, QHostAddress::LocalHost, port);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered(), (round + 1) * kSources, 10000);
+    }
+    QCOMPARE(capture.countContaining("Received unknown command"), 1);
+    const QString logged = capture.messages().constLast().text;
+    QVERIFY2(logged.endsWith(QStringLiteral("Received unknown command: BAD\\r\\nWORD\\x1b[2J")
+                 + QString(LogText::kMaxChars - 18, QLatin1Char('x'))
+                 + QStringLiteral("\u2026 (60013 characters)")),
+        qPrintable(logged));
+    QCOMPARE(rig.server.getLastErrorCode(), int(NetworkCommandServer::UnknownCommand));
+
+    // Within the minute the other kinds have a line of their own.
+    m_sender.exchange(
+        QStringLiteral("127.0.0.1"), port, { "NEED", "NEED", "NEED:a\r\nb\x1b[0m\r\n" });
+    QCOMPARE(capture.countContaining("requires parameter"), 1);
+    QCOMPARE(
+        capture.count(QtDebugMsg, "Executing command NEED with parameter a\\r\\nb\\x1b[0m"), 1);
+
+    now += 60000;
+    QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), port, { "LAST" }),
+        QList<QStringList> { QStringList { "UNKNOWN COMMAND" } });
+    QCOMPARE(capture.countContaining("Received unknown command"), 2);
+    QCOMPARE(capture.messages().constLast().text,
+        QStringLiteral("NetworkCommandServer::handleDatagramNow: Received unknown command: LAST "
+                       "(and %1 more like it since the last report)")
+            .arg(unknown - 1));
+    for (const MessageCapture::Message &message : capture.messages())
+        QVERIFY2(!message.text.contains(QLatin1Char('\n')) && !message.text.contains(QChar(0x1b)),
+            qPrintable(message.text.left(200)));
 }
 
 void TestNetworkCommandServer::oversizedDatagramAndReplyGetOneRefusal()

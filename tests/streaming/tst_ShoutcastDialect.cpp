@@ -268,7 +268,10 @@ void TestShoutcastDialect::titleUpdateIsEncodedJudgedAndNeverLogged()
         "GET /admin.cgi?pass=dj%3Ap%20w%26%23%3A%232&mode=updinfo&song=A%20%26%20B%20%231%20%C3%A9"
         " HTTP/1.0\r\nUser-Agent: ORVIX 1.5.0 (Mozilla Compatible)\r\nHost: 127.0.0.1:"
             + QByteArray::number(song.port()) + "\r\n\r\n");
-    QTest::qWait(700); // the answer's window
+    // The answer is judged once its window has passed: waited for, not
+    // assumed within a fixed time, which a loaded machine overruns.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        capture.countContaining(QStringLiteral("updateSongParseServerResponse: Response:")), 1, 10000);
     QCOMPARE(streamer.getLastErrorCode(), refused ? 401 : 0);
     QCOMPARE(capture.countContaining(QStringLiteral("admin.cgi")), 0);
     QCOMPARE(capture.countContaining(QStringLiteral("p w&#")), 0);
