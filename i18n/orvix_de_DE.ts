@@ -1744,6 +1744,10 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
         <source>%1 (not active: %2)</source>
         <translation>%1 (nicht aktiv: %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (nicht geladen: hat ORVIX einfrieren lassen)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ Der Klang danach läuft weiter: Diese Abtastwerte werden durch Stille ersetzt. E
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>Das VST3-Plug-in %1 kehrt nicht aus der Verarbeitung zurück und hält den Audio-Thread fest. Kein Audio erreicht die Stationen und die Aufnahme, die behält, was sie bisher hat. Sichern Sie Ihre Arbeit und starten Sie ORVIX neu.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>Editor des VST3-Plug-ins bleibt geschlossen</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>Der Editor des VST3-Plug-ins „%1“ hat sich beim letzten Mal nicht geöffnet: ORVIX wurde beendet, während es darauf wartete.
+
+Das Plug-in läuft, aber sein Editor bleibt geschlossen. Um es erneut zu versuchen, wählen Sie das Plug-in im Fenster „Audioeffekte“ aus und klicken Sie auf „Anzeigen“.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>Das VST3-Plug-in „%1“ ist beim letzten Mal von einem Aufruf nicht zurückgekehrt (%2), und ORVIX wurde beendet, während es darauf wartete.
+
+Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
     </message>
 </context>
 <context>

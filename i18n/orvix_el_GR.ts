@@ -1744,6 +1744,10 @@ Please grant microphone permission in the system settings to use the application
         <source>%1 (not active: %2)</source>
         <translation>%1 (ανενεργό: %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (δεν φορτώθηκε: πάγωσε το ORVIX)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ The sound after them goes on: those samples are replaced by silence. A plugin th
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>Το πρόσθετο VST3 %1 δεν επιστρέφει από την επεξεργασία και κρατά το νήμα ήχου. Κανένας ήχος δεν φτάνει στους σταθμούς και στην εγγραφή, η οποία κρατά ό,τι έχει ως τώρα. Αποθηκεύστε την εργασία σας και επανεκκινήστε το ORVIX.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>Ο επεξεργαστής του πρόσθετου VST3 έμεινε κλειστός</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>Ο επεξεργαστής του πρόσθετου VST3 «%1» δεν άνοιξε την τελευταία φορά: το ORVIX τερματίστηκε ενώ τον περίμενε.
+
+Το πρόσθετο λειτουργεί, αλλά ο επεξεργαστής του μένει κλειστός. Για να το δοκιμάσετε ξανά, επιλέξτε το πρόσθετο στο παράθυρο Εφέ ήχου και πατήστε Εμφάνιση.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>Το πρόσθετο VST3 «%1» δεν επέστρεψε από μια κλήση την τελευταία φορά (%2), και το ORVIX τερματίστηκε ενώ το περίμενε.
+
+Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
     </message>
 </context>
 <context>

@@ -1744,6 +1744,10 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
         <source>%1 (not active: %2)</source>
         <translation>%1 (no activo: %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (no cargado: dejó ORVIX colgado)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ El sonido que sigue continúa: esas muestras se sustituyen por silencio. Un plug
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>El plugin VST3 %1 no vuelve del procesamiento y retiene el hilo de audio. No llega audio a las emisoras ni a la grabación, que conserva lo que tiene hasta ahora. Guarde su trabajo y reinicie ORVIX.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>El editor del plugin VST3 se deja cerrado</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>El editor del plugin VST3 «%1» no se abrió la última vez: ORVIX se cerró mientras lo esperaba.
+
+El plugin funciona, pero su editor se deja cerrado. Para volver a probarlo, seleccione el plugin en la ventana Efectos de audio y haga clic en Mostrar.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>El plugin VST3 «%1» no volvió de una llamada la última vez (%2), y ORVIX se cerró mientras lo esperaba.
+
+El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero ya no se carga. Para volver a probarlo, quítelo de la lista y añádalo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -1744,6 +1744,10 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
         <source>%1 (not active: %2)</source>
         <translation>%1 (inactif : %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (non chargé&#xa0;: il a figé ORVIX)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ Le son qui suit continue : ces échantillons sont remplacés par du silence. Un 
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>Le plugin VST3 %1 ne rend pas la main après le traitement et bloque le thread audio. Aucun son n&apos;atteint les stations ni l&apos;enregistrement, qui garde ce qu&apos;il contient jusqu&apos;ici. Enregistrez votre travail et redémarrez ORVIX.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>Éditeur du plug-in VST3 laissé fermé</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>L’éditeur du plug-in VST3 «&#xa0;%1&#xa0;» ne s’est pas ouvert la dernière fois&#xa0;: ORVIX a été arrêté pendant qu’il l’attendait.
+
+Le plug-in fonctionne, mais son éditeur est laissé fermé. Pour réessayer, sélectionnez le plug-in dans la fenêtre Effets audio et cliquez sur Afficher.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>Le plug-in VST3 «&#xa0;%1&#xa0;» n’est pas revenu d’un appel la dernière fois (%2), et ORVIX a été arrêté pendant qu’il l’attendait.
+
+Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n’est plus chargé. Pour réessayer, retirez-le de la liste et ajoutez-le de nouveau.</translation>
     </message>
 </context>
 <context>

@@ -1744,6 +1744,10 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
         <source>%1 (not active: %2)</source>
         <translation>%1 (non attivo: %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (non caricato: ha bloccato ORVIX)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ Il suono dopo di loro prosegue: questi campioni sono sostituiti dal silenzio. Un
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>Il plugin VST3 %1 non ritorna dall&apos;elaborazione e blocca il thread audio. Nessun audio raggiunge le stazioni e la registrazione, che conserva quanto ha finora. Salva il tuo lavoro e riavvia ORVIX.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>Editor del plugin VST3 lasciato chiuso</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>L’ultima volta l’editor del plugin VST3 «%1» non si è aperto: ORVIX è stato chiuso mentre lo attendeva.
+
+Il plugin funziona, ma il suo editor resta chiuso. Per riprovare, seleziona il plugin nella finestra Effetti audio e fai clic su Mostra.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>L’ultima volta il plugin VST3 «%1» non è tornato da una chiamata (%2), e ORVIX è stato chiuso mentre lo attendeva.
+
+Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non viene più caricato. Per riprovare, rimuovilo dall’elenco e aggiungilo di nuovo.</translation>
     </message>
 </context>
 <context>

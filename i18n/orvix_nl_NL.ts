@@ -1744,6 +1744,10 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
         <source>%1 (not active: %2)</source>
         <translation>%1 (niet actief: %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (niet geladen: ORVIX is erdoor vastgelopen)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ Het geluid erna gaat door: die samples worden vervangen door stilte. Een plug-in
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>De VST3-plug-in %1 keert niet terug uit de verwerking en houdt de audiothread vast. Er bereikt geen audio de stations en de opname, die houdt wat ze tot nu toe heeft. Sla uw werk op en start ORVIX opnieuw.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>Editor van VST3-plug-in blijft gesloten</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>De editor van de VST3-plug-in &quot;%1&quot; ging de vorige keer niet open: ORVIX werd beëindigd terwijl het erop wachtte.
+
+De plug-in draait, maar de editor blijft gesloten. Selecteer de plug-in in het venster Audio-effecten en klik op Tonen om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>De VST3-plug-in &quot;%1&quot; kwam de vorige keer niet terug uit een aanroep (%2), en ORVIX werd beëindigd terwijl het erop wachtte.
+
+De plug-in blijft in de plug-inlijst van het venster Audio-effecten staan, maar wordt niet meer geladen. Verwijder hem uit de lijst en voeg hem opnieuw toe om het opnieuw te proberen.</translation>
     </message>
 </context>
 <context>

@@ -1744,6 +1744,10 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
         <source>%1 (not active: %2)</source>
         <translation>%1 (inativo: %2)</translation>
     </message>
+    <message>
+        <source>%1 (not loaded: it froze ORVIX)</source>
+        <translation>%1 (não carregado: travou o ORVIX)</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -10327,6 +10331,26 @@ O som depois delas continua: essas amostras são substituídas por silêncio. Um
     <message>
         <source>The VST3 plugin %1 does not return from processing and holds the audio thread. No audio reaches the stations and the recording, which keeps what it has so far. Save your work and restart ORVIX.</source>
         <translation>O plugin VST3 %1 não retorna do processamento e prende a thread de áudio. Nenhum áudio chega às estações e à gravação, que mantém o que tem até agora. Salve seu trabalho e reinicie o ORVIX.</translation>
+    </message>
+    <message>
+        <source>VST3 plugin editor left closed</source>
+        <translation>Editor do plugin VST3 deixado fechado</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; did not open the last time: ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>O editor do plugin VST3 &quot;%1&quot; não abriu da última vez: o ORVIX foi encerrado enquanto esperava por ele.
+
+O plugin funciona, mas seu editor fica fechado. Para tentar de novo, selecione o plugin na janela Efeitos de áudio e clique em Mostrar.</translation>
+    </message>
+    <message>
+        <source>The VST3 plugin &quot;%1&quot; did not return from a call the last time (%2), and ORVIX was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>O plugin VST3 &quot;%1&quot; não retornou de uma chamada da última vez (%2), e o ORVIX foi encerrado enquanto esperava por ele.
+
+O plugin continua na lista de plugins da janela Efeitos de áudio, mas não é mais carregado. Para tentar de novo, remova-o da lista e adicione-o novamente.</translation>
     </message>
 </context>
 <context>
