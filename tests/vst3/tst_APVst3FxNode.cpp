@@ -326,7 +326,18 @@ void TestAPVst3FxNode::clearedRackPassesThrough()
 
 void TestAPVst3FxNode::sourceWithoutRateSetsNothingUp()
 {
-    Rack r(0, 2, 64);
+    {
+        // A source without a rate delivers no blocks: the rack refuses it.
+        Rack refused(0, 2, 64);
+        QCOMPARE(refused.node.connectSrcNode(&refused.source, 0, 0), APBaseNode::NotConnected);
+        QVERIFY(!refused.node.isReady());
+        QCOMPARE(refused.node.addPlugin("probe", bundle("OrvixProbe"), QString()),
+            Vst3PluginHost::NoError);
+        QVERIFY(!refused.node.isPluginReady(0));
+        QCOMPARE(processCalls(), 0);
+    }
+    // One with a rate but blocks of nothing yet is taken, and sets nothing up.
+    Rack r(48000, 2, 0);
     MessageCapture messages;
     r.connect();
     QCOMPARE(messages.countContaining("VST3 input sample rate or frame count is 0"), 1);
