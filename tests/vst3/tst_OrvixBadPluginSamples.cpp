@@ -10,14 +10,12 @@
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
-#include "Vst3TestPlugins.h"
+#include "Vst3ProgramRack.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <QtTest>
 
 #include <algorithm>
@@ -26,8 +24,6 @@
 #include <vector>
 
 namespace {
-const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
-constexpr int kFlacCodec = 4;
 constexpr int kRate = 48000;
 // The tone is back within a second; a build with sanitizers, slow under
 // load, may lose half a second more of it to the load alone.
@@ -152,35 +148,17 @@ private slots:
         const QString trigger = triggerDir.filePath("bad-block");
 
         OrvixProgramRun run;
-        OrvixProgramRun::OnAir onAir;
-        onAir.inputDevice = kJackDevice;
+        OrvixProgramRun::OnAir onAir
+            = Vst3ProgramRack::jackOnAir(QStringLiteral("bad_samples_%H%M%S.flac"));
         onAir.icecastPort = m_icecast.port();
         onAir.sourcePassword = m_icecast.sourcePassword();
-        onAir.recordingCodec = kFlacCodec;
-        onAir.recordingFileName = QStringLiteral("bad_samples_%H%M%S.flac");
-        QVERIFY(run.writeSettings(onAir));
-        {
-            QSettings ini(run.settingsFile(), QSettings::IniFormat);
-            ini.setValue("Vst3Fx/routing", "in 1,out s+r");
-            ini.setValue("Vst3Fx/bypassAll", false);
-            ini.beginWriteArray("Vst3Fx/plugins");
-            ini.setArrayIndex(0);
-            ini.setValue("slotId", QUuid::createUuid().toString(QUuid::WithoutBraces));
-            ini.setValue("pluginPath", Vst3TestPlugins::bundle("OrvixBadSamples"));
-            ini.setValue("pluginClassUid", classUid);
-            ini.setValue("isEnabled", true);
-            ini.endArray();
+        onAir.more = { { "Vst3Fx/routing", "in 1,out s+r" }, { "Vst3Fx/bypassAll", false },
             // Flat, after the rack, on the sound of both inputs.
-            ini.setValue("Equalizer/isEnabled", true);
-            ini.setValue("Equalizer/routing", "in 1+2,out s+r");
-            ini.setValue("Equalizer/presetName", "Manual");
-        }
+            { "Equalizer/isEnabled", true }, { "Equalizer/routing", "in 1+2,out s+r" },
+            { "Equalizer/presetName", "Manual" } };
+        QVERIFY(Vst3ProgramRack::prepare(run, onAir, QStringLiteral("OrvixBadSamples"), classUid));
         run.setEnvironment("ORVIX_BAD_SAMPLES_TRIGGER", trigger);
         run.setEnvironment("ORVIX_BAD_SAMPLES_BLOCKS", "1");
-        // The module is not built with the sanitizers of this build.
-        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-        run.setEnvironment(
-            "ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
 
         JackMetro metro;

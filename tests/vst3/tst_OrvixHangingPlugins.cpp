@@ -10,6 +10,7 @@
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
+#include "Vst3ProgramRack.h"
 #include "Vst3TestPlugins.h"
 
 #include <QElapsedTimer>
@@ -17,13 +18,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUuid>
 #include <QtTest>
 
 namespace {
-const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
-constexpr int kFlacCodec = 4;
-
 // The program's lines about its plug-ins, for a failure message.
 QString pluginLines(const QString &output)
 {
@@ -34,17 +31,6 @@ QString pluginLines(const QString &output)
             lines << line;
     return lines.join('\n').right(4000);
 }
-
-double flacSeconds(const QString &path)
-{
-    QProcess tool;
-    tool.start("metaflac", { "--show-total-samples", "--show-sample-rate", path });
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
-        return -1.0;
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
-    const double rate = lines.value(1).toDouble();
-    return rate > 0 ? lines.value(0).toDouble() / rate : -1.0;
-}
 } // namespace
 
 class TestOrvixHangingPlugins : public QObject
@@ -54,28 +40,12 @@ class TestOrvixHangingPlugins : public QObject
     // Settings with the hanging module in the rack, hanging at hangAt.
     bool prepare(OrvixProgramRun &run, const QString &hangAt, bool editorOpen, bool record)
     {
-        OrvixProgramRun::OnAir onAir;
-        onAir.inputDevice = kJackDevice;
-        onAir.recordingCodec = record ? kFlacCodec : -1;
-        onAir.recordingFileName = QStringLiteral("hangs_%H%M%S.flac");
-        if (!run.writeSettings(onAir))
+        if (!Vst3ProgramRack::prepare(run,
+                Vst3ProgramRack::jackOnAir(QStringLiteral("hangs_%H%M%S.flac"), record),
+                QStringLiteral("OrvixHangs"), QString(), { { "editorVisible", editorOpen } }))
             return false;
-        {
-            QSettings ini(run.settingsFile(), QSettings::IniFormat);
-            ini.beginWriteArray("Vst3Fx/plugins");
-            ini.setArrayIndex(0);
-            ini.setValue("slotId", QUuid::createUuid().toString(QUuid::WithoutBraces));
-            ini.setValue("pluginPath", Vst3TestPlugins::bundle("OrvixHangs"));
-            ini.setValue("isEnabled", true);
-            ini.setValue("editorVisible", editorOpen);
-            ini.endArray();
-        }
         run.setEnvironment("ORVIX_HANG_AT", hangAt);
         run.setEnvironment("ORVIX_HANG_AFTER_MS", "2000");
-        // The module is not built with the sanitizers of this build.
-        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-        run.setEnvironment(
-            "ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         return true;
     }
 
@@ -142,14 +112,7 @@ private slots:
         QVERIFY(prepare(run, hangAt, false, true));
         QVERIFY2(run.start(), qPrintable(pluginLines(run.output())));
         QString path;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const QJsonObject recording = run.status().value("recording").toObject();
-                path = recording.value("active").toBool() ? recording.value("path").toString()
-                                                          : QString();
-                return !path.isEmpty() || !run.isRunning();
-            },
-            15000));
+        QVERIFY(Vst3ProgramRack::waitForRecording(run, &path));
         QVERIFY2(!path.isEmpty(), qPrintable(pluginLines(run.output())));
         QTest::qWait(1500);
 
@@ -174,7 +137,7 @@ private slots:
         tool.start("flac", { "-t", "-s", path });
         QVERIFY(tool.waitForFinished(20000));
         QVERIFY2(tool.exitCode() == 0, qPrintable(QString::fromUtf8(tool.readAll())));
-        QVERIFY(flacSeconds(path) > 0.5);
+        QVERIFY(Vst3ProgramRack::flacSeconds(path) > 0.5);
 
         // The next start leaves it out, says so, and quits as it should.
         const qsizetype before = run.output().size();
@@ -201,14 +164,7 @@ private slots:
         QVERIFY(prepare(run, "processLocked", false, true));
         QVERIFY2(run.start(), qPrintable(pluginLines(run.output())));
         QString path;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const QJsonObject recording = run.status().value("recording").toObject();
-                path = recording.value("active").toBool() ? recording.value("path").toString()
-                                                          : QString();
-                return !path.isEmpty() || !run.isRunning();
-            },
-            15000));
+        QVERIFY(Vst3ProgramRack::waitForRecording(run, &path));
         QVERIFY2(!path.isEmpty(), qPrintable(pluginLines(run.output())));
         QVERIFY2(run.waitForOutput(
                      QStringLiteral("VST3 plugin ORVIX Hangs has not returned from processing"),
@@ -233,7 +189,7 @@ private slots:
         tool.start("flac", { "-t", "-s", path });
         QVERIFY(tool.waitForFinished(20000));
         QVERIFY2(tool.exitCode() == 0, qPrintable(QString::fromUtf8(tool.readAll())));
-        QVERIFY(flacSeconds(path) > 0.5);
+        QVERIFY(Vst3ProgramRack::flacSeconds(path) > 0.5);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
+#include "Vst3ProgramRack.h"
 #include "Vst3TestPlugins.h"
 #include "XdoTool.h"
 #include "XvfbServer.h"
@@ -15,44 +16,13 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QUuid>
 #include <QtTest>
 
 #include <csignal>
 
 namespace {
-const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
-constexpr int kFlacCodec = 4;
 const QString kFreezeUid = QStringLiteral("0D0E0F2111112222333344445555DDE1");
-
-QJsonObject recordingOf(const QJsonObject &status)
-{
-    return status.value("recording").toObject();
-}
-
-// Seconds of audio in a FLAC file by its STREAMINFO; -1 when unreadable.
-double flacSeconds(const QString &path)
-{
-    QProcess tool;
-    tool.start("metaflac", { "--show-total-samples", "--show-sample-rate", path });
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
-        return -1.0;
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
-    const double rate = lines.value(1).toDouble();
-    return rate > 0 ? lines.value(0).toDouble() / rate : -1.0;
-}
-
-bool flacTests(const QString &path, QString *output)
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start("flac", { "-t", "-s", path });
-    const bool done = tool.waitForFinished(20000) && tool.exitCode() == 0;
-    *output = QString::fromUtf8(tool.readAll());
-    return done;
-}
 
 // The program's lines of note, for a failure message.
 QString noteLines(const QString &output)
@@ -73,41 +43,9 @@ class TestOrvixHeldRecording : public QObject
     // its rack.
     bool startWith(OrvixProgramRun &run, const QString &module, const QString &classUid)
     {
-        OrvixProgramRun::OnAir onAir;
-        onAir.inputDevice = kJackDevice;
-        onAir.recordingCodec = kFlacCodec;
-        onAir.recordingFileName = QStringLiteral("held_%H%M%S.flac");
-        if (!run.writeSettings(onAir))
-            return false;
-        {
-            QSettings ini(run.settingsFile(), QSettings::IniFormat);
-            ini.beginWriteArray("Vst3Fx/plugins");
-            ini.setArrayIndex(0);
-            ini.setValue("slotId", QUuid::createUuid().toString(QUuid::WithoutBraces));
-            ini.setValue("pluginPath", Vst3TestPlugins::bundle(module));
-            ini.setValue("pluginClassUid", classUid);
-            ini.setValue("isEnabled", true);
-            ini.endArray();
-        }
-        // The modules are not built with the sanitizers of this build.
-        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-        run.setEnvironment(
-            "ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
-        return run.start();
-    }
-
-    QString recordingPath(OrvixProgramRun &run)
-    {
-        QString path;
-        (void)QTest::qWaitFor(
-            [&] {
-                const QJsonObject recording = recordingOf(run.status());
-                path = recording.value("active").toBool() ? recording.value("path").toString()
-                                                          : QString();
-                return !path.isEmpty() || !run.isRunning();
-            },
-            15000);
-        return path;
+        return Vst3ProgramRack::prepare(run,
+                   Vst3ProgramRack::jackOnAir(QStringLiteral("held_%H%M%S.flac")), module, classUid)
+            && run.start();
     }
 
 private slots:
@@ -131,7 +69,7 @@ private slots:
         run.setEnvironment("ORVIX_MISBEHAVE_AFTER_MS", "3000");
         QVERIFY2(startWith(run, QStringLiteral("OrvixMisbehave"), Vst3TestPlugins::kStuckUid),
             qPrintable(noteLines(run.output())));
-        const QString path = recordingPath(run);
+        const QString path = Vst3ProgramRack::recordingPath(run);
         QVERIFY2(!path.isEmpty(), qPrintable(noteLines(run.output())));
         QVERIFY2(run.waitForOutput(
                      QStringLiteral("VST3 plugin ORVIX Stuck has not returned from processing"),
@@ -161,21 +99,22 @@ private slots:
 
         // The stop waits for no audio thread: the file is finished with what
         // it holds.
-        const int heldSeconds = recordingOf(run.status()).value("seconds").toInt();
+        const int heldSeconds = Vst3ProgramRack::recordingOf(run.status()).value("seconds").toInt();
         QElapsedTimer stopping;
         stopping.start();
         QCOMPARE(run.command("STOP RECORDING"), QStringLiteral("OK"));
         bool stopped = false;
         while (!stopped && stopping.elapsed() < 5000) {
             const QJsonObject status = run.status();
-            stopped = !status.isEmpty() && !recordingOf(status).value("active").toBool();
+            stopped = !status.isEmpty()
+                && !Vst3ProgramRack::recordingOf(status).value("active").toBool();
             if (!stopped)
                 QTest::qWait(200);
         }
         QVERIFY2(stopped, qPrintable(noteLines(run.output())));
         QString flacOutput;
-        QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
-        const double seconds = flacSeconds(path);
+        QVERIFY2(Vst3ProgramRack::flacTests(path, &flacOutput), qPrintable(flacOutput));
+        const double seconds = Vst3ProgramRack::flacSeconds(path);
         QVERIFY2(qAbs(seconds - heldSeconds) <= 1.5,
             qPrintable(QStringLiteral("file %1 s, status %2 s").arg(seconds).arg(heldSeconds)));
 
@@ -192,7 +131,7 @@ private slots:
         run.setEnvironment("ORVIX_FREEZE_AFTER_MS", "4000");
         QVERIFY2(startWith(run, QStringLiteral("OrvixFreeze"), kFreezeUid),
             qPrintable(noteLines(run.output())));
-        const QString path = recordingPath(run);
+        const QString path = Vst3ProgramRack::recordingPath(run);
         QVERIFY2(!path.isEmpty(), qPrintable(noteLines(run.output())));
         QElapsedTimer show;
         show.start();
@@ -219,10 +158,10 @@ private slots:
             QVERIFY2(!output.contains(QLatin1String(report)),
                 qPrintable(output.mid(output.indexOf(QLatin1String(report)), 3000)));
         QString flacOutput;
-        QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
+        QVERIFY2(Vst3ProgramRack::flacTests(path, &flacOutput), qPrintable(flacOutput));
         // Up to the end, with the seconds before the path was seen and a
         // frame or two less.
-        const double seconds = flacSeconds(path);
+        const double seconds = Vst3ProgramRack::flacSeconds(path);
         QVERIFY2(seconds >= endedAt / 1000.0 - 1.5,
             qPrintable(QStringLiteral("%1 s in the file, frozen %2 s and ended %3 s after the "
                                       "recording was seen")

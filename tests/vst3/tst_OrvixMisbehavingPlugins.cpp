@@ -10,6 +10,7 @@
 #include "JackServer.h"
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
+#include "Vst3ProgramRack.h"
 #include "Vst3TestPlugins.h"
 #include "XdoTool.h"
 #include "XvfbServer.h"
@@ -21,7 +22,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -42,26 +42,6 @@ QString reportOf(const QString &output)
     return at >= 0 ? output.mid(at, 3000) : output.right(3000);
 }
 
-const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
-constexpr int kFlacCodec = 4;
-
-QJsonObject recordingOf(const QJsonObject &status)
-{
-    return status.value("recording").toObject();
-}
-
-// Seconds of audio in a FLAC file by its STREAMINFO; -1 when unreadable.
-double flacSeconds(const QString &path)
-{
-    QProcess tool;
-    tool.start("metaflac", { "--show-total-samples", "--show-sample-rate", path });
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
-        return -1.0;
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
-    const double rate = lines.value(1).toDouble();
-    return rate > 0 ? lines.value(0).toDouble() / rate : -1.0;
-}
-
 // GET STATUS with a reply in time; how long it took in *tookMs.
 QJsonObject statusWithin(OrvixProgramRun &run, int limitMs, qint64 *tookMs)
 {
@@ -71,16 +51,6 @@ QJsonObject statusWithin(OrvixProgramRun &run, int limitMs, qint64 *tookMs)
         = QJsonDocument::fromJson(run.command("GET STATUS", limitMs).toUtf8()).object();
     *tookMs = asked.elapsed();
     return status;
-}
-
-bool flacTests(const QString &path, QString *output)
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start("flac", { "-t", "-s", path });
-    const bool done = tool.waitForFinished(20000) && tool.exitCode() == 0;
-    *output = QString::fromUtf8(tool.readAll());
-    return done;
 }
 } // namespace
 
@@ -92,43 +62,13 @@ class TestOrvixMisbehavingPlugins : public QObject
     // class in its rack, misbehaving afterMs after its first block.
     bool startWith(OrvixProgramRun &run, const QString &classUid, int afterMs, bool record = true)
     {
-        OrvixProgramRun::OnAir onAir;
-        onAir.inputDevice = kJackDevice;
-        onAir.recordingCodec = record ? kFlacCodec : -1;
-        onAir.recordingFileName = QStringLiteral("misbehave_%H%M%S.flac");
-        if (!run.writeSettings(onAir))
+        if (!Vst3ProgramRack::prepare(run,
+                Vst3ProgramRack::jackOnAir(QStringLiteral("misbehave_%H%M%S.flac"), record),
+                QStringLiteral("OrvixMisbehave"), classUid))
             return false;
-        {
-            QSettings ini(run.settingsFile(), QSettings::IniFormat);
-            ini.beginWriteArray("Vst3Fx/plugins");
-            ini.setArrayIndex(0);
-            ini.setValue("slotId", QUuid::createUuid().toString(QUuid::WithoutBraces));
-            ini.setValue("pluginPath", Vst3TestPlugins::bundle("OrvixMisbehave"));
-            ini.setValue("pluginClassUid", classUid);
-            ini.setValue("isEnabled", true);
-            ini.endArray();
-        }
         run.setEnvironment("ORVIX_MISBEHAVE_AFTER_MS", QString::number(afterMs));
         run.setEnvironment("ORVIX_MISBEHAVE_FACTOR", "9");
-        // The module is not built with the sanitizers of this build.
-        const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-        run.setEnvironment(
-            "ASAN_OPTIONS", asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         return run.start();
-    }
-
-    QString recordingPath(OrvixProgramRun &run)
-    {
-        QString path;
-        (void)QTest::qWaitFor(
-            [&] {
-                const QJsonObject recording = recordingOf(run.status());
-                path = recording.value("active").toBool() ? recording.value("path").toString()
-                                                          : QString();
-                return !path.isEmpty() || !run.isRunning();
-            },
-            15000);
-        return path;
     }
 
 private slots:
@@ -146,7 +86,7 @@ private slots:
         OrvixProgramRun run;
         // Slow from a second on: while the recording runs.
         QVERIFY2(startWith(run, Vst3TestPlugins::kSlowUid, 1000), qPrintable(run.output().right(4000)));
-        const QString path = recordingPath(run);
+        const QString path = Vst3ProgramRack::recordingPath(run);
         QVERIFY2(!path.isEmpty(), qPrintable(run.output().right(4000)));
         QElapsedTimer wall;
         wall.start();
@@ -160,10 +100,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !run.status().value("audioLoss").toObject().value("losingAudio").toBool(), 5000);
         QTest::qWait(int(qMax<qint64>(0, 15000 - wall.elapsed())));
-        const int statusSeconds = recordingOf(run.status()).value("seconds").toInt();
+        const int statusSeconds
+            = Vst3ProgramRack::recordingOf(run.status()).value("seconds").toInt();
         QCOMPARE(run.command("STOP RECORDING"), QStringLiteral("OK"));
-        QTRY_VERIFY_WITH_TIMEOUT(!recordingOf(run.status()).value("active").toBool(), 10000);
-        const double seconds = flacSeconds(path);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !Vst3ProgramRack::recordingOf(run.status()).value("active").toBool(), 10000);
+        const double seconds = Vst3ProgramRack::flacSeconds(path);
         QVERIFY2(seconds >= 12.0, qPrintable(QStringLiteral("%1 s recorded").arg(seconds)));
         // The status counted what reached the file, not the wall time.
         QVERIFY2(qAbs(statusSeconds - seconds) <= 1.5,
@@ -179,7 +121,7 @@ private slots:
         QVERIFY2(jack.start(), qPrintable(jack.output()));
         OrvixProgramRun run;
         QVERIFY2(startWith(run, Vst3TestPlugins::kStuckUid, 2000), qPrintable(run.output().right(4000)));
-        const QString path = recordingPath(run);
+        const QString path = Vst3ProgramRack::recordingPath(run);
         QVERIFY2(!path.isEmpty(), qPrintable(run.output().right(4000)));
         QVERIFY2(run.waitForOutput(
                      QStringLiteral("VST3 plugin ORVIX Stuck has not returned from processing"),
@@ -187,15 +129,15 @@ private slots:
             qPrintable(run.output().right(4000)));
         // The status does not pretend: nothing reaches the file.
         const QJsonObject stuck = run.status();
-        QVERIFY(recordingOf(stuck).value("losingAudio").toBool());
+        QVERIFY(Vst3ProgramRack::recordingOf(stuck).value("losingAudio").toBool());
         QVERIFY(stuck.value("audioLoss").toObject().value("losingAudio").toBool());
-        const int secondsThen = recordingOf(stuck).value("seconds").toInt();
+        const int secondsThen = Vst3ProgramRack::recordingOf(stuck).value("seconds").toInt();
         QTest::qWait(3000);
         const QJsonObject later = run.status();
-        QVERIFY2(recordingOf(later).value("seconds").toInt() - secondsThen <= 1,
+        QVERIFY2(Vst3ProgramRack::recordingOf(later).value("seconds").toInt() - secondsThen <= 1,
             qPrintable(QStringLiteral("%1 s, then %2 s")
                            .arg(secondsThen)
-                           .arg(recordingOf(later).value("seconds").toInt())));
+                           .arg(Vst3ProgramRack::recordingOf(later).value("seconds").toInt())));
 
         QElapsedTimer closing;
         closing.start();
@@ -215,8 +157,8 @@ private slots:
         QLockFile lock(lockPath);
         QVERIFY(lock.tryLock(0));
         QString flacOutput;
-        QVERIFY2(flacTests(path, &flacOutput), qPrintable(flacOutput));
-        QVERIFY(flacSeconds(path) > 0.5);
+        QVERIFY2(Vst3ProgramRack::flacTests(path, &flacOutput), qPrintable(flacOutput));
+        QVERIFY(Vst3ProgramRack::flacSeconds(path) > 0.5);
     }
 
     void removingAStuckPluginLeavesTheProgramAnswering()
