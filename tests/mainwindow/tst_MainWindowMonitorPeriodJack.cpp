@@ -4,6 +4,7 @@
 // recorder on the monitor output hears no gap.
 
 #include "FakeMidiBackend.h"
+#include "JackMetro.h"
 #include "JackPortClient.h"
 #include "JackServer.h"
 #include "TestGuard.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -27,7 +27,7 @@ class TestMainWindowMonitorPeriodJack : public QObject
 
     JackServer m_jack;
     FakeMidiBackend m_midi;
-    std::unique_ptr<QProcess> m_metro;
+    JackMetro m_metro;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
 
@@ -38,10 +38,7 @@ private slots:
             QSKIP("jackd is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
         // Beeps of 90 ms every 100 ms: 10 ms of silence between them.
-        m_metro = std::make_unique<QProcess>();
-        m_metro->start(
-            "jack_metro", { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
-        QVERIFY(m_metro->waitForStarted());
+        QVERIFY(m_metro.start({ "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" }));
         // A device of the chain only once its port is there.
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
@@ -73,13 +70,7 @@ private slots:
         if (m_window)
             m_window->close();
         m_window.reset();
-        if (m_metro) {
-            m_metro->terminate();
-            if (!m_metro->waitForFinished(3000)) {
-                m_metro->kill();
-                m_metro->waitForFinished();
-            }
-        }
+        m_metro.stop();
         m_jack.stop();
     }
 
