@@ -1,26 +1,13 @@
 #include "LinkFloodSender.h"
 
+#include "TestClock.h"
+
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 
 #include <srt/srt.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-
-namespace {
-
-qint64 nowMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.elapsed();
-}
-
-} // namespace
 
 LinkFloodSender::~LinkFloodSender()
 {
@@ -50,7 +37,7 @@ bool LinkFloodSender::connectTo(quint16 port)
 void LinkFloodSender::start(
     const QByteArray &opening, const QByteArray &block, int durationMs, const QByteArray &closing)
 {
-    m_startedAtMs = nowMs();
+    m_startedAtMs = TestClock::nowMs();
     m_thread = std::thread(&LinkFloodSender::run, this, opening, block, durationMs, closing);
 }
 
@@ -75,7 +62,7 @@ bool LinkFloodSender::sendAll(const char *data, qsizetype size)
         if (srt_getlasterror(nullptr) == SRT_EASYNCSND)
             continue;
         m_broken = true;
-        m_brokenAfterMs = nowMs() - m_startedAtMs;
+        m_brokenAfterMs = TestClock::nowMs() - m_startedAtMs;
         return false;
     }
     return done == size;

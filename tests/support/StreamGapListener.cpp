@@ -1,27 +1,14 @@
 #include "StreamGapListener.h"
 
+#include "TestClock.h"
+
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-namespace {
-
-qint64 nowMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.elapsed();
-}
-
-} // namespace
 
 StreamGapListener::~StreamGapListener()
 {
@@ -61,7 +48,7 @@ bool StreamGapListener::start(quint16 port, const QByteArray &mount, int timeout
         if (!head.startsWith("HTTP/1.0 200") && !head.startsWith("HTTP/1.1 200"))
             return false;
         m_bytes = head.size() - end - 4;
-        m_lastBytesAtMs = nowMs();
+        m_lastBytesAtMs = TestClock::nowMs();
         m_thread = std::thread(&StreamGapListener::run, this);
         return true;
     }
@@ -81,12 +68,12 @@ void StreamGapListener::stop()
 void StreamGapListener::markGapStart()
 {
     m_longestGapMs = 0;
-    m_lastBytesAtMs = nowMs();
+    m_lastBytesAtMs = TestClock::nowMs();
 }
 
 qint64 StreamGapListener::longestGapMs() const
 {
-    return qMax(m_longestGapMs.load(), nowMs() - m_lastBytesAtMs.load());
+    return qMax(m_longestGapMs.load(), TestClock::nowMs() - m_lastBytesAtMs.load());
 }
 
 void StreamGapListener::run()
@@ -99,7 +86,7 @@ void StreamGapListener::run()
         const ssize_t n = ::recv(m_socket, chunk, sizeof chunk, 0);
         if (n <= 0)
             break;
-        const qint64 now = nowMs();
+        const qint64 now = TestClock::nowMs();
         const qint64 gap = now - m_lastBytesAtMs.load();
         if (gap > m_longestGapMs.load())
             m_longestGapMs = gap;
