@@ -306,10 +306,10 @@ private slots:
     }
 
     // The server comes back and then stops (as a starved one on a loaded
-    // machine does) just as the program joins it, past the longest the
-    // program waits for an answer (5 s): once it runs again, the program
-    // carries the input within the budget of a return, not after a pause
-    // of searches.
+    // machine does) just as the program joins it, until the program gives
+    // up waiting for its answer: once it runs again, the program carries
+    // the input within the budget of a return, not after a pause of
+    // searches.
     void theProgramCarriesTheInputOnceAServerThatStoppedWhileJoinedRunsAgain()
     {
         JackServer jack;
@@ -338,9 +338,13 @@ private slots:
                 : qsizetype(0);
         };
         QVERIFY2(QTest::qWaitFor([&] { return searches() > 0; }, 5000), qPrintable(logTail(run)));
+        // Stopped until the program gives up waiting for it.
         QVERIFY(jack.pause());
-        QTest::qWait(5500);
+        const bool gaveUp = QTest::qWaitFor(
+            [&run] { return run.output().contains(QStringLiteral("did not answer within")); },
+            15000);
         QVERIFY(jack.resume());
+        QVERIFY2(gaveUp, qPrintable(logTail(run)));
         QElapsedTimer back;
         back.start();
         const QString backAt = clockNow();
@@ -353,9 +357,6 @@ private slots:
         const qint64 toneMs = back.elapsed();
         qInfo().noquote() << QStringLiteral("the tone %1 ms after the server ran again").arg(toneMs);
         QVERIFY2(toneMs < kReturnBudgetMs, qPrintable(QString::number(toneMs)));
-        // The stop was felt: a call into the server missed its deadline.
-        QVERIFY2(run.output().contains(QStringLiteral("did not answer within")),
-            qPrintable(logTail(run)));
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
         QCOMPARE(run.exitCode(), 0);
