@@ -351,6 +351,28 @@ bool AudioDeviceRecovery::searchDue()
     return due;
 }
 
+bool AudioDeviceRecovery::coolDownAfterSearch()
+{
+    m_cooldownPolls = kSearchEveryPolls;
+    m_wrapper->noteLostHostApis();
+    bool serverWent = false;
+    for (const Watched &entry : std::as_const(m_watched))
+        serverWent = serverWent || (entry.lost && m_wrapper->isHostApiLost(entry.hostApi));
+    if (!serverWent) {
+        m_searchesServerWent = 0;
+        return false;
+    }
+    // The server went away again during the search, or missed a deadline
+    // as a loaded machine's may: its word decides again, as at its return,
+    // so that it is searched for as soon as it answers (it is asked nothing
+    // while a call into it is still out). One that keeps failing the
+    // searches waits 1, 3, then the usual polls. Hosts without a server
+    // watch keep their pace of searches.
+    m_cooldownPolls = std::min(kSearchEveryPolls, (1 << m_searchesServerWent) - 1);
+    m_searchesServerWent = std::min(m_searchesServerWent + 1, 8);
+    return true;
+}
+
 void AudioDeviceRecovery::reopen()
 {
     QStringList lost;
@@ -388,7 +410,7 @@ void AudioDeviceRecovery::reopen()
     if (!built) {
         qWarning().noquote() << "The audio chain could not be built again after the search; "
                                 "ORVIX tries again shortly";
-        m_cooldownPolls = kSearchEveryPolls;
+        coolDownAfterSearch();
         return;
     }
     QStringList missing;
@@ -402,9 +424,11 @@ void AudioDeviceRecovery::reopen()
     // Every search starts the library anew: a server that answers but lists
     // the device (or its channels) no more is searched again only every few
     // polls.
-    if (!missing.isEmpty() || anyShort)
-        m_cooldownPolls = kSearchEveryPolls;
-    if (!missing.isEmpty()) {
+    const bool serverWent = (!missing.isEmpty() || anyShort) && coolDownAfterSearch();
+    if (!anyLost())
+        m_searchesServerWent = 0;
+    // A server gone again during the search said so itself.
+    if (!missing.isEmpty() && !serverWent) {
         if (!m_saidMissing)
             qWarning().noquote() << QStringLiteral(
                 "The audio devices %1 are not listed again after the search; ORVIX searches "

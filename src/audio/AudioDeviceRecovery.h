@@ -108,6 +108,9 @@ private:
     void reportLoss(const QStringList &names);
     bool searchDue();
     void reopen();
+    // After a search that did not bring the devices back: how many polls
+    // pass before the next. True when their server went away during it.
+    bool coolDownAfterSearch();
 
     SettingsManager *m_settings;
     PortAudioWrapper *const &m_wrapper;
@@ -117,6 +120,8 @@ private:
     int m_pollsWhileLost = 0;
     // Polls to let pass after a build that failed.
     int m_cooldownPolls = 0;
+    // Searches in a row during which the server went away again.
+    int m_searchesServerWent = 0;
     bool m_stopped = false;
     // The library cannot be started afresh: said once, not tried again.
     bool m_gaveUp = false;

@@ -77,6 +77,12 @@ public:
     // Takes in the host APIs whose server the library saw go away since it
     // was asked last, so that isLost names their devices at once.
     void noteLostHostApis();
+    // Whether the library in use saw the server of that host API (its
+    // display name) go away or miss a deadline since it was started.
+    bool isHostApiLost(const QString &hostApiName) const
+    {
+        return m_lostHostApis.contains(hostApiName);
+    }
     // Whether the server of a lost host API answers again; none where the
     // library watches no server of that host (a device search then tells).
     // With a display name: whether the server lists that device again.

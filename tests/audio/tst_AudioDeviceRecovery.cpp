@@ -36,6 +36,12 @@ struct Rig
     int builds = 0;
     // As the program's chain does: built without a device it cannot find.
     bool buildsWithoutDevice = false;
+    // Builds during which the server goes away again, as one that misses a
+    // deadline on a loaded machine does: the library says it went, and the
+    // device's stream does not start or, when not listed, the search did
+    // not find the device.
+    int serverGoesInBuilds = 0;
+    bool listedWhenServerGoes = true;
     std::unique_ptr<AudioDeviceRecovery> recovery;
 
     explicit Rig(const QString &hostApi)
@@ -63,6 +69,17 @@ struct Rig
         ++builds;
         const QString stored = settings.audioSettings.input1.name;
         AudioDevice *device = stored.isEmpty() ? nullptr : wrapper->getDevice(stored, 0);
+        if (serverGoesInBuilds > 0) {
+            --serverGoesInBuilds;
+            fake.setLostHostApis({ kJackHost });
+            if (!listedWhenServerGoes) {
+                recovery->setChainDevices(nullptr, nullptr, nullptr);
+                return true;
+            }
+            recovery->setChainDevices(device, nullptr, nullptr);
+            recovery->markUnstarted(device);
+            return false;
+        }
         // As the program's chain does: an input short of its channels is left out.
         const auto &picked = settings.audioSettings.input1;
         const QList<int> missing = device
@@ -383,6 +400,57 @@ private slots:
         rig.fake.setDeviceChannels(0, 2, 0);
         QVERIFY(rig.pollUntil(QStringLiteral("running"), AudioDeviceRecovery::kSearchEveryPolls + 1)
             > 0);
+        QVERIFY(rig.deliver());
+    }
+
+    // A server gone again during the search, as one that misses a deadline
+    // on a loaded machine is, is searched for again as soon as it answers,
+    // not after the usual few polls; one that keeps going during the
+    // searches is searched for ever less often.
+    void aServerGoneAgainDuringTheSearchIsSearchedForOnceItAnswers_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("its stream does not start") << true;
+        QTest::newRow("its device is not listed") << false;
+    }
+
+    void aServerGoneAgainDuringTheSearchIsSearchedForOnceItAnswers()
+    {
+        QFETCH(bool, listed);
+        Rig rig(kJackHost);
+        QVERIFY(rig.build());
+        rig.fake.setFreshStartsWork(true);
+        rig.listedWhenServerGoes = listed;
+        MessageCapture log;
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
+        rig.serverGoesInBuilds = 1;
+        rig.fake.setServerAnswers(true);
+        rig.recovery->poll();
+        QCOMPARE(rig.builds, 2);
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        // Asked nothing while its call is still out.
+        rig.fake.setServerAnswers(false);
+        rig.recovery->poll();
+        QCOMPARE(rig.builds, 2);
+        rig.fake.setServerAnswers(true);
+        QCOMPARE(rig.pollUntil(QStringLiteral("running"), 3 * AudioDeviceRecovery::kSearchEveryPolls), 1);
+        QCOMPARE(rig.builds, 3);
+        QVERIFY(rig.deliver());
+        QCOMPARE(log.countContaining(kLossLine), 1);
+        QCOMPARE(log.countContaining(QStringLiteral("are not listed again after the search")), 0);
+
+        // Gone during every search: at once, after 1 and 3 polls, then
+        // after the usual few.
+        QCOMPARE(rig.loseServer(), QStringLiteral("lost"));
+        rig.serverGoesInBuilds = 1000;
+        rig.fake.setServerAnswers(true);
+        const int buildsBefore = rig.builds;
+        for (int i = 0; i < 4 * AudioDeviceRecovery::kSearchEveryPolls; ++i)
+            rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("lost"));
+        QCOMPARE(rig.builds - buildsBefore, 6);
+        rig.serverGoesInBuilds = 0;
+        QVERIFY(rig.pollUntil(QStringLiteral("running"), AudioDeviceRecovery::kSearchEveryPolls + 1) > 0);
         QVERIFY(rig.deliver());
     }
 

@@ -4,7 +4,9 @@
 // program's output carries the tone again within seconds of every return,
 // with the station online and the recording running throughout; the process
 // holds no more memory, files or threads after the last return than after
-// the first, and the recording stays as long as the time it covers.
+// the first, and the recording stays as long as the time it covers. A
+// server that stops just as the program joins it is joined as soon as it
+// runs again.
 
 #include "IcecastServer.h"
 #include "JackFrameCounter.h"
@@ -301,6 +303,63 @@ private slots:
         const double peak = tailPeak(recording, 1.0);
         QVERIFY2(peak > 0.2, qPrintable(QStringLiteral("peak %1 in %2").arg(peak).arg(recording)));
         QVERIFY2(!run.output().contains("Assertion"), qPrintable(run.output().right(4000)));
+    }
+
+    // The server comes back and then stops (as a starved one on a loaded
+    // machine does) just as the program joins it, until the program gives
+    // up waiting for its answer: once it runs again, the program carries
+    // the input within the budget of a return, not after a pause of
+    // searches.
+    void theProgramCarriesTheInputOnceAServerThatStoppedWhileJoinedRunsAgain()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        OrvixProgramRun::OnAir onAir;
+        onAir.inputDevice = kJackDevice;
+        onAir.icecastPort = m_icecast.port();
+        onAir.sourcePassword = m_icecast.sourcePassword();
+        QVERIFY(run.writeSettings(onAir));
+        QVERIFY2(run.start(), qPrintable(run.output().right(4000)));
+        startMetro();
+        QVERIFY2(jack.connectMetroToInput(10000), qPrintable(run.output().right(4000)));
+        QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 10000),
+            qPrintable(run.output().right(4000)));
+
+        jack.stop();
+        m_metro.stop();
+        QVERIFY2(QTest::qWaitFor([&] { return run.output().contains(kLossLine); }, 3000),
+            qPrintable(run.output().right(4000)));
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        const auto searches = [&run] {
+            QFile file(run.logFile());
+            return file.open(QIODevice::ReadOnly)
+                ? file.readAll().count("Searching for the lost audio devices again")
+                : qsizetype(0);
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return searches() > 0; }, 5000), qPrintable(logTail(run)));
+        // Stopped until the program gives up waiting for it.
+        QVERIFY(jack.pause());
+        const bool gaveUp = QTest::qWaitFor(
+            [&run] { return run.output().contains(QStringLiteral("did not answer within")); },
+            15000);
+        QVERIFY(jack.resume());
+        QVERIFY2(gaveUp, qPrintable(logTail(run)));
+        QElapsedTimer back;
+        back.start();
+        const QString backAt = clockNow();
+        startMetro();
+        QVERIFY2(jack.connectMetroToInput(kReturnBudgetMs),
+            qPrintable(QStringLiteral("server runs again at %1\n%2").arg(backAt, logTail(run))));
+        QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; },
+                     int(std::max<qint64>(0, kReturnBudgetMs - back.elapsed()))),
+            qPrintable(QStringLiteral("server runs again at %1\n%2").arg(backAt, logTail(run))));
+        const qint64 toneMs = back.elapsed();
+        qInfo().noquote() << QStringLiteral("the tone %1 ms after the server ran again").arg(toneMs);
+        QVERIFY2(toneMs < kReturnBudgetMs, qPrintable(QString::number(toneMs)));
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY2(run.waitForExit(10000), qPrintable(run.output().right(4000)));
+        QCOMPARE(run.exitCode(), 0);
     }
 };
 
