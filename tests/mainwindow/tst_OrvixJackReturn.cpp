@@ -326,23 +326,34 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return OrvixProgramRun::streamPeak(run.status()) > -20.0; }, 10000),
             qPrintable(run.output().right(4000)));
 
-        jack.stop();
         m_metro.stop();
-        QVERIFY2(QTest::qWaitFor([&] { return run.output().contains(kLossLine); }, 3000),
-            qPrintable(run.output().right(4000)));
-        QVERIFY2(jack.start(), qPrintable(jack.output()));
         const auto searches = [&run] {
             QFile file(run.logFile());
             return file.open(QIODevice::ReadOnly)
                 ? file.readAll().count("Searching for the lost audio devices again")
                 : qsizetype(0);
         };
-        QVERIFY2(QTest::qWaitFor([&] { return searches() > 0; }, 5000), qPrintable(logTail(run)));
-        // Stopped until the program gives up waiting for it.
-        QVERIFY(jack.pause());
-        const bool gaveUp = QTest::qWaitFor(
-            [&run] { return run.output().contains(QStringLiteral("did not answer within")); },
-            15000);
+        // The server is stopped while the program searches for it. On a fast
+        // machine the search may be over before the stop lands, so the program
+        // never waits on it: the server is taken away and back once more then.
+        bool gaveUp = false;
+        for (int attempt = 0; attempt < 4 && !gaveUp; ++attempt) {
+            const qsizetype losses = run.output().count(kLossLine);
+            const qsizetype searched = searches();
+            if (attempt > 0)
+                QVERIFY(jack.resume());
+            jack.stop();
+            QVERIFY2(QTest::qWaitFor([&] { return run.output().count(kLossLine) > losses; }, 5000),
+                qPrintable(logTail(run)));
+            QVERIFY2(jack.start(), qPrintable(jack.output()));
+            QVERIFY2(QTest::qWaitFor([&] { return searches() > searched; }, 8000),
+                qPrintable(logTail(run)));
+            // Stopped until the program gives up waiting for it.
+            QVERIFY(jack.pause());
+            gaveUp = QTest::qWaitFor(
+                [&run] { return run.output().contains(QStringLiteral("did not answer within")); },
+                10000);
+        }
         QVERIFY(jack.resume());
         QVERIFY2(gaveUp, qPrintable(logTail(run)));
         QElapsedTimer back;
