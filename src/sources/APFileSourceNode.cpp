@@ -932,7 +932,8 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
             if (st->attached_pic.size > MaxCoverArtBytes) {
                 qWarning().noquote() << QStringLiteral(
                     "APFileSourceNode: cover of '%1' ignored: %2 bytes is beyond %3")
-                                            .arg(StreamUrl::forDisplay(getFilePath()))
+                                            // Under the metadata lock already.
+                                            .arg(StreamUrl::forDisplay(m_filePath))
                                             .arg(st->attached_pic.size)
                                             .arg(MaxCoverArtBytes);
                 continue;
