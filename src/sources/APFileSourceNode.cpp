@@ -924,20 +924,28 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
         m_metadata.title = stationName.trimmed();
     }
 
+    // FFmpeg has read an oversized picture whole while opening: it is let go
+    // at once rather than held, and handed out again at every seek, while the
+    // file stays loaded.
+    for (unsigned i = 0; i < m_formatCtx->nb_streams; ++i) {
+        AVStream *st = m_formatCtx->streams[i];
+        if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            || st->attached_pic.size <= MaxCoverArtBytes)
+            continue;
+        qWarning().noquote() << QStringLiteral(
+            "APFileSourceNode: cover of '%1' ignored: %2 bytes is beyond %3")
+                                    // Under the metadata lock already.
+                                    .arg(StreamUrl::forDisplay(m_filePath))
+                                    .arg(st->attached_pic.size)
+                                    .arg(MaxCoverArtBytes);
+        st->discard = AVDISCARD_ALL;
+        av_packet_unref(&st->attached_pic);
+    }
     if (loadCoverArt) {
         for (unsigned i = 0; i < m_formatCtx->nb_streams; ++i) {
             const AVStream *st = m_formatCtx->streams[i];
-            if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC) || st->attached_pic.size <= 0)
                 continue;
-            if (st->attached_pic.size > MaxCoverArtBytes) {
-                qWarning().noquote() << QStringLiteral(
-                    "APFileSourceNode: cover of '%1' ignored: %2 bytes is beyond %3")
-                                            // Under the metadata lock already.
-                                            .arg(StreamUrl::forDisplay(m_filePath))
-                                            .arg(st->attached_pic.size)
-                                            .arg(MaxCoverArtBytes);
-                continue;
-            }
             m_metadata.coverArt = QByteArray(
                 reinterpret_cast<const char *>(st->attached_pic.data), st->attached_pic.size);
             switch (st->codecpar->codec_id) {

@@ -477,6 +477,10 @@ void TestAPFileSourceNode::coverBeyondTheBoundIsNotKept()
     QVERIFY(m.coverArtMimeType.isEmpty());
     QVERIFY(messages.countContaining(QStringLiteral("is beyond")) > 0);
     QVERIFY(node.getDuration() > 0.5);
+    // The picture let go, the audio seeks and plays as ever.
+    QCOMPARE(node.seek(0.5), APFileSourceNode::NoError);
+    QCOMPARE(node.seek(0.0), APFileSourceNode::NoError);
+    QVERIFY(nodeDecode(node, 2).size() > 48000);
 }
 
 // The question comes under the open lock, before anything is closed.
