@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <chrono>
 #include <vector>
 
 extern "C" {
@@ -57,6 +58,30 @@ struct LayoutHolder
 constexpr int ProbeFrames = 3;
 constexpr int ProbePackets = 256;
 constexpr int MaxProbeChannels = 64;
+// What the FFmpeg interrupt callback of one probe reads: the batch's cancel
+// flag and a deadline, so that neither a cancel nor a file that reads on for
+// ever holds the batch and its transaction. Worker thread only.
+struct ProbeGuard
+{
+    const std::atomic_bool *cancel = nullptr;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    bool timedOut = false;
+
+    bool cancelled() const { return cancel && cancel->load(); }
+};
+
+int probeInterrupted(void *opaque)
+{
+    auto *guard = static_cast<ProbeGuard *>(opaque);
+    if (!guard)
+        return 0;
+    if (guard->cancelled())
+        return 1;
+    if (std::chrono::steady_clock::now() < guard->deadline)
+        return 0;
+    guard->timedOut = true;
+    return 1;
+}
 
 // The first of the container's names when it can be a store extension.
 QString extensionOfFormat(const AVInputFormat *format)
@@ -69,15 +94,27 @@ QString extensionOfFormat(const AVInputFormat *format)
     return valid.match(first).hasMatch() ? first : QString();
 }
 
-// Opens a local file only: "file:" keeps a name such as "http:x" or
+// Opens a local regular file only: "file:" keeps a name such as "http:x" or
 // "pipe:0" a path, and the white-list keeps a local playlist or reference
-// file from reaching out to other protocols.
-std::unique_ptr<AVFormatContext, FormatCloser> openLocalInput(const QString &path)
+// file from reaching out to other protocols. A FIFO or a device (a link to
+// /dev/zero) would block in open or never end, so it is not opened at all.
+std::unique_ptr<AVFormatContext, FormatCloser> openLocalInput(
+    const QString &path, ProbeGuard *guard = nullptr)
 {
-    const QByteArray url = QByteArrayLiteral("file:") + QFileInfo(path).absoluteFilePath().toUtf8();
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return nullptr;
+    const QByteArray url = QByteArrayLiteral("file:") + info.absoluteFilePath().toUtf8();
+    AVFormatContext *rawFormat = avformat_alloc_context();
+    if (!rawFormat)
+        return nullptr;
+    if (guard) {
+        rawFormat->interrupt_callback.callback = &probeInterrupted;
+        rawFormat->interrupt_callback.opaque = guard;
+    }
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext *rawFormat = nullptr;
+    // Frees the context on failure.
     const int opened = avformat_open_input(&rawFormat, url.constData(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0)
@@ -86,10 +123,11 @@ std::unique_ptr<AVFormatContext, FormatCloser> openLocalInput(const QString &pat
 }
 
 // Empty when the file holds decodable audio, else why not. extension gets
-// the container's store extension.
-QString probeAudioFile(const QString &path, QString *extension)
+// the container's store extension. Every read is cut short by the guard's
+// cancel or deadline; the caller asks the guard which of them it was.
+QString probeAudioFile(const QString &path, QString *extension, ProbeGuard &guard)
 {
-    std::unique_ptr<AVFormatContext, FormatCloser> format = openLocalInput(path);
+    std::unique_ptr<AVFormatContext, FormatCloser> format = openLocalInput(path, &guard);
     if (!format)
         return QStringLiteral("Unrecognized or corrupt media file");
     if (avformat_find_stream_info(format.get(), nullptr) < 0)
@@ -241,6 +279,11 @@ void ImportWorker::setBusyTimeoutMs(int ms)
     m_busyTimeoutMs = ms;
 }
 
+void ImportWorker::setProbeDeadlineMs(int ms)
+{
+    m_probeDeadlineMs = ms;
+}
+
 void ImportWorker::process()
 {
     const int total = int(m_files.size());
@@ -360,6 +403,9 @@ ImportWorker::Outcome ImportWorker::importFile(QSqlDatabase &db, int index, Impo
 
     if (path.isEmpty() || !info.exists())
         return fail(QStringLiteral("File does not exist"));
+    // A FIFO, socket or device (also behind a link) blocks or never ends.
+    if (!info.isFile())
+        return fail(QStringLiteral("Not a regular file"));
 
     int folderId = 0;
     QString relPath;
@@ -384,7 +430,15 @@ ImportWorker::Outcome ImportWorker::importFile(QSqlDatabase &db, int index, Impo
     }
 
     QString containerExt;
-    const QString probeMessage = probeAudioFile(path, &containerExt);
+    ProbeGuard guard;
+    guard.cancel = &m_cancelRequested;
+    guard.deadline
+        = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_probeDeadlineMs);
+    const QString probeMessage = probeAudioFile(path, &containerExt, guard);
+    if (guard.cancelled())
+        return Outcome::Cancelled;
+    if (guard.timedOut)
+        return fail(QStringLiteral("Reading the file took too long"));
     if (!probeMessage.isEmpty())
         return fail(probeMessage);
 

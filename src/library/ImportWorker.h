@@ -40,6 +40,10 @@ public:
 
     static constexpr const char *ConnectionName = "orvix_import_worker";
     static constexpr int DefaultBusyTimeoutMs = 5000;
+    // How long checking that one file decodes may read before it is refused:
+    // far beyond what opening and three frames of a real file take, even from
+    // a slow disk.
+    static constexpr int DefaultProbeDeadlineMs = 10000;
 
     // Opens a file for reading; the worker digests what it returns.
     using DeviceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
@@ -58,6 +62,7 @@ public:
     // Tests replace how files are read and how long a locked database is waited for.
     void setDeviceOpener(DeviceOpener opener);
     void setBusyTimeoutMs(int ms);
+    void setProbeDeadlineMs(int ms);
 
 public slots:
     void process();
@@ -88,6 +93,7 @@ private:
     std::atomic_bool m_cancelRequested { false };
     DeviceOpener m_opener;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+    int m_probeDeadlineMs = DefaultProbeDeadlineMs;
     LibraryWorkerRegistration m_registration;
 };
 

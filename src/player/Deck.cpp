@@ -2,6 +2,7 @@
 
 #include "audio/APGainNode.h"
 #include "foundation/PooledTask.h"
+#include "foundation/SongTitle.h"
 #include "library/WaveformAnalyzer.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
@@ -545,13 +546,16 @@ bool Deck::loadTrack(const QString &location, const QString &title, const QStrin
     if (!metadata.coverArt.isEmpty())
         m_coverImage = QImage::fromData(metadata.coverArt);
     m_location = location;
-    m_artist = artist;
+    // The library's title and artist come from the file's tags and name: the
+    // status documents, the web remote and the station show them as any
+    // title from outside.
+    m_artist = SongTitle::fromOutside(artist);
     m_durationSeconds = m_source->getDuration();
     m_cuePoints.set(cues, useStartCue, useEndCue);
     m_cuePoints.dropKeptEnd();
     if (const std::optional<double> start = m_cuePoints.startCueAhead(0.0))
         m_source->seek(*start);
-    m_title = title.isEmpty() ? QFileInfo(location).baseName() : title;
+    m_title = SongTitle::fromOutside(title.isEmpty() ? QFileInfo(location).baseName() : title);
     dropWaveform();
 
     // The library's cover first; without one the file's own picture.
@@ -598,8 +602,8 @@ void Deck::enterStreamIdle(const QString &location, const QString &title, const 
     // Copies first: the arguments may be our own members.
     const QString newLocation = location;
     // An older library names a stream by its full address: never show its password.
-    const QString newTitle = StreamUrl::forDisplay(title);
-    const QString newArtist = artist;
+    const QString newTitle = SongTitle::fromOutside(StreamUrl::forDisplay(title));
+    const QString newArtist = SongTitle::fromOutside(artist);
     const QImage newCover = cover;
     m_location = newLocation;
     m_title = newTitle.isEmpty() ? fallbackTitle : newTitle;
@@ -766,8 +770,9 @@ void Deck::updateTrackMetadata(const QString &title, const QString &artist, cons
     const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
     if (!title.isEmpty())
-        m_title = m_location.contains(QLatin1String("://")) ? StreamUrl::forDisplay(title) : title;
-    m_artist = artist;
+        m_title = SongTitle::fromOutside(
+            m_location.contains(QLatin1String("://")) ? StreamUrl::forDisplay(title) : title);
+    m_artist = SongTitle::fromOutside(artist);
     emit trackInfoChanged();
     if (!cover.isNull())
         emit coverChanged(cover, APFileSourceNode::isNetworkUrl(m_location));
@@ -883,4 +888,14 @@ void Deck::analysisFailed()
     m_analysisProgress = -1.0f;
     cancelSilenceWait();
     emit waveformAnalysisFailed(m_title);
+}
+
+void Deck::setTitle(const QString &title)
+{
+    m_title = SongTitle::fromOutside(title);
+}
+
+void Deck::setArtist(const QString &artist)
+{
+    m_artist = SongTitle::fromOutside(artist);
 }

@@ -87,9 +87,10 @@ public:
     QString trackLocation() const { return m_location; }
     void setTrackLocation(const QString &location) { m_location = location; }
     QString title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; }
+    // Both cleaned as every title from outside.
+    void setTitle(const QString &title);
     QString artist() const { return m_artist; }
-    void setArtist(const QString &artist) { m_artist = artist; }
+    void setArtist(const QString &artist);
     QImage coverImage() const { return m_coverImage; }
     void setCoverImage(const QImage &image) { m_coverImage = image; }
     double durationSeconds() const { return m_durationSeconds; }

@@ -10,6 +10,7 @@
 #include "widgets/ShowListWidget.h"
 #include "player/SoundboardWidget.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr qint64 kLargeCopyBytes = 5LL * 1024 * 1024 * 1024;
 constexpr int kFailureDetailLines = 8;
+constexpr int kStopImportWaitMs = 3000;
 
 bool isImportFailure(const ImportWorker::ImportedEntry &entry)
 {
@@ -102,7 +104,7 @@ QStringList FileAdder::choosePaths(
 }
 
 bool FileAdder::parseM3U(const QString &path, QStringList &files, int *remoteCount,
-    int *missingCount, int *nonAudioCount)
+    int *missingCount, int *nonAudioCount, int *overLimitCount)
 {
     files.clear();
     M3UPlaylist::Result result;
@@ -118,6 +120,8 @@ bool FileAdder::parseM3U(const QString &path, QStringList &files, int *remoteCou
         *missingCount = result.missingCount;
     if (nonAudioCount)
         *nonAudioCount = result.nonAudioCount;
+    if (overLimitCount)
+        *overLimitCount = result.overLimitCount;
     return true;
 }
 
@@ -134,7 +138,8 @@ bool FileAdder::chooseM3UFiles(const QString &title, QStringList &files, QString
     int remote = 0;
     int missing = 0;
     int nonAudio = 0;
-    if (!parseM3U(info.filePath(), files, &remote, &missing, &nonAudio))
+    int overLimit = 0;
+    if (!parseM3U(info.filePath(), files, &remote, &missing, &nonAudio, &overLimit))
         return false;
     QStringList parts;
     if (remote > 0)
@@ -143,6 +148,9 @@ bool FileAdder::chooseM3UFiles(const QString &title, QStringList &files, QString
         parts << tr("%n missing file(s)", nullptr, missing);
     if (nonAudio > 0)
         parts << tr("%n non-audio item(s)", nullptr, nonAudio);
+    if (overLimit > 0)
+        parts << tr("%n item(s) past the first %1", nullptr, overLimit)
+                     .arg(QLocale().toString(M3UPlaylist::EntryLimit));
     const QString summary = parts.join(tr(", "));
     if (!files.isEmpty()) {
         m_importNote.clear();
@@ -388,6 +396,8 @@ void FileAdder::startImport(const QStringList &files, const ImportCompletion &co
     m_importWorker = new ImportWorker(library->dbFolder(), library->trackStorePath(), files,
         reference ? ImportWorker::ReferenceInPlace : ImportWorker::CopyIntoStore,
         library->musicFolderMap());
+    if (m_importWorkerSetup)
+        m_importWorkerSetup(*m_importWorker);
     m_importWorker->moveToThread(m_importThread);
     ImportWorker *worker = m_importWorker;
     connect(m_importThread, &QThread::started, worker, &ImportWorker::process);
@@ -415,16 +425,27 @@ void FileAdder::stopImportWorker()
 {
     if (!m_importWorker)
         return;
-    disconnect(m_importWorker, nullptr, m_window, nullptr);
-    m_importWorker->cancel();
-    if (m_importThread) {
-        m_importThread->quit();
-        m_importThread->wait();
-        delete m_importThread;
-        m_importThread = nullptr;
+    ImportWorker *worker = std::exchange(m_importWorker, nullptr);
+    QThread *thread = std::exchange(m_importThread, nullptr);
+    disconnect(worker, nullptr, m_window, nullptr);
+    worker->cancel();
+    if (thread) {
+        thread->quit();
+        // Cancel reaches every read of the worker, so it ends at once; should
+        // something still hold it, closing the window or the program does
+        // not wait for it.
+        if (!thread->wait(QDeadlineTimer(kStopImportWaitMs))) {
+            qWarning().noquote() << QStringLiteral(
+                "Player import did not stop within %1 ms; it ends by itself")
+                                        .arg(kStopImportWaitMs);
+            // Deleted on its own thread as that ends, and the thread after it.
+            worker->deleteLater();
+            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            return;
+        }
+        delete thread;
     }
-    delete m_importWorker;
-    m_importWorker = nullptr;
+    delete worker;
     qDebug() << "Player import stopped";
 }
 

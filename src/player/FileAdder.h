@@ -35,16 +35,20 @@ public:
     // Available bytes on the volume that holds root; -1 when the volume is
     // not valid or not ready.
     using StorageQuery = std::function<qint64(const QString &root)>;
+    // Called with each import's worker before it starts; tests give it their
+    // own way of reading files.
+    using ImportWorkerSetup = std::function<void(ImportWorker &worker)>;
 
     explicit FileAdder(const PlayerLibraryContext &context);
 
     void connectWidgets();
     void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
     void setStorageQuery(StorageQuery query) { m_storageQuery = std::move(query); }
+    void setImportWorkerSetup(ImportWorkerSetup setup) { m_importWorkerSetup = std::move(setup); }
 
     // M3U play-lists.
     bool parseM3U(const QString &path, QStringList &files, int *remoteCount, int *missingCount,
-        int *nonAudioCount);
+        int *nonAudioCount, int *overLimitCount = nullptr);
     bool chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName);
     void importM3UAction_triggered();
     QList<ShowEntry> showEntriesFromImport(const QList<ImportWorker::ImportedEntry> &entries) const;
@@ -83,6 +87,7 @@ private:
 
     PathChooser m_pathChooser;
     StorageQuery m_storageQuery;
+    ImportWorkerSetup m_importWorkerSetup;
     QString m_lastM3UFolder;
     // The skip summary of the play-list being imported, for the import's result.
     QString m_importNote;

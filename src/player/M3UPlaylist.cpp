@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -94,9 +93,31 @@ M3UPlaylist::Line M3UPlaylist::classifyLine(const QString &rawLine, const QStrin
 M3UPlaylist::Result M3UPlaylist::parseText(const QString &text, const QString &baseFolder)
 {
     Result result;
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    for (const QString &line : text.split(lineEnd)) {
-        const Line entry = classifyLine(line, baseFolder);
+    int entries = 0;
+    const QStringView all(text);
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = start;
+        while (end < all.size() && all.at(end) != QLatin1Char('\n') && all.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QStringView view = all.mid(start, end - start);
+        // "\r\n" is one line end.
+        start = end + (end + 1 < all.size() && all.at(end) == QLatin1Char('\r')
+                              && all.at(end + 1) == QLatin1Char('\n')
+                          ? 2
+                          : 1);
+        const QStringView trimmed = view.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (++entries > EntryLimit) {
+            ++result.overLimitCount;
+            continue;
+        }
+        if (view.size() > LineLimit) {
+            ++result.missingCount;
+            continue;
+        }
+        const Line entry = classifyLine(view.toString(), baseFolder);
         switch (entry.kind) {
         case LineKind::Skipped:
             break;
@@ -121,6 +142,9 @@ bool M3UPlaylist::read(const QString &path, Result *result)
 {
     if (result)
         *result = Result {};
+    // A FIFO would block the open until someone writes, a device never end.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -51,6 +51,10 @@ void PlayerLibraryPart::collectAudioFiles(const QString &folder, QStringList &pa
         const QFileInfo info = it.fileInfo();
         if (info.fileName().startsWith(QLatin1Char('.')))
             continue;
+        // The listing keeps links to devices (a link to /dev/zero): only a
+        // regular file is imported, a FIFO or a device would never end.
+        if (!info.isFile())
+            continue;
         if (LibraryManager::isSupportedAudioFile(path))
             found.append(info.absoluteFilePath());
     }

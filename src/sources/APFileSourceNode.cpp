@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
@@ -38,6 +39,11 @@ constexpr qint64 kRefillDeadlineMs = 250;
 // may take longer than a refill without holding up the audio thread.
 constexpr qint64 kSeekDeadlineMs = 5000;
 constexpr qint64 kStallMs = 2000;
+// A local file opens in milliseconds and each read takes less; what runs
+// longer (a dying disk, a stuck network share) is cut short rather than hold
+// the window or the audio thread.
+constexpr qint64 kLocalOpenDeadlineMs = 5000;
+constexpr qint64 kLocalReadDeadlineMs = 2000;
 constexpr int kPlaylistReadChunk = 4096;
 constexpr int kPlaylistMaxBytes = 65536;
 constexpr int kMaxPlaylistDepth = 5;
@@ -51,6 +57,15 @@ QString ffmpegError(int code)
     char buf[64];
     av_strerror(code, buf, sizeof(buf));
     return QString::fromUtf8(buf);
+}
+
+// The file system path a local location names: a "file:" URL's path, else
+// the location itself.
+QString localPathOf(const QString &location)
+{
+    if (location.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(location, QUrl::TolerantMode).toLocalFile();
+    return location;
 }
 
 int leadingNumber(const QString &value)
@@ -126,9 +141,21 @@ APFileSourceNode::FileSourceError APFileSourceNode::openFile(
     if (stillWanted && !stillWanted())
         return Aborted;
     const bool network = isNetworkUrl(path);
-    m_ioGuard.deadline = network ? now() + kOpenDeadlineMs : 0;
+    m_ioGuard.deadlineHit = false;
+    m_ioGuard.deadline = now() + (network ? kOpenDeadlineMs : kLocalOpenDeadlineMs);
 
     closeFileInternal();
+
+    // A FIFO blocks in open until someone writes to it, and a device (a link
+    // to /dev/zero) never ends: only regular files are decoded.
+    const QFileInfo local(network ? QString() : localPathOf(path));
+    if (!network && local.exists() && !local.isFile()) {
+        m_ioGuard.deadline = 0;
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Not a regular file: %1").arg(StreamUrl::forDisplay(path)),
+            OpenFailed, LOG_CRITICAL);
+        return OpenFailed;
+    }
 
     if (network) {
         const QString resolved = resolvePlaylistUrl(path, 0);
@@ -224,9 +251,10 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
     const bool network = isNetworkUrl(path);
     m_networkStream = network;
     AVDictionary *opts = nullptr;
+    // Local files too: closeFile and the open's deadline reach every read.
+    m_formatCtx->interrupt_callback.callback = &APFileSourceNode::interruptCallback;
+    m_formatCtx->interrupt_callback.opaque = &m_ioGuard;
     if (network) {
-        m_formatCtx->interrupt_callback.callback = &APFileSourceNode::interruptCallback;
-        m_formatCtx->interrupt_callback.opaque = &m_ioGuard;
         setStreamOptions(&opts, true);
         av_dict_set(&opts, "icy", "1", 0);
         // An MP3 stream joined between two frames scores low with FFmpeg's
@@ -242,15 +270,25 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
         m_formatCtx = nullptr;
         if (m_ioGuard.abortFlag.load())
             return Aborted;
+        if (m_ioGuard.deadlineHit.exchange(false)) {
+            setLastError(ORVIX_METHOD + QStringLiteral("Opening %1 took too long").arg(shown),
+                OpenFailed, LOG_CRITICAL);
+            return OpenFailed;
+        }
         setLastError(
             ORVIX_METHOD + QStringLiteral("Could not open %1: %2").arg(shown, ffmpegError(rc)),
             OpenFailed, LOG_CRITICAL);
         return OpenFailed;
     }
     rc = avformat_find_stream_info(m_formatCtx, nullptr);
-    if (rc < 0) {
+    if (rc < 0 || (!network && m_ioGuard.deadlineHit.load())) {
         if (m_ioGuard.abortFlag.load())
             return Aborted;
+        if (m_ioGuard.deadlineHit.exchange(false)) {
+            setLastError(ORVIX_METHOD + QStringLiteral("Opening %1 took too long").arg(shown),
+                OpenFailed, LOG_CRITICAL);
+            return OpenFailed;
+        }
         setLastError(ORVIX_METHOD + QStringLiteral("Could not find stream info in: %1").arg(shown),
             NoAudioStream, LOG_CRITICAL);
         return NoAudioStream;
@@ -369,6 +407,8 @@ void APFileSourceNode::fillBuffer()
     if (network) {
         recoverFromIoDeadline();
         m_ioGuard.deadline = now() + kRefillDeadlineMs;
+    } else {
+        m_ioGuard.deadline = now() + kLocalReadDeadlineMs;
     }
     // Frames are taken from the decoder only while the ring has room, so a
     // packet that decodes to more than the ring holds is played in full over
@@ -394,6 +434,12 @@ void APFileSourceNode::fillBuffer()
             } else if (m_live) {
                 m_connectionLost = true;
             } else {
+                // A local read cut short by its deadline cannot go on: the
+                // file ends here, and says why once.
+                if (!network && m_ioGuard.deadlineHit.exchange(false))
+                    qWarning().noquote()
+                        << QStringLiteral("APFileSourceNode: reading '%1' took too long; it ends here")
+                               .arg(StreamUrl::forDisplay(getFilePath()));
                 avcodec_send_packet(m_codecCtx, nullptr);
                 m_inputEnded = true;
                 continue;
@@ -407,8 +453,7 @@ void APFileSourceNode::fillBuffer()
             avcodec_send_packet(m_codecCtx, m_packet);
         av_packet_unref(m_packet);
     }
-    if (network)
-        m_ioGuard.deadline = 0;
+    m_ioGuard.deadline = 0;
     noteReplacedSamples();
 }
 
@@ -571,15 +616,15 @@ APFileSourceNode::FileSourceError APFileSourceNode::seek(double seconds)
     // Outside the decode mutex: the audio processor thread's ticks go on
     // playing what the ring holds while the demuxer waits for the network.
     const bool network = m_networkStream;
-    if (network) {
+    if (network)
         recoverFromIoDeadline();
-        m_ioGuard.deadline = now() + kSeekDeadlineMs;
-    }
+    m_ioGuard.deadline = now() + (network ? kSeekDeadlineMs : kLocalReadDeadlineMs);
     const int rc = av_seek_frame(m_formatCtx, m_streamIndex, timestamp, AVSEEK_FLAG_BACKWARD);
-    if (network) {
-        m_ioGuard.deadline = 0;
+    m_ioGuard.deadline = 0;
+    if (network)
         recoverFromIoDeadline();
-    }
+    else
+        m_ioGuard.deadlineHit = false;
     QMutexLocker lock(&m_decodeMutex);
     m_seeking = false;
     if (rc < 0)
@@ -828,8 +873,10 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
             if (d == 1 && seen.contains(key))
                 continue;
             seenHere.insert(key);
-            const QString value
-                = network ? decodeNetworkText(e->value) : QString::fromUtf8(e->value);
+            // A file's tags become the deck's title and, from there, the
+            // station's, the status documents' and the log's, as a stream's do.
+            const QString value = network ? decodeNetworkText(e->value)
+                                          : SongTitle::fromOutside(QString::fromUtf8(e->value));
             if (key == QLatin1String("title"))
                 m_metadata.title = value;
             else if (key == QLatin1String("artist"))
@@ -877,10 +924,27 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
         m_metadata.title = stationName.trimmed();
     }
 
+    // FFmpeg has read an oversized picture whole while opening: it is let go
+    // at once rather than held, and handed out again at every seek, while the
+    // file stays loaded.
+    for (unsigned i = 0; i < m_formatCtx->nb_streams; ++i) {
+        AVStream *st = m_formatCtx->streams[i];
+        if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            || st->attached_pic.size <= MaxCoverArtBytes)
+            continue;
+        qWarning().noquote() << QStringLiteral(
+            "APFileSourceNode: cover of '%1' ignored: %2 bytes is beyond %3")
+                                    // Under the metadata lock already.
+                                    .arg(StreamUrl::forDisplay(m_filePath))
+                                    .arg(st->attached_pic.size)
+                                    .arg(MaxCoverArtBytes);
+        st->discard = AVDISCARD_ALL;
+        av_packet_unref(&st->attached_pic);
+    }
     if (loadCoverArt) {
         for (unsigned i = 0; i < m_formatCtx->nb_streams; ++i) {
             const AVStream *st = m_formatCtx->streams[i];
-            if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC) || st->attached_pic.size <= 0)
                 continue;
             m_metadata.coverArt = QByteArray(
                 reinterpret_cast<const char *>(st->attached_pic.data), st->attached_pic.size);
@@ -959,7 +1023,7 @@ void APFileSourceNode::extractCoverArtFromMp4()
 {
     QByteArray cover;
     QString mime;
-    if (!Mp4CoverArt::extract(m_filePath, &cover, &mime))
+    if (!Mp4CoverArt::extract(m_filePath, &cover, &mime, MaxCoverArtBytes))
         return;
     m_metadata.coverArt = cover;
     m_metadata.coverArtMimeType = mime;

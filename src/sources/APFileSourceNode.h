@@ -57,6 +57,10 @@ public:
         QString coverArtMimeType;
     };
 
+    // A cover picture beyond this is not kept (nor decoded by those who show
+    // it); real covers, scans included, stay far below.
+    static constexpr int MaxCoverArtBytes = 16 * 1024 * 1024;
+
     // Wall clock in ms since the epoch; replaceable so tests can move time.
     using Clock = std::function<qint64()>;
 

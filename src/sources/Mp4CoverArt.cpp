@@ -1,5 +1,6 @@
 #include "sources/Mp4CoverArt.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QtEndian>
 
@@ -61,15 +62,16 @@ void Mp4CoverArt::detectImageMimeType(const char *data, qsizetype size, QString 
         mimeType = QStringLiteral("image/unknown");
 }
 
-bool Mp4CoverArt::extract(const QString &path, QByteArray *cover, QString *mimeType)
+bool Mp4CoverArt::extract(
+    const QString &path, QByteArray *cover, QString *mimeType, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return extract(&file, cover, mimeType);
+    return extract(&file, cover, mimeType, maxBytes);
 }
 
-bool Mp4CoverArt::extract(QIODevice *device, QByteArray *cover, QString *mimeType)
+bool Mp4CoverArt::extract(QIODevice *device, QByteArray *cover, QString *mimeType, qint64 maxBytes)
 {
     if (!device || !device->isOpen() || !device->seek(0))
         return false;
@@ -93,6 +95,12 @@ bool Mp4CoverArt::extract(QIODevice *device, QByteArray *cover, QString *mimeTyp
     const qint64 start = file.pos();
     if (start >= atomEnd)
         return false;
+    if (atomEnd - start > maxBytes) {
+        qWarning().noquote() << QStringLiteral("Mp4CoverArt: a cover of %1 bytes is beyond %2")
+                                    .arg(atomEnd - start)
+                                    .arg(maxBytes);
+        return false;
+    }
     const QByteArray bytes = file.read(atomEnd - start);
     if (bytes.size() != atomEnd - start)
         return false;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 class QIODevice;
 
 // Reads the cover picture that iTunes-style MP4/M4A files keep in
@@ -21,8 +23,11 @@ public:
     // "image/jpeg", "image/png", "image/bmp" or "image/unknown" by magic bytes.
     static void detectImageMimeType(const char *data, qsizetype size, QString &mimeType);
 
-    // Cover bytes and MIME type of the file at path; false when there is none.
-    static bool extract(const QString &path, QByteArray *cover, QString *mimeType);
+    // Cover bytes and MIME type of the file at path; false when there is none
+    // or when it is larger than maxBytes (then nothing of it is read).
+    static bool extract(const QString &path, QByteArray *cover, QString *mimeType,
+        qint64 maxBytes = std::numeric_limits<qint64>::max());
     // The same walk over an open, seekable device, from its start.
-    static bool extract(QIODevice *device, QByteArray *cover, QString *mimeType);
+    static bool extract(QIODevice *device, QByteArray *cover, QString *mimeType,
+        qint64 maxBytes = std::numeric_limits<qint64>::max());
 };

@@ -46,6 +46,9 @@ private slots:
     void emptyListAndUnopenableDatabase_data();
     void emptyListAndUnopenableDatabase();
     void cancelWhileDigestingTakesEffectWithinOneChunk();
+    void pipesAndDevicesAreRefusedAndTheGoodFilesCommitted_data();
+    void pipesAndDevicesAreRefusedAndTheGoodFilesCommitted();
+    void probeThatReadsPastItsDeadlineIsRefused();
     void readFaultWhileDigestingFailsOnlyThatFile_data();
     void readFaultWhileDigestingFailsOnlyThatFile();
     void failedCommitCountsTheBatchAsFailed();
@@ -531,6 +534,66 @@ void TestImportWorker::cancelWhileDigestingTakesEffectWithinOneChunk()
     QCOMPARE(rig.lines("SELECT file_name FROM tracks ORDER BY uid"),
         QStringList({ "tagged.wav", "tagged.flac" }));
     QCOMPARE(rig.value("SELECT count(*) FROM tracks WHERE file_name = 'big.wav'"), QString("0"));
+}
+
+void TestImportWorker::pipesAndDevicesAreRefusedAndTheGoodFilesCommitted_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("copy") << int(ImportWorker::CopyIntoStore);
+    QTest::newRow("reference") << int(ImportWorker::ReferenceInPlace);
+}
+
+// As an unpacked archive leaves them: a named pipe without a writer would hold
+// the worker in its open for good, links to /dev/zero and /dev/urandom in
+// reads that never end, and the batch's transaction with them.
+void TestImportWorker::pipesAndDevicesAreRefusedAndTheGoodFilesCommitted()
+{
+    QFETCH(int, mode);
+    LibraryTestRig rig;
+    QVERIFY(openLibrary(rig));
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.mp3");
+    QVERIFY(Fx::makeFifo(fifo));
+    const QString zero = folder.filePath("zero.mp3");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    const QString random = folder.filePath("u.flac");
+    QVERIFY(QFile::link("/dev/urandom", random));
+    const QString first = folder.filePath("first.wav");
+    const QString last = folder.filePath("last.flac");
+    QVERIFY(QFile::copy(fixture("tagged.wav"), first));
+    QVERIFY(QFile::copy(fixture("tagged.flac"), last));
+    const QStringList files { first, fifo, zero, random, last };
+    ImportWorker worker(rig.dir.path(), rig.dir.path(), files, mode, {});
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = runImport(worker);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(run.finishedCount, 1);
+    QCOMPARE(run.finished, QList<QVariant>({ 2, 0, 3 }));
+    QCOMPARE(run.entries.size(), files.size());
+    for (int i : { 1, 2, 3 }) {
+        QVERIFY(!run.entries.at(i).imported);
+        QCOMPARE(run.entries.at(i).message, QString("Not a regular file"));
+    }
+    // Committed: another connection sees the good files.
+    QCOMPARE(rig.lines("SELECT file_name FROM tracks ORDER BY uid"),
+        QStringList({ "first.wav", "last.flac" }));
+}
+
+// Checking a file reads it with FFmpeg; the deadline reaches those reads, so
+// a file whose reading never ends cannot hold the batch.
+void TestImportWorker::probeThatReadsPastItsDeadlineIsRefused()
+{
+    LibraryTestRig rig;
+    QVERIFY(openLibrary(rig));
+    ImportWorker worker(
+        rig.dir.path(), rig.dir.path(), { fixture("tagged.mp3") }, ImportWorker::CopyIntoStore, {});
+    worker.setProbeDeadlineMs(0);
+    const Run run = runImport(worker);
+    QCOMPARE(run.entries.size(), 1);
+    QCOMPARE(run.entries.first().message, QString("Reading the file took too long"));
+    QCOMPARE(run.finished, QList<QVariant>({ 0, 0, 1 }));
+    QCOMPARE(rig.value("SELECT count(*) FROM tracks"), QString("0"));
 }
 
 void TestImportWorker::readFaultWhileDigestingFailsOnlyThatFile_data()

@@ -17,14 +17,11 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace Fx = LibraryMediaFixtures;
 
 // The metadata loader on a thread of its own: tags, format and covers of
 // files made by ffmpeg (checked with ffprobe), the batches it hands back, and
-// a cancel that arrives while a file is being opened.
+// the pipes and devices among the jobs that it passes over.
 class TestMetadataLoaderWorker : public QObject
 {
     Q_OBJECT
@@ -37,7 +34,7 @@ private slots:
     void aForgedHugeCoverIsRefusedUnreadAndTheTrackImported();
     void batchesCoverEveryFileOpenedOrNot_data();
     void batchesCoverEveryFileOpenedOrNot();
-    void cancelDuringTheSeventhFileEndsAfterIt();
+    void aFifoOrDeviceAmongTheJobsIsPassedOverAtOnce();
     void emptyJobListGivesOnlyFinished();
     void setJobsRearmsACancelledWorker();
 
@@ -78,18 +75,10 @@ Picture probePicture(const QString &path)
         stream.value("height").toInt() };
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 void TestMetadataLoaderWorker::initTestCase()
 {
-    // The test writes into pipes whose reader may go away.
-    std::signal(SIGPIPE, SIG_IGN);
     QVERIFY(m_fixtures.isValid());
     QVERIFY(Fx::makePicture(fixture("cover.png"), 1000, 500));
     for (const QString format : { "wav", "flac", "mp3", "ogg", "opus", "m4a" })
@@ -288,29 +277,31 @@ void TestMetadataLoaderWorker::batchesCoverEveryFileOpenedOrNot()
     QCOMPARE(run.finished, 1);
 }
 
-void TestMetadataLoaderWorker::cancelDuringTheSeventhFileEndsAfterIt()
+void TestMetadataLoaderWorker::aFifoOrDeviceAmongTheJobsIsPassedOverAtOnce()
 {
+    // A named pipe without a writer would hold the open for good, and a link
+    // to /dev/zero the reads: both give no result, and the batch goes on.
     QTemporaryDir dir;
     const QString pipe = dir.filePath("seventh.wav");
     QVERIFY(Fx::makeFifo(pipe));
+    const QString zero = dir.filePath("eighth.mp3");
+    QVERIFY(QFile::link("/dev/zero", zero));
     QList<MetadataLoaderWorker::Job> list;
     for (int i = 0; i < 12; ++i)
-        list.append({ i + 1, i == 6 ? pipe : fixture("short.wav") });
+        list.append({ i + 1, i == 6 ? pipe : i == 7 ? zero : fixture("short.wav") });
     MetadataLoaderWorker worker;
     worker.setJobs(list, 5);
     WorkerThread thread(&worker);
-    const Run run = collect(worker, thread, [&] {
-        // The loader sits in the seventh file's open until the pipe has a writer.
-        const int fd = Fx::openFifoWriter(pipe, 20000);
-        QVERIFY(fd >= 0);
-        worker.cancel();
-        const QByteArray wav = fileBytes(fixture("short.wav"));
-        QVERIFY(wav.size() < 60000);
-        QCOMPARE(::write(fd, wav.constData(), size_t(wav.size())), ssize_t(wav.size()));
-        ::close(fd);
-    });
-    QCOMPARE(run.counts, QList<int>({ 5, 2 }));
-    QCOMPARE(run.batches.at(0).size(), 5);
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = collect(worker, thread);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(run.counts, QList<int>({ 5, 5, 2 }));
+    QList<int> uids;
+    for (const auto &batch : run.batches)
+        for (const MetadataResult &result : batch)
+            uids << result.uid;
+    QCOMPARE(uids, QList<int>({ 1, 2, 3, 4, 5, 6, 9, 10, 11, 12 }));
     QCOMPARE(run.finished, 1);
 }
 

@@ -9,9 +9,12 @@
 #include "sources/APFileSourceNode.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <utility>
@@ -47,6 +50,8 @@ private slots:
     void detectedStartMovesAWaitingTrack_data();
     void detectedStartMovesAWaitingTrack();
     void unreadableFileUnloadsTheDeck();
+    void pipeOrDeviceIsRefusedAtOnce();
+    void titlesFromTagsReachTheDeckCleaned();
     void streamOpensWhenPlayedAndStopGoesBackToItsAddress();
     void soundboardHoldsItsVolumeInRangeAndPlaysNothingWithoutPlayback();
 };
@@ -361,6 +366,51 @@ void TestDeck::unreadableFileUnloadsTheDeck()
     QVERIFY(deck.trackLocation().isEmpty());
     QVERIFY(!deck.canPlayPause());
     QVERIFY(!node->isFileOpen());
+}
+
+// A named pipe without a writer would block the window's thread in the open
+// for good, a link to /dev/zero in reads that never end.
+void TestDeck::pipeOrDeviceIsRefusedAtOnce()
+{
+    const QString pipe = m_dir.filePath(QStringLiteral("fifo.mp3"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = m_dir.filePath(QStringLiteral("zero.mp3"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    for (const QString &path : { pipe, zero }) {
+        QVERIFY(deck.loadTrack(m_tone, {}, {}, QImage(), {}, false, false, std::nullopt));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!deck.loadTrack(path, {}, {}, QImage(), {}, false, false, std::nullopt));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(deck.deckState(), DeckState::Empty);
+        QVERIFY(!node->isFileOpen());
+        QVERIFY(node->getLastErrorMessage().contains(QStringLiteral("Not a regular file")));
+    }
+}
+
+// The library's title and artist come from tags: what the status documents
+// and the web remote read from the deck holds no character that steers a
+// terminal or turns the text round, also for rows stored before they were
+// cleaned.
+void TestDeck::titlesFromTagsReachTheDeckCleaned()
+{
+    const QString hostile = QStringLiteral(
+        "Evil\u0001\u0007\u001b[31mRED\u202eevil\u202c\u200bX\u2028Y");
+    const QString clean = QStringLiteral("Evil[31mREDevilX Y");
+    auto node = makeNode();
+    Deck deck;
+    deck.setFileSourceNode(node.get());
+    QVERIFY(deck.loadTrack(m_tone, hostile, hostile, QImage(), {}, false, false, std::nullopt));
+    QCOMPARE(deck.title(), clean);
+    QCOMPARE(deck.artist(), clean);
+    deck.updateTrackMetadata(hostile + QStringLiteral("2"), hostile, QImage(), {}, false, false);
+    QCOMPARE(deck.title(), clean + QStringLiteral("2"));
+    QCOMPARE(deck.artist(), clean);
+    deck.setTitle(hostile);
+    QCOMPARE(deck.title(), clean);
 }
 
 void TestDeck::streamOpensWhenPlayedAndStopGoesBackToItsAddress()

@@ -1,5 +1,4 @@
 #include "DeckRig.h"
-#include "FifoFeeder.h"
 #include "HttpFileServer.h"
 #include "IcecastServer.h"
 #include "LibraryMediaFixtures.h"
@@ -19,6 +18,7 @@
 #include "widgets/SourceOpenRegistry.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -38,7 +38,9 @@
 #include <QtTest>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 Q_DECLARE_METATYPE(DeckState)
@@ -47,6 +49,49 @@ namespace {
 
 using DeckRig::cue;
 using DeckRig::makeNode;
+
+// Holds the open made on one thread inside the node's clock, which the open
+// asks first under the node's open lock: there no abort reaches it, until the
+// test lets it go. Other threads read the wall clock as ever.
+class OpenHold
+{
+public:
+    APFileSourceNode::Clock clock()
+    {
+        return [this] {
+            std::unique_lock lock(m_mutex);
+            if (std::this_thread::get_id() == m_holder && !m_released) {
+                m_held = true;
+                m_changed.notify_all();
+                m_changed.wait(lock, [this] { return m_released; });
+            }
+            return QDateTime::currentMSecsSinceEpoch();
+        };
+    }
+    void holdThisThread()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holder = std::this_thread::get_id();
+    }
+    bool waitUntilHeld(int ms)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_held; });
+    }
+    void release()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::thread::id m_holder;
+    bool m_held = false;
+    bool m_released = false;
+};
 
 QLabel *label(DeckWidget &deck, const char *name)
 {
@@ -601,7 +646,7 @@ private slots:
     }
 
     // The window between the task's generation check and the node's open:
-    // another open holds the node's open lock (blocked reading a pipe, where
+    // another open holds the node's open lock (held in the node's clock, where
     // no abort reaches it), so the deck's task waits for the lock while the
     // deck cancels. Once it gets the lock it must still leave the node alone.
     void openCancelledWhileWaitingForTheNodeNeverOpensIt_data()
@@ -613,14 +658,24 @@ private slots:
     void openCancelledWhileWaitingForTheNodeNeverOpensIt()
     {
         QFETCH(bool, loadFile);
-        FifoFeeder pipe(m_dir.filePath(QStringLiteral("hold.pipe")));
-        QVERIFY(pipe.isValid());
+        OpenHold hold;
         HttpFileServer files;
         QVERIFY(files.start(m_dir.path()));
         auto node = makeNode();
         APFileSourceNode *raw = node.get();
-        std::thread holder([raw, &pipe] { raw->openFile(pipe.path(), false); });
-        QVERIFY(pipe.waitForReaders(1, 5000));
+        raw->setClock(hold.clock());
+        // A file that is not there: once let go, the held open fails.
+        const QString missing = m_dir.filePath(QStringLiteral("not-there.wav"));
+        std::thread holder([raw, &hold, missing] {
+            hold.holdThisThread();
+            raw->openFile(missing, false);
+        });
+        auto releaseAtEnd = qScopeGuard([&hold, &holder] {
+            hold.release();
+            if (holder.joinable())
+                holder.join();
+        });
+        QVERIFY(hold.waitUntilHeld(5000));
 
         DeckWidget deck;
         deck.setFileSourceNode(raw);
@@ -632,18 +687,18 @@ private slots:
         QCOMPARE(deck.deckState(), DeckState::Connecting);
         QTest::qWait(150); // the task is waiting for the open lock by now
         if (loadFile) {
-            // The deck's own open waits for the lock too: the pipe ends from
+            // The deck's own open waits for the lock too: the hold ends from
             // another thread.
-            std::thread releaser([&pipe] {
+            std::thread releaser([&hold] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                pipe.close();
+                hold.release();
             });
             QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, {}, false, false, std::nullopt));
             releaser.join();
         } else {
             deck.stop();
             QCOMPARE(deck.deckState(), DeckState::StreamIdle);
-            pipe.close();
+            hold.release();
         }
         holder.join();
         QTRY_VERIFY_WITH_TIMEOUT(!SourceOpenRegistry::isOpenInFlight(raw), 5000);

@@ -2,10 +2,13 @@
 #include "player/M3UPlaylist.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // The play-list reader on play-lists written the way other players write
 // them: byte-order marks, 8-bit code pages, line ends, tags, quotes,
@@ -213,6 +216,37 @@ private slots:
         QVERIFY(file.resize(M3UPlaylist::SizeLimit + 1));
         file.close();
         QVERIFY(!M3UPlaylist::read(huge, &result));
+        // A pipe named like a play-list would block the window's thread in the open.
+        const QString pipe = m_lists + QStringLiteral("/pipe.m3u");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!M3UPlaylist::read(pipe, &result));
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // The window's thread reads the list: each entry asks the file system, so
+    // only so many are looked at, and a line far longer than any path is
+    // counted without being copied.
+    void entriesPastTheLimitAndOverlongLinesAreCountedNotRead()
+    {
+        QByteArray bytes = "#EXTM3U\n" + QByteArray(M3UPlaylist::LineLimit + 1, 'a') + "\r\n";
+        for (int i = 1; i < M3UPlaylist::EntryLimit; ++i)
+            bytes += i % 2 ? "../music/a b.mp3\n" : "#EXTINF:1,tag lines are no entries\n../music/sub/x.flac\r\n";
+        for (int i = 0; i < 5; ++i)
+            bytes += "../music/a b.mp3\n";
+        const QString path = writeList(QStringLiteral("long.m3u"), bytes);
+        QVERIFY(!path.isEmpty());
+        M3UPlaylist::Result result;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(M3UPlaylist::read(path, &result));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(result.files.size(), M3UPlaylist::EntryLimit - 1);
+        QCOMPARE(result.files.first(), m_music + QStringLiteral("/a b.mp3"));
+        QCOMPARE(result.files.at(1), m_music + QStringLiteral("/sub/x.flac"));
+        QCOMPARE(result.missingCount, 1);
+        QCOMPARE(result.overLimitCount, 5);
     }
 };
 

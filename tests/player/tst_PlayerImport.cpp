@@ -1,7 +1,7 @@
-#include "FifoFeeder.h"
 #include "LibraryMediaFixtures.h"
 #include "LibraryTestRig.h"
 #include "ModalAnswerer.h"
+#include "ScriptedReadDevice.h"
 #include "TestGuard.h"
 #include "library/ImportWorker.h"
 #include "foundation/Translations.h"
@@ -16,14 +16,19 @@
 #include "player/SoundboardWidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -43,6 +48,52 @@ struct Completion
             entries = e;
         };
     }
+};
+
+// Holds each import's worker in its first read of a file until the test lets
+// it go; that read fails, so the held file is never imported. The state is
+// shared with the worker, so a test that fails early leaves it nothing dangling.
+class HeldRead
+{
+public:
+    HeldRead()
+        : m_state(std::make_shared<State>())
+    { }
+    ~HeldRead() { release(); }
+
+    void install(FileAdder &adder)
+    {
+        const std::shared_ptr<State> state = m_state;
+        adder.setImportWorkerSetup([state](ImportWorker &worker) {
+            QObject::connect(&worker, &ImportWorker::finished, [state] { state->ended = true; });
+            worker.setDeviceOpener([state](const QString &path) -> std::unique_ptr<QIODevice> {
+                auto device = std::make_unique<ScriptedReadDevice>(path);
+                device->failAt(0);
+                device->setAfterRead([state](int reads) {
+                    if (reads != 1)
+                        return;
+                    state->arrived.release();
+                    state->released.acquire();
+                });
+                if (!device->open(QIODevice::ReadOnly))
+                    return nullptr;
+                return device;
+            });
+        });
+    }
+    bool waitUntilHeld(int ms) { return m_state->arrived.tryAcquire(1, ms); }
+    void release() { m_state->released.release(1000); }
+    // The worker has sent its end (on its own thread).
+    bool ended() const { return m_state->ended.load(); }
+
+private:
+    struct State
+    {
+        QSemaphore arrived;
+        QSemaphore released;
+        std::atomic_bool ended { false };
+    };
+    std::shared_ptr<State> m_state;
 };
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -157,20 +208,20 @@ private slots:
             QStringLiteral("Tracks are being copied into the library. Please wait for that to "
                            "finish (or cancel it) before adding more."));
 
-        // An import runs (held on a pipe): the second request is refused and the
+        // An import runs (held in a read): the second request is refused and the
         // running dialog is brought forward.
         m_settings->playerSettings.libraryImportMode = 1;
-        FifoFeeder pipe(m_dir.filePath(QStringLiteral("held.wav")));
-        QVERIFY(pipe.isValid());
-        w.fileAdder()->importFiles({ pipe.path() });
+        HeldRead held;
+        held.install(*w.fileAdder());
+        w.fileAdder()->importFiles({ tone(3) });
         QVERIFY(w.fileAdder()->isImportRunning());
         QVERIFY(w.fileAdder()->importProgressDialog() && w.fileAdder()->importProgressDialog()->isVisible());
         w.fileAdder()->importFiles({ tone(1) });
         QCOMPARE(answers.texts.value(1),
             QStringLiteral("Files are already being added. Please wait for that to finish (or "
                            "cancel it) before adding more."));
-        QVERIFY(pipe.waitForReaders(1, 10000));
-        pipe.close();
+        QVERIFY(held.waitUntilHeld(10000));
+        held.release();
         QVERIFY(waitForImport(w));
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
     }
@@ -254,6 +305,34 @@ private slots:
         QVERIFY(!w.fileAdder()->isImportRunning());
         QVERIFY(status(w).isEmpty());
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("3"));
+    }
+
+    // An unpacked archive may hold a named pipe and links to devices: the
+    // folder's listing leaves them out, so the import ends with the good files.
+    void addFolderLeavesOutPipesAndDevices()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        QTemporaryDir unpacked;
+        QVERIFY(QFile::copy(tone(0), unpacked.filePath(QStringLiteral("a.wav"))));
+        QVERIFY(QFile::copy(tone(1), unpacked.filePath(QStringLiteral("z.wav"))));
+        QVERIFY(LibraryMediaFixtures::makeFifo(unpacked.filePath(QStringLiteral("fifo.mp3"))));
+        QVERIFY(QFile::link(
+            QStringLiteral("/dev/zero"), unpacked.filePath(QStringLiteral("zero.mp3"))));
+        QVERIFY(QFile::link(
+            QStringLiteral("/dev/urandom"), unpacked.filePath(QStringLiteral("u.flac"))));
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        setChooser(w, { unpacked.path() });
+        QElapsedTimer clock;
+        clock.start();
+        w.fileAdder()->importFolderAction_triggered();
+        QVERIFY(waitForImport(w, 10000));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(status(w), QStringLiteral("2 tracks added, playing from original location."));
+        QCOMPARE(rig.lines(QStringLiteral("SELECT rel_path FROM tracks ORDER BY rel_path;")),
+            (QStringList { QStringLiteral("a.wav"), QStringLiteral("z.wav") }));
     }
 
     void failuresAreDetailedAndCapped()
@@ -386,10 +465,11 @@ private slots:
         m_settings->playerSettings.libraryImportMode = 1;
         PlayerWindow w;
         w.applyPlayerSettings();
-        FifoFeeder pipe(m_dir.filePath(QStringLiteral("label.wav")));
+        HeldRead held;
+        held.install(*w.fileAdder());
         // The held file fails in the end; its report is answered.
         ModalAnswerer answers;
-        w.fileAdder()->importFiles({ pipe.path() });
+        w.fileAdder()->importFiles({ tone(3) });
         QProgressDialog *dialog = w.fileAdder()->importProgressDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->width(), 560);
@@ -408,8 +488,8 @@ private slots:
         QCOMPARE(dialog->value(), 3);
         w.fileAdder()->importProgressStep(2, 2, QStringLiteral("short.wav"), false);
         QCOMPARE(label->text(), QStringLiteral("Adding from original location: short.wav (2 of 2)"));
-        QVERIFY(pipe.waitForReaders(1, 10000));
-        pipe.close();
+        QVERIFY(held.waitUntilHeld(10000));
+        held.release();
         QVERIFY(waitForImport(w));
     }
 
@@ -420,10 +500,11 @@ private slots:
         m_settings->playerSettings.libraryImportMode = 1;
         PlayerWindow w;
         w.applyPlayerSettings();
-        FifoFeeder pipe(m_dir.filePath(QStringLiteral("cancel.wav")));
+        HeldRead held;
+        held.install(*w.fileAdder());
         Completion done;
-        w.fileAdder()->importFiles({ pipe.path(), tone(0), tone(1) }, done.callback());
-        QVERIFY(pipe.waitForReaders(1, 10000));
+        w.fileAdder()->importFiles({ tone(3), tone(0), tone(1) }, done.callback());
+        QVERIFY(held.waitUntilHeld(10000));
         QProgressDialog *dialog = w.fileAdder()->importProgressDialog();
         emit dialog->canceled();
         for (int i = 0; i < 10; ++i)
@@ -432,11 +513,38 @@ private slots:
         QVERIFY(dialog->isVisible());
         QVERIFY(w.fileAdder()->isImportRunning());
         QVERIFY(!done.called);
-        pipe.close();
+        held.release();
         QVERIFY(waitForImport(w));
         QVERIFY(done.called);
         QVERIFY(done.cancelled);
         QVERIFY(!dialog->isVisible());
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
+    }
+
+    // Closing the window stops the import; should its worker not stop (held
+    // here in a read that nothing cancels), the window does not wait for it
+    // for good, and the worker ends by itself later.
+    void stoppingDoesNotWaitForAWorkerThatHangs()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        HeldRead held;
+        {
+            PlayerWindow w;
+            w.applyPlayerSettings();
+            held.install(*w.fileAdder());
+            w.fileAdder()->importFiles({ tone(3), tone(0) });
+            QVERIFY(held.waitUntilHeld(10000));
+            QElapsedTimer clock;
+            clock.start();
+            w.fileAdder()->stopImportWorker();
+            QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!w.fileAdder()->isImportRunning());
+        }
+        QVERIFY(!held.ended());
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(held.ended(), 10000);
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
     }
 

@@ -4,6 +4,7 @@
 
 #include "sources/APFileSourceNode.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <QThread>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -34,6 +37,8 @@ private slots:
     void openFailures_data();
     void openFailures();
     void openNoLongerWantedLeavesTheNodeAlone();
+    void hostileTagsReachTheMetadataCleaned();
+    void coverBeyondTheBoundIsNotKept();
     void ticksWithoutSource();
     void playsToTheEnd();
     void stopRewindsAndPauseIsQuiet();
@@ -217,6 +222,11 @@ void TestAPFileSourceNode::initTestCase()
         { "-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.jpg"), "-map", "0:a", "-map",
             "1:v", "-c:a", "aac", "-c:v", "mjpeg", "-disposition:v", "attached_pic",
             fixture("cover.m4a") }));
+    // Neither a pipe without a writer nor a device may hold an open.
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture("pipe.mp3")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", fixture("zero.mp3")));
+    QVERIFY(QFile::link("/dev/urandom", fixture("urandom.flac")));
+    QVERIFY(QDir().mkpath(fixture("folder.mp3")));
 
     // Sources that change shape part way: joined MP3s as "cat" makes them, as
     // a radio stream that switches programmes sends them.
@@ -380,6 +390,9 @@ void TestAPFileSourceNode::openFailures_data()
     QTest::newRow("video without audio")
         << "video.mp4" << int(APFileSourceNode::NoAudioStream)
         << "APFileSourceNode::initDecoder: No audio stream found in: ";
+    for (const char *name : { "pipe.mp3", "zero.mp3", "urandom.flac", "folder.mp3" })
+        QTest::newRow(name) << name << int(APFileSourceNode::OpenFailed)
+                            << "APFileSourceNode::openFile: Not a regular file: ";
 }
 
 void TestAPFileSourceNode::openFailures()
@@ -387,12 +400,15 @@ void TestAPFileSourceNode::openFailures()
     QFETCH(QString, path);
     QFETCH(int, code);
     QFETCH(QString, message);
-    if (path.endsWith(QLatin1String(".mp4")))
+    if (!path.isEmpty() && !path.startsWith(QLatin1Char('/')))
         path = fixture(path);
     APFileSourceNode node(48000, 2, 0.05f);
     QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(message)));
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(int(node.openFile(path)), code);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(node.getLastErrorCode(), code);
     QVERIFY2(
         node.getLastErrorMessage().startsWith(message), qPrintable(node.getLastErrorMessage()));
@@ -402,6 +418,69 @@ void TestAPFileSourceNode::openFailures()
     QCOMPARE(node.getPosition(), 0.0);
     node.play();
     QVERIFY(!node.isActive());
+}
+
+// A file's tags reach the deck's title, the status documents and the
+// station: they lose what steers a terminal or turns text round, as every
+// title from outside does.
+void TestAPFileSourceNode::hostileTagsReachTheMetadataCleaned()
+{
+    const QString hostile = QStringLiteral(
+        "Evil\u0001\u0007\u001b[31mRED\u202eevil\u202c\u200bX\u2028Y\u2066Z\u2069\u009b");
+    const QString path = fixture("hostile.mp3");
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-y", "-i", fixture("tone.wav"), "-c:a", "libmp3lame",
+            "-metadata", "title=" + hostile, "-metadata", "artist=" + hostile, "-metadata",
+            "album=" + hostile, path }));
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(path, true), APFileSourceNode::NoError);
+    const APFileSourceNode::Metadata m = node.getMetadata();
+    for (const QString &text : { m.title, m.artist, m.album }) {
+        QCOMPARE(text, QStringLiteral("Evil[31mREDevilX YZ"));
+        for (const QChar c : text) {
+            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+                    && c.category() != QChar::Separator_Line,
+                qPrintable(QString::number(c.unicode(), 16)));
+        }
+    }
+}
+
+// A picture beyond the bound is neither copied nor handed on to be decoded;
+// the audio opens as ever.
+void TestAPFileSourceNode::coverBeyondTheBoundIsNotKept()
+{
+    const QString picture = fixture("huge.png");
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("\x89PNG\r\n\x1a\n", 8) == 8);
+    QVERIFY(file.resize(APFileSourceNode::MaxCoverArtBytes + 1024));
+    file.close();
+    const QString path = fixture("huge-cover.mp3");
+    QVERIFY(run("python3",
+        { "-c",
+            "import struct, sys\n"
+            "def frame(kind, body):\n"
+            "    return kind + struct.pack('>I', len(body)) + b'\\0\\0' + body\n"
+            "def syncsafe(n):\n"
+            "    return bytes([(n >> 21) & 0x7f, (n >> 14) & 0x7f, (n >> 7) & 0x7f, n & 0x7f])\n"
+            "image = open(sys.argv[1], 'rb').read()\n"
+            "frames = frame(b'TIT2', b'\\0Huge') + frame(b'APIC', b'\\0image/png\\0\\x03\\0' + image)\n"
+            "audio = open(sys.argv[2], 'rb').read()\n"
+            "open(sys.argv[3], 'wb').write(b'ID3\\x03\\0\\0' + syncsafe(len(frames)) + frames + audio)\n",
+            picture, fixture("part-stereo44.mp3"), path }));
+    APFileSourceNode node(48000, 2, 0.05f);
+    MessageCapture messages;
+    QCOMPARE(node.openFile(path, true), APFileSourceNode::NoError);
+    const APFileSourceNode::Metadata m = node.getMetadata();
+    QCOMPARE(m.title, QStringLiteral("Huge"));
+    QVERIFY(m.coverArt.isEmpty());
+    QVERIFY(m.coverArtMimeType.isEmpty());
+    QVERIFY(messages.countContaining(QStringLiteral("is beyond")) > 0);
+    QVERIFY(node.getDuration() > 0.5);
+    // The picture let go, the audio seeks and plays as ever.
+    QCOMPARE(node.seek(0.5), APFileSourceNode::NoError);
+    QCOMPARE(node.seek(0.0), APFileSourceNode::NoError);
+    QVERIFY(nodeDecode(node, 2).size() > 48000);
 }
 
 // The question comes under the open lock, before anything is closed.
