@@ -705,7 +705,8 @@ bool RecordingService::ensureFileOpen()
                                     "records to %2 instead.")
                                      .arg(folder, fallback));
         });
-    } else {
+    } else if (m_recordingEncoder->codec() != Encoder::FLAC) {
+        // FLAC says so once its new stream begins in the file.
         qInfo().noquote() << QStringLiteral("The recording goes on in %1").arg(path);
     }
     beginReopenedFile();
