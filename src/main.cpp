@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/PlatformProcess.h"
 #include "platform/TerminationSignalWatch.h"
+#include "settings/SettingsManager.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AppProxyStyle.h"
 
@@ -25,9 +26,12 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -224,8 +228,29 @@ int qMain(int argc, char **argv)
                      &MainWindow::closeWithoutAsking);
     // A further signal while the window does not answer still leaves the
     // recording whole up to that moment.
-    TerminationSignalWatch::setLastStep(
-        [recording = window->recording()] { recording->finishFileForExit(); });
+    TerminationSignalWatch::setLastStep([recording = window->recording()] {
+        const QString file = recording->finishFileForExit();
+        // The settings belong to the GUI thread: saved there when it answers
+        // within the step's bound, never from this thread.
+        auto saved = std::make_shared<std::atomic<int>>(0);
+        QMetaObject::invokeMethod(
+            qApp,
+            [saved] {
+                saved->store(SettingsManager::instance()->saveToFile() == SettingsManager::SettingsOk
+                        ? 1
+                        : 2);
+            },
+            Qt::QueuedConnection);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (saved->load() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const int outcome = saved->load();
+        return file
+            + (outcome == 1       ? QStringLiteral("; the settings were saved")
+                   : outcome == 2 ? QStringLiteral("; saving the settings failed")
+                                  : QStringLiteral("; the settings were not saved (the window did "
+                                                   "not answer in time)"));
+    });
     window->show();
     const int code = app.exec();
     // Everything that must survive was saved before the loop ended; no

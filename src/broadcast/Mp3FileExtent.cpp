@@ -93,6 +93,13 @@ void Mp3FileExtent::written()
     m_cut = false;
 }
 
+void Mp3FileExtent::newFile()
+{
+    m_wholeEnd = 0;
+    m_wholeAfter = 0;
+    cut();
+}
+
 qint64 Mp3FileExtent::cut()
 {
     m_cut = true;

@@ -24,6 +24,9 @@ public:
     // its last whole frame. From now on the file counts as cut.
     qint64 cut();
     bool isCut() const { return m_cut; }
+    // The stream goes on in a new, empty file: from the first frame that
+    // begins in a later block, as after a cut.
+    void newFile();
 
     // The length of the MPEG audio layer III frame whose four header bytes
     // are given; 0 when they are no such header.

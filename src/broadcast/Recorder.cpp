@@ -57,7 +57,8 @@ QDateTime Recorder::now() const
 QString Recorder::nextFileName() const
 {
     const std::time_t when = std::time_t(now().toSecsSinceEpoch());
-    const QString folder = Util::qStrftime(m_folder, when);
+    const QString folder = m_fallbackFolder.isEmpty() ? Util::qStrftime(m_folder, when)
+                                                      : QDir::cleanPath(m_fallbackFolder);
     const QString base = Util::qStrftime(m_baseName, when);
     const auto taken = [this](const QString &path, bool existingCounts) {
         return m_pathsOfThisRecording.contains(path) || (existingCounts && QFileInfo::exists(path));
@@ -101,6 +102,8 @@ int Recorder::open()
     m_writtenKiloBytes = 0;
     m_failureLogged = false;
     m_pathsOfThisRecording.clear();
+    m_fallbackFolder.clear();
+    m_writeError.clear();
     return privateOpen();
 }
 
@@ -109,8 +112,39 @@ int Recorder::nextFile()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_file.close();
     m_writtenKiloBytes = 0;
+    // Each split tries the recording's own folder first.
+    m_fallbackFolder.clear();
     m_file.setFileName(nextFileName());
     return privateOpen();
+}
+
+int Recorder::reopen(const QString &folder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_file.close();
+    QString path = m_file.fileName();
+    if (!folder.isEmpty()) {
+        m_fallbackFolder = folder;
+        path = nextFileName();
+    } else if (QFileInfo::exists(path)) {
+        // Another file took the name meanwhile: it is never overwritten.
+        m_pathsOfThisRecording.insert(path);
+        path = nextFileName();
+    }
+    m_file.setFileName(path);
+    return privateOpen();
+}
+
+bool Recorder::isOpen()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_file.isOpen();
+}
+
+bool Recorder::fileInPlace()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_file.isOpen() || handleIsAtPath(m_file.handle(), m_file.fileName());
 }
 
 int Recorder::privateOpen()
@@ -121,16 +155,24 @@ int Recorder::privateOpen()
         fail(ORVIX_METHOD
                  + QStringLiteral("Could not create directory %1").arg(Util::toDisplayPath(folder)),
              FolderNotCreated);
+        m_writeError = QStringLiteral("the folder could not be created");
         return FolderNotCreated;
     }
-    m_pathsOfThisRecording.insert(path);
     // Unbuffered: every block is with the system when write returns, so a
     // crash keeps all that was written, header updates included.
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        // Only a file that was had counts as taken: a name that could not
+        // be opened is tried again.
+        m_pathsOfThisRecording.insert(path);
         return NoError;
+    }
+    // Until a block reaches the new file, the audio is lost for this cause.
+    m_writeError = m_file.errorString();
     fail(ORVIX_METHOD
-             + QStringLiteral("Error while opening file %1").arg(Util::toDisplayPath(path)),
+             + QStringLiteral("Error while opening file %1: %2")
+                   .arg(Util::toDisplayPath(path), m_writeError),
          int(m_file.error()));
+    m_file.unsetError();
     return OpenFailed;
 }
 
@@ -150,6 +192,13 @@ int Recorder::privateWrite(const char *data, int64_t length)
 {
     if (length <= 0)
         return NoError;
+    if (!m_file.isOpen()) {
+        // Quietly: the cause of the missing file is the write error already.
+        if (m_writeError.isEmpty())
+            m_writeError = QStringLiteral("the file is not open");
+        fail(QStringLiteral("Recorder::write: the file is not open"), WriteFailed);
+        return WriteFailed;
+    }
     // A header rewrite goes over bytes the file has; only adding to it says
     // whether the audio reaches the disk.
     const qint64 start = m_file.pos();
@@ -192,6 +241,10 @@ int Recorder::privateWrite(const char *data, int64_t length)
 int Recorder::seek(int64_t position)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_file.isOpen()) {
+        fail(ORVIX_METHOD + QStringLiteral("the file is not open"), SeekFailed);
+        return SeekFailed;
+    }
     if (m_file.seek(position))
         return NoError;
     fail(ORVIX_METHOD + QStringLiteral("Could not seek to position %1").arg(position),

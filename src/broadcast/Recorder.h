@@ -17,7 +17,9 @@
 // fits continues it. Created and deleted on the GUI thread by the recording
 // service, which owns it (no parent); written and split on the recording
 // encoder's thread; every operation holds m_mutex, so a reader of the size or
-// time texts never sees a half-switched file.
+// time texts never sees a half-switched file. A file that could not be opened
+// leaves the recorder without one until reopen succeeds; writes meanwhile
+// fail quietly with the cause as the write error.
 class Recorder : public RecordingSink
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     int getWrittenKiloBytes() override;
     int truncate(int64_t size) override;
     QString writeError() override;
+    bool isOpen() override;
+    int reopen(const QString &folder = QString()) override;
+    bool fileInPlace() override;
 
 private:
     int privateOpen();
@@ -62,6 +67,9 @@ private:
     QString m_baseName;
     QString m_suffix;
     QString m_separator = QStringLiteral("/");
+    // The folder the current file is in instead of the recording's, when
+    // that could not take it; empty otherwise.
+    QString m_fallbackFolder;
     QDateTime m_startTime;
     double m_writtenKiloBytes = 0;
     // The info tick asks ten times a second for a text that changes once.

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -323,6 +324,18 @@ void RecordingService::startRecording()
     m_nextFlacRoomCheck = QDateTime();
     m_flacExtent.reset();
     m_mp3Extent.reset();
+    m_oggStart.reset();
+    m_recordFolder = record.folder;
+    // A recording already in the default folder has no other to go to.
+    m_fallbackFolder = defaultFolder.isEmpty() || m_recorder->getFilePath().startsWith(
+                                                       QDir::cleanPath(defaultFolder) + QLatin1Char('/'))
+        ? QString()
+        : defaultFolder;
+    m_fileInFallback = false;
+    m_fileMissingSince = QDateTime();
+    m_nextReopenTry = QDateTime();
+    m_nextPlaceCheck = QDateTime();
+    m_flacWaitsForStream = false;
     m_guiWork.push_back([this] { setInfoToolTip(QString()); });
 
     if (codec == Encoder::WAV)
@@ -528,6 +541,21 @@ void RecordingService::noteLosingAudio()
     if (!m_losingAudioSaid)
         return;
     const QString reason = m_recorder->getLastErrorMessage();
+    if (!m_recorder->isOpen()) {
+        qWarning().noquote()
+            << QStringLiteral("The recording file %1 could not be opened, the recording is losing "
+                              "audio: %2. It is tried again every few seconds.")
+                   .arg(path, cause);
+        onGui([this, reason, path, cause] {
+            setInfoToolTip(tr("Writing the recording failed: %1").arg(reason));
+            emit noticeRequested(tr("Recording"),
+                                 tr("The recording is losing audio: its file %1 could not be "
+                                    "opened.\n\n%2\n\nORVIX tries again every few seconds and "
+                                    "goes on by itself.")
+                                     .arg(path, cause));
+        });
+        return;
+    }
     qWarning().noquote()
         << QStringLiteral("Recording file write failed, the recording is losing audio: %1 (%2). It "
                           "goes on by itself once the disk has room again.")
@@ -572,6 +600,7 @@ void RecordingService::checkFlacRoom()
 void RecordingService::resumeFlacInNextFile()
 {
     m_flacResumeRequested = false;
+    m_flacWaitsForStream = false;
     // A file that holds nothing whole takes the new stream from its start.
     if (m_flacExtent.wholeSize() > 0) {
         noteRecordingSinkResult(m_recorder->nextFile());
@@ -586,18 +615,179 @@ void RecordingService::writeRecordingBlock(const QByteArray &block)
 {
     if (block.isEmpty())
         return;
-    if (m_recordingEncoder->codec() == Encoder::FLAC) {
-        writeFlacBlock(block);
+    checkFileInPlace();
+    if (!ensureFileOpen()) {
+        followBlockWithoutFile(block);
         noteLosingAudio();
         return;
     }
-    if (m_recordingEncoder->codec() == Encoder::MP3) {
+    switch (m_recordingEncoder->codec()) {
+    case Encoder::FLAC:
+        writeFlacBlock(block);
+        break;
+    case Encoder::MP3:
         writeMp3Block(block);
-        noteLosingAudio();
+        break;
+    case Encoder::VORBIS:
+    case Encoder::OPUS:
+        writeOggBlock(block);
+        break;
+    case Encoder::WAV:
+        writeWavBlock(block);
+        break;
+    case Encoder::AAC:
+        noteRecordingSinkResult(m_recorder->write(block));
+        break;
+    }
+    noteLosingAudio();
+}
+
+void RecordingService::writeOggBlock(const QByteArray &block)
+{
+    const QByteArray pages = m_oggStart.take(block);
+    if (pages.isEmpty())
         return;
+    const int result = m_recorder->write(pages);
+    noteRecordingSinkResult(result);
+    if (result == 0)
+        m_oggStart.written();
+}
+
+void RecordingService::writeWavBlock(const QByteArray &block)
+{
+    // A file that has not got its header yet (opened again, or begun on a
+    // full disk) gets it before any sample.
+    if (m_recorder->getFileSize() == 0) {
+        const int result = m_recorder->write(m_recordingEncoder->getWAVHeader(0));
+        noteRecordingSinkResult(result);
+        if (result != 0)
+            return;
     }
     noteRecordingSinkResult(m_recorder->write(block));
-    noteLosingAudio();
+}
+
+bool RecordingService::stillAhead(const QDateTime &deadline, const QDateTime &now, int intervalMs)
+{
+    return deadline.isValid() && now < deadline && now.msecsTo(deadline) <= intervalMs;
+}
+
+bool RecordingService::ensureFileOpen()
+{
+    if (m_recorder->isOpen())
+        return true;
+    const QDateTime now = recordingNow();
+    if (!m_fileMissingSince.isValid()) {
+        m_fileMissingSince = now;
+        m_nextReopenTry = now.addMSecs(kReopenTryMs);
+        return false;
+    }
+    if (stillAhead(m_nextReopenTry, now, kReopenTryMs))
+        return false;
+    m_nextReopenTry = now.addMSecs(kReopenTryMs);
+    const bool fallBack = !m_fileInFallback && !m_fallbackFolder.isEmpty()
+        && std::abs(m_fileMissingSince.msecsTo(now)) >= kFolderFallbackMs;
+    const QString cause = m_recorder->writeError();
+    if (m_recorder->reopen(fallBack ? m_fallbackFolder : QString()) != 0)
+        return false;
+    m_fileMissingSince = QDateTime();
+    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    if (fallBack) {
+        m_fileInFallback = true;
+        qWarning().noquote()
+            << QStringLiteral("The recording could not be written to %1 (%2). Recording to the "
+                              "default folder instead: %3")
+                   .arg(m_recordFolder, cause, path);
+        const QString folder = Util::toDisplayPath(m_recordFolder);
+        const QString fallback = Util::toDisplayPath(m_fallbackFolder);
+        onGui([this, folder, fallback] {
+            emit noticeRequested(tr("Recording"),
+                                 tr("The recording could not be written to the folder %1.\n\nORVIX "
+                                    "records to %2 instead.")
+                                     .arg(folder, fallback));
+        });
+    } else if (m_recordingEncoder->codec() != Encoder::FLAC) {
+        // FLAC says so once its new stream begins in the file.
+        qInfo().noquote() << QStringLiteral("The recording goes on in %1").arg(path);
+    }
+    beginReopenedFile();
+    return true;
+}
+
+void RecordingService::checkFileInPlace()
+{
+    if (!m_recorder->isOpen())
+        return;
+    const QDateTime now = recordingNow();
+    if (stillAhead(m_nextPlaceCheck, now, kFileInPlaceCheckMs))
+        return;
+    m_nextPlaceCheck = now.addMSecs(kFileInPlaceCheckMs);
+    if (m_recorder->fileInPlace())
+        return;
+    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    qWarning().noquote() << QStringLiteral("The recording file %1 is no longer in its folder: the "
+                                           "recording goes on in a new file there")
+                                .arg(path);
+    onGui([this, path] {
+        emit noticeRequested(tr("Recording"),
+                             tr("The recording file %1 was removed from its folder.\n\nThe "
+                                "recording goes on in a new file there.")
+                                 .arg(path));
+    });
+    if (m_recorder->reopen() == 0) {
+        beginReopenedFile();
+        return;
+    }
+    // Tried again at the pace of any file that could not be opened.
+    m_fileMissingSince = now;
+    m_nextReopenTry = now.addMSecs(kReopenTryMs);
+}
+
+void RecordingService::beginReopenedFile()
+{
+    m_oggStart.newFile();
+    switch (m_recordingEncoder->codec()) {
+    case Encoder::FLAC:
+        // A FLAC file begins with its stream's marker and STREAMINFO: the
+        // next stream starts in it, at once.
+        m_flacExtent.reset();
+        m_flacExtent.cut();
+        m_flacWaitsForStream = true;
+        m_nextFlacRoomCheck = QDateTime();
+        break;
+    case Encoder::MP3:
+        m_mp3Extent.newFile();
+        break;
+    default:
+        break;
+    }
+    StatusGeneration::bump();
+    onGui([this] { updateRecordingPathLabel(); });
+}
+
+void RecordingService::followBlockWithoutFile(const QByteArray &block)
+{
+    switch (m_recordingEncoder->codec()) {
+    case Encoder::MP3:
+        m_mp3Extent.take(block, 0);
+        m_mp3Extent.cut();
+        break;
+    case Encoder::VORBIS:
+    case Encoder::OPUS:
+        m_oggStart.take(block);
+        break;
+    default:
+        break;
+    }
+    noteRecordingSinkResult(RecordingSink::WriteFailed);
+}
+
+void RecordingService::noteNewFileAtSplit()
+{
+    m_oggStart.newFile();
+    m_fileInFallback = false;
+    m_fileMissingSince = QDateTime();
+    m_flacWaitsForStream = false;
+    m_nextPlaceCheck = QDateTime();
 }
 
 void RecordingService::writeFlacBlock(const QByteArray &block)
@@ -605,7 +795,9 @@ void RecordingService::writeFlacBlock(const QByteArray &block)
     // A file cut back to its last whole frame takes nothing more of this
     // stream; once there is room the next stream goes on in the next file.
     if (m_flacExtent.isCut()) {
-        noteRecordingSinkResult(RecordingSink::WriteFailed);
+        // A file opened again loses nothing more than the stream's end.
+        if (!m_flacWaitsForStream)
+            noteRecordingSinkResult(RecordingSink::WriteFailed);
         checkFlacRoom();
         return;
     }
@@ -662,6 +854,9 @@ void RecordingService::writeMp3Block(const QByteArray &block)
 void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
 {
     const qint64 size = m_recorder->getFileSize();
+    // No file, or one without its header yet: the next block writes it.
+    if (!m_recorder->isOpen() || size == 0)
+        return;
     noteRecordingSinkResult(m_recorder->seek(0));
     noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(size)));
     if (seekBack)
@@ -676,7 +871,8 @@ void RecordingService::rewriteFlacStreamInfo()
     // Never more than the file holds; a file cut before its STREAMINFO was
     // whole has none to rewrite.
     streamInfo = m_flacExtent.streamInfoFor(streamInfo);
-    if (streamInfo.isEmpty() || m_recorder->getFileSize() < 4 + streamInfo.size())
+    if (streamInfo.isEmpty() || !m_recorder->isOpen()
+        || m_recorder->getFileSize() < 4 + streamInfo.size())
         return;
     // Just after the four-byte stream marker.
     noteRecordingSinkResult(m_recorder->seek(4));
@@ -689,6 +885,7 @@ void RecordingService::splitRecordingFile(const char *logText)
     m_flacExtent.reset();
     m_mp3Extent.reset();
     m_flacResumeRequested = false;
+    noteNewFileAtSplit();
     onGui([this] {
         updateRecordingPathLabel();
         const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
@@ -808,7 +1005,9 @@ void RecordingService::handleBlock(const QByteArray &encBuf, void *codecInfo)
         if (m_fileSplitRequested) {
             writeWavHeaderForCurrentSize(false);
             noteRecordingSinkResult(m_recorder->nextFile());
-            noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
+            noteNewFileAtSplit();
+            if (m_recorder->isOpen())
+                noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
             onGui([this] {
                 updateRecordingPathLabel();
                 const SettingsManager::NotificationSettings &notification
@@ -926,7 +1125,7 @@ void RecordingService::finalizeRecordingNow()
     finishRecordingStop();
 }
 
-void RecordingService::finishFileForExit()
+QString RecordingService::finishFileForExit()
 {
     std::unique_lock<std::mutex> lock(m_writeMutex, std::defer_lock);
     // A disk that does not take the block being written holds no exit. Tried
@@ -934,11 +1133,11 @@ void RecordingService::finishFileForExit()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (!lock.try_lock()) {
         if (std::chrono::steady_clock::now() >= deadline)
-            return;
+            return QStringLiteral("the recording file could not be finished (a write did not return)");
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (!m_writing || !m_recorder || !m_recordingEncoder)
-        return;
+        return QStringLiteral("no recording file was open");
     m_writing = false;
     const Encoder::Codec codec = m_recordingEncoder->codec();
     if (codec == Encoder::WAV) {
@@ -950,9 +1149,13 @@ void RecordingService::finishFileForExit()
         if (whole > 0 && m_recorder->truncate(whole) == 0)
             rewriteFlacStreamInfo();
     }
+    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    const bool open = m_recorder->isOpen();
     m_recorder->close();
     // Nobody is left to be told.
     m_guiWork.clear();
+    return open ? QStringLiteral("the recording file %1 was finished").arg(path)
+                : QStringLiteral("the recording had no file open (%1)").arg(path);
 }
 
 void RecordingService::stopRecordingBeforeClose()

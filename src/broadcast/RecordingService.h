@@ -2,6 +2,7 @@
 
 #include "broadcast/FlacFileExtent.h"
 #include "broadcast/Mp3FileExtent.h"
+#include "broadcast/OggFileStart.h"
 #include "settings/NotificationType.h"
 
 #include <QDateTime>
@@ -91,7 +92,8 @@ public:
     // signal while the window does not answer): the running file gets its
     // final header or STREAMINFO and is closed. Any thread; waits a bounded
     // time for a block being written; the service takes no block afterwards.
-    void finishFileForExit();
+    // What it did, for the log: the file it finished, or why none.
+    QString finishFileForExit();
     // Closing while recording: the stop in two phases with a bounded wait.
     void stopRecordingBeforeClose();
     void runRecordingsCleanUp(bool explicitRequest);
@@ -133,6 +135,14 @@ public:
     // every block: a disk at its last bytes would take a small part of one
     // now and then, and the spell would seem to end at each.
     static constexpr qint64 kMp3ResumeRoomBytes = 64 * 1024;
+    // How often a recording whose file could not be opened tries again, by
+    // the recording clock.
+    static constexpr int kReopenTryMs = 500;
+    // A file that cannot be had in the recording's folder for this long is
+    // opened in the default recordings folder instead, until the next split.
+    static constexpr int kFolderFallbackMs = 8000;
+    // How often the recording looks whether its file is still in its folder.
+    static constexpr int kFileInPlaceCheckMs = 1000;
     void updateRecordingPathLabel();
     void fileSplitTimerTick();
     void announceRecordingInfo();
@@ -188,6 +198,24 @@ private:
     void writeRecordingBlock(const QByteArray &block);
     void writeFlacBlock(const QByteArray &block);
     void writeMp3Block(const QByteArray &block);
+    void writeOggBlock(const QByteArray &block);
+    void writeWavBlock(const QByteArray &block);
+    // The sink has a file, or gets one again at a bounded pace (in the
+    // default folder after a while); the codec's start of a new file is
+    // arranged then.
+    bool ensureFileOpen();
+    // A file removed from its folder (or replaced there) is said and
+    // replaced by a new one at its path.
+    void checkFileInPlace();
+    // A file opened again holds nothing of the running stream yet.
+    void beginReopenedFile();
+    // A block with no file to take it still moves the codec's tracking on.
+    void followBlockWithoutFile(const QByteArray &block);
+    // Whether a pacing deadline is still ahead of now; one that the clock
+    // was moved back behind counts as passed.
+    static bool stillAhead(const QDateTime &deadline, const QDateTime &now, int intervalMs);
+    // A new file began at a split: the recording's folder is tried again.
+    void noteNewFileAtSplit();
     void noteRecordingSinkResult(int result);
     // Says once per spell whether the audio stopped or started again to
     // reach the disk.
@@ -251,6 +279,19 @@ private:
     FlacFileExtent m_flacExtent;
     // What the current MP3 file holds whole, likewise.
     Mp3FileExtent m_mp3Extent;
+    // The header pages an Ogg file has to begin with.
+    OggFileStart m_oggStart;
+    // Where a file goes that the recording's folder cannot take; empty: no
+    // other folder. The recording's folder, for what is said then.
+    QString m_fallbackFolder;
+    QString m_recordFolder;
+    bool m_fileInFallback = false;
+    // Since when the sink has had no file, and when it tries again.
+    QDateTime m_fileMissingSince;
+    QDateTime m_nextReopenTry;
+    QDateTime m_nextPlaceCheck;
+    // A FLAC file opened again waits for the next stream's start.
+    bool m_flacWaitsForStream = false;
     QString m_descriptionText;
     QString m_infoText;
     QString m_infoStyle;

@@ -223,56 +223,102 @@ int MP4Muxer::open()
     m_failureLogged = false;
     m_startTime = QDateTime::currentDateTime();
     m_writtenKiloBytes = 0;
+    m_fallbackFolder.clear();
+    m_writeError.clear();
     m_pathsOfThisRecording = { m_filePath };
     return privateOpen();
+}
+
+QString MP4Muxer::nextFilePath() const
+{
+    const QString folder = m_fallbackFolder.isEmpty() ? m_folder : QDir::cleanPath(m_fallbackFolder);
+    QString path
+        = Util::makeUniqueFilePath(folder, m_baseName, m_suffix, m_separator, m_doNotOverwrite);
+    // A split never reopens (and so truncates) a file of this recording,
+    // also when overwriting is allowed.
+    if (m_pathsOfThisRecording.contains(path)) {
+        const QString expandedFolder = Util::qStrftime(folder);
+        const QString expandedBase = Util::qStrftime(m_baseName);
+        for (int n = 1; n < INT_MAX; ++n) {
+            path = expandedFolder + m_separator + expandedBase + QLatin1Char('_')
+                + QString::number(n) + QLatin1Char('.') + m_suffix;
+            if (!m_pathsOfThisRecording.contains(path)
+                && !(m_doNotOverwrite && QFileInfo::exists(path)))
+                break;
+        }
+    }
+    return path;
 }
 
 int MP4Muxer::nextFile()
 {
     QMutexLocker locker(&m_mutex);
     privateClose();
-    m_filePath
-        = Util::makeUniqueFilePath(m_folder, m_baseName, m_suffix, m_separator, m_doNotOverwrite);
-    // A split never reopens (and so truncates) a file of this recording,
-    // also when overwriting is allowed.
-    if (m_pathsOfThisRecording.contains(m_filePath)) {
-        const QString expandedFolder = Util::qStrftime(m_folder);
-        const QString expandedBase = Util::qStrftime(m_baseName);
-        for (int n = 1; n < INT_MAX; ++n) {
-            m_filePath = expandedFolder + m_separator + expandedBase + QLatin1Char('_')
-                + QString::number(n) + QLatin1Char('.') + m_suffix;
-            if (!m_pathsOfThisRecording.contains(m_filePath)
-                && !(m_doNotOverwrite && QFileInfo::exists(m_filePath)))
-                break;
-        }
+    // Each split tries the recording's own folder first.
+    m_fallbackFolder.clear();
+    m_filePath = nextFilePath();
+    m_pathsOfThisRecording.insert(m_filePath);
+    return privateOpen();
+}
+
+int MP4Muxer::reopen(const QString &folder)
+{
+    QMutexLocker locker(&m_mutex);
+    privateClose();
+    if (!folder.isEmpty()) {
+        m_fallbackFolder = folder;
+        m_filePath = nextFilePath();
+    } else if (QFileInfo::exists(m_filePath)) {
+        // Another file took the name meanwhile: it is never overwritten.
+        m_filePath = nextFilePath();
     }
     m_pathsOfThisRecording.insert(m_filePath);
     return privateOpen();
+}
+
+bool MP4Muxer::isOpen()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_open;
+}
+
+bool MP4Muxer::fileInPlace()
+{
+    QMutexLocker locker(&m_mutex);
+    return !m_file.isOpen() || handleIsAtPath(m_file.handle(), m_filePath);
+}
+
+void MP4Muxer::failOpen(const QString &message, int code, const QString &cause)
+{
+    setLastError(message, code, m_failureLogged ? LogLevel(-1) : LOG_CRITICAL);
+    m_failureLogged = true;
+    m_writeError = cause;
 }
 
 int MP4Muxer::privateOpen()
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder)) {
-        setLastError(ORVIX_METHOD
+        failOpen(ORVIX_METHOD
                 + QStringLiteral("Could not create directory %1").arg(Util::toDisplayPath(folder)),
-            FolderNotCreated, LOG_CRITICAL);
+            FolderNotCreated, QStringLiteral("the folder could not be created"));
         return FolderNotCreated;
     }
     const QByteArray path = m_filePath.toUtf8();
     int result
         = avformat_alloc_output_context2(&m_formatContext, nullptr, nullptr, path.constData());
     if (result < 0 || !m_formatContext) {
-        setLastError(ORVIX_METHOD
+        failOpen(ORVIX_METHOD
                 + QStringLiteral("Could not allocate the MP4 output context for %1 (%2)")
                       .arg(Util::toDisplayPath(m_filePath), ffmpegError(result)),
-            OpenFailed, LOG_CRITICAL);
+            OpenFailed, QStringLiteral("the file could not be set up"));
         m_formatContext = nullptr;
         return OpenFailed;
     }
     m_audioStream = avformat_new_stream(m_formatContext, avcodec_find_encoder(AV_CODEC_ID_AAC));
     if (!m_audioStream) {
-        setLastError(ORVIX_METHOD + "Could not create the audio stream", OpenFailed, LOG_CRITICAL);
+        failOpen(ORVIX_METHOD + "Could not create the audio stream", OpenFailed,
+            QStringLiteral("the file could not be set up"));
         avformat_free_context(m_formatContext);
         m_formatContext = nullptr;
         return OpenFailed;
@@ -290,6 +336,7 @@ int MP4Muxer::privateOpen()
         setLastError(
             ORVIX_METHOD + "The aac_adtstoasc bitstream filter is not available in this build",
             OpenFailed, LOG_CRITICAL);
+        m_writeError = QStringLiteral("the file could not be set up");
         avformat_free_context(m_formatContext);
         m_formatContext = nullptr;
         m_audioStream = nullptr;
@@ -308,6 +355,7 @@ int MP4Muxer::privateOpen()
                 + QStringLiteral("Could not set up the aac_adtstoasc filter (%1)")
                       .arg(ffmpegError(result)),
             OpenFailed, LOG_CRITICAL);
+        m_writeError = QStringLiteral("the file could not be set up");
         av_bsf_free(&m_filter);
         avformat_free_context(m_formatContext);
         m_formatContext = nullptr;
@@ -324,10 +372,11 @@ int MP4Muxer::privateOpen()
         m_io = avio_alloc_context(buffer, kIoBufferSize, 1, &m_output, nullptr, &receiveOutput, nullptr);
     if (!m_io) {
         const QString cause = opened ? QStringLiteral("out of memory") : m_file.errorString();
-        setLastError(ORVIX_METHOD
+        failOpen(ORVIX_METHOD
                 + QStringLiteral("Error while opening file %1 (%2)")
                       .arg(Util::toDisplayPath(m_filePath), cause),
-            OpenFailed, LOG_CRITICAL);
+            OpenFailed, cause);
+        m_file.unsetError();
         av_free(buffer);
         m_file.close();
         av_bsf_free(&m_filter);
@@ -366,6 +415,9 @@ int MP4Muxer::write(const QByteArray &data)
 int MP4Muxer::privateWrite(const char *data, int64_t length)
 {
     if (!m_open || !m_formatContext || !m_filter) {
+        // The audio is lost: said as every sink says it.
+        if (m_writeError.isEmpty())
+            m_writeError = QStringLiteral("the file is not open");
         failWrite(MUXER_METHOD("write") + "Muxer is not open", WriteFailed);
         return WriteFailed;
     }

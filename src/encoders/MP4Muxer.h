@@ -55,9 +55,17 @@ public:
     int getWrittenKiloBytes() override;
     int truncate(int64_t size) override;
     QString writeError() override;
+    bool isOpen() override;
+    int reopen(const QString &folder = QString()) override;
+    bool fileInPlace() override;
 
 private:
     int privateOpen();
+    // A name for the next file that no file of this recording has.
+    QString nextFilePath() const;
+    // A file that could not be opened is logged once per spell; its cause
+    // is the write error until a fragment reaches a file again.
+    void failOpen(const QString &message, int code, const QString &cause);
     int privateClose();
     int privateWrite(const char *data, int64_t length);
     // Puts what the muxer handed over on disk; on a refusal the file is cut
@@ -73,6 +81,9 @@ private:
     QString m_baseName;
     QString m_suffix;
     QString m_separator = QStringLiteral("/");
+    // The folder the current file is in instead of the recording's, when
+    // that could not take it; empty otherwise.
+    QString m_fallbackFolder;
     bool m_doNotOverwrite = false;
     QString m_filePath;
     QDateTime m_startTime;

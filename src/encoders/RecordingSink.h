@@ -49,4 +49,19 @@ public:
     // device"); empty while it does. Set by a write that could not add to the
     // file, cleared by the next one that could.
     virtual QString writeError() = 0;
+    // The sink has a file to write into: false after a file that could not
+    // be opened (at a split, or again after it left its folder).
+    virtual bool isOpen() = 0;
+    // Opens a file for the recording to go on in: the current path again
+    // while nothing else is there, else a new name; in folder when one is
+    // given, for this file only (the next split goes back to the recording's
+    // folder). Any open file is closed first.
+    virtual int reopen(const QString &folder = QString()) = 0;
+    // The open file is still the one at its path: false once it was removed
+    // or replaced there (a folder deleted while recording).
+    virtual bool fileInPlace() = 0;
+
+protected:
+    // Whether the open file handle refers to what path names now.
+    static bool handleIsAtPath(int handle, const QString &path);
 };

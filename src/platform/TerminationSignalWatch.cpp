@@ -26,14 +26,14 @@ std::mutex &lastStepMutex()
     static std::mutex mutex;
     return mutex;
 }
-std::function<void()> &lastStep()
+TerminationSignalWatch::LastStep &lastStep()
 {
-    static std::function<void()> step;
+    static TerminationSignalWatch::LastStep step;
     return step;
 }
 } // namespace
 
-void TerminationSignalWatch::setLastStep(std::function<void()> step)
+void TerminationSignalWatch::setLastStep(LastStep step)
 {
     std::lock_guard<std::mutex> lock(lastStepMutex());
     lastStep() = std::move(step);
@@ -49,11 +49,15 @@ void TerminationSignalWatch::runLastStep()
     // Zero: the watch is going away.
     if (count != 1)
         return;
+    QString done = QStringLiteral("nothing was left to finish");
     {
         std::lock_guard<std::mutex> lock(lastStepMutex());
         if (lastStep())
-            lastStep()();
+            done = lastStep()();
     }
+    // The log is written through at once: this line is its last.
+    qWarning().noquote() << "Received a second termination signal (" + signalName(byte)
+            + ") - ORVIX ends now without finishing its close: " + done;
     ::_exit(128 + byte);
 }
 

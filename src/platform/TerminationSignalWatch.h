@@ -33,9 +33,10 @@ public:
     // "SIGTERM", "SIGINT", "SIGHUP"; the number for any other.
     static QString signalName(int signalNumber);
     // What runs on the watch's thread before a further signal ends the
-    // process; empty: nothing. Any thread; clearing it waits for a step
-    // that runs.
-    static void setLastStep(std::function<void()> step);
+    // process, returning what it did for the log's last line; empty:
+    // nothing. Any thread; clearing it waits for a step that runs.
+    using LastStep = std::function<QString()>;
+    static void setLastStep(LastStep step);
     // The last step may take this long before the process ends regardless.
     static constexpr unsigned kLastStepSeconds = 5;
 

@@ -11,6 +11,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -160,8 +162,85 @@ private slots:
     void splitAndStopWhileTheAudioComesFromAnotherThread_data();
     void splitAndStopWhileTheAudioComesFromAnotherThread();
     void recordingTimeCountsWhatTheFileHolds();
+    void splitIntoAFolderThatCannotTakeItGoesOnOnceItCan_data();
+    void splitIntoAFolderThatCannotTakeItGoesOnOnceItCan();
+    void aFolderAwayForLongIsLeftForTheDefaultOneUntilTheNextSplit();
+    void oggFileBegunOnAFullDiskPlaysFromItsFirstAudio_data();
+    void oggFileBegunOnAFullDiskPlaysFromItsFirstAudio();
+    void removedFolderIsSaidAndTheRecordingGoesOnInANewFileThere_data();
+    void removedFolderIsSaidAndTheRecordingGoesOnInANewFileThere();
 
 private:
+    // The seven formats a recording can have.
+    static void addFormatColumns()
+    {
+        QTest::addColumn<int>("codec");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("m4a");
+    }
+    static QList<std::tuple<const char *, int, QString, bool>> formats()
+    {
+        return {
+            { "WAV", int(Encoder::WAV), QStringLiteral("wav"), false },
+            { "FLAC", int(Encoder::FLAC), QStringLiteral("flac"), false },
+            { "MP3", int(Encoder::MP3), QStringLiteral("mp3"), false },
+            { "AAC in M4A", int(Encoder::AAC), QStringLiteral("m4a"), true },
+            { "AAC as ADTS", int(Encoder::AAC), QStringLiteral("aac"), false },
+            { "Vorbis", int(Encoder::VORBIS), QStringLiteral("ogg"), false },
+            { "Opus", int(Encoder::OPUS), QStringLiteral("opus"), false },
+        };
+    }
+    static bool aacMissing(int codec)
+    {
+        return codec == Encoder::AAC && (Encoder(Encoder::AAC), !FdkAac::api().loaded);
+    }
+    // An Ogg file passes its own format's checker: header pages first, no
+    // page out of sequence, every checksum right.
+    static QString oggCheckerComplaint(const QString &path, int codec)
+    {
+        if (codec != Encoder::VORBIS && codec != Encoder::OPUS)
+            return QString();
+        const QString tool = codec == Encoder::OPUS ? QStringLiteral("opusinfo") : QStringLiteral("ogginfo");
+        const auto check = MediaProbe::run(tool, { path });
+        const QString said = QString::fromUtf8(check.output + check.errors);
+        if (check.exitCode != 0 || said.contains(QStringLiteral("WARNING"))
+            || said.contains(QStringLiteral("Invalid")) || said.contains(QStringLiteral("ERROR")))
+            return tool + QStringLiteral(": ") + said.left(1500);
+        return QString();
+    }
+    // The files below folder, by path.
+    static QStringList filesBelow(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        files.sort();
+        return files;
+    }
+    // A folder a minute: the recording starts 2.5 seconds before 20:01,
+    // so a split three seconds in makes its file in a folder of its own,
+    // which can be taken away without hiding the running file.
+    QString recordOntoMinuteFolders(LiveRecording &rig, const SmallDisk &disk, const QString &fileName,
+        bool m4a)
+    {
+        rig.now = QDateTime(QDate(2026, 3, 1), QTime(20, 0, 57, 500));
+        auto &record = m_store->recordSettings;
+        record.folder = disk.folder() + QStringLiteral("/rec/%H%M/");
+        record.fileName = fileName;
+        record.recordAsM4A = m4a;
+        record.overwriteExistingFiles = false;
+        return disk.folder() + QStringLiteral("/rec");
+    }
+    // Feeds block by block until done says so, for at most seconds; the
+    // seconds it took.
+    static double feedUntil(LiveRecording &rig, double seconds, const std::function<bool()> &done)
+    {
+        const qint64 from = rig.fedFrames;
+        while (!done() && rig.fedFrames - from < qint64(seconds * kRate))
+            rig.feed(double(kBlockFrames) / kRate);
+        return double(rig.fedFrames - from) / kRate;
+    }
     QString recordInto(const QString &name, const QString &fileName)
     {
         auto &record = m_store->recordSettings;
@@ -657,5 +736,257 @@ void TestRecordingService::recordingTimeCountsWhatTheFileHolds()
 }
 
 // No widget can exist here.
+void TestRecordingService::splitIntoAFolderThatCannotTakeItGoesOnOnceItCan_data()
+{
+    addFormatColumns();
+    QTest::addColumn<bool>("readOnly");
+    for (const auto &[name, codec, extension, m4a] : formats()) {
+        // The M4A muxer names its files by the real clock, so its split may
+        // not find a folder of its own to take away; no inode left is the
+        // same failure to open its file.
+        if (!m4a)
+            QTest::addRow("%s, read-only", name) << codec << extension << m4a << true;
+        QTest::addRow("%s, out of inodes", name) << codec << extension << m4a << false;
+    }
+}
+
+// The folder cannot take the split's new file for five seconds (a share that
+// dropped out, a remount, no inode left): the recording tries again, goes on
+// in the new file once it can be had, and loses no more than that time.
+void TestRecordingService::splitIntoAFolderThatCannotTakeItGoesOnOnceItCan()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, m4a);
+    QFETCH(bool, readOnly);
+    if (aacMissing(codec))
+        QSKIP("The AAC rows need Debian's libfdk-aac2 (non-free)");
+    SmallDisk disk(m_dir.filePath(QStringLiteral("away-%1%2-%3")
+                                      .arg(extension, m4a ? "-m4a" : "", readOnly ? "ro" : "inodes")),
+        8192, readOnly ? 0 : 64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    const QString recordings
+        = recordOntoMinuteFolders(rig, disk, QStringLiteral("show.") + extension, m4a);
+    QSignalSpy notices(&rig.service, &RecordingService::noticeRequested);
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    RecordingSink *sink = rig.service.recordingSink();
+    rig.feed(3.0);
+    QCOMPARE(rig.service.losingAudioReason(), QString());
+
+    if (readOnly)
+        QVERIFY2(disk.coverReadOnly(recordings + QStringLiteral("/2001")), qPrintable(disk.reason()));
+    else
+        QVERIFY(disk.takeAllInodes(disk.folder() + QStringLiteral("/filler")) > 0);
+    rig.service.requestFileSplit();
+    // Said within a few seconds, M4A too, with the cause.
+    const double saidAfter
+        = feedUntil(rig, 3.0, [&] { return !rig.service.losingAudioReason().isEmpty(); });
+    QVERIFY2(!rig.service.losingAudioReason().isEmpty(),
+        qPrintable(QStringLiteral("nothing said after %1 s").arg(saidAfter)));
+    QVERIFY(!sink->writeError().isEmpty());
+    rig.feed(5.0 - saidAfter);
+    QVERIFY(!rig.service.losingAudioReason().isEmpty());
+    if (readOnly)
+        disk.uncover();
+    else
+        disk.freeInodes();
+
+    // A try, and the M4A fragment being filled.
+    const double resumeWithin = m4a ? 2.7 : 1.0;
+    const double resumedAfter
+        = feedUntil(rig, 4.0, [&] { return rig.service.losingAudioReason().isEmpty(); });
+    QVERIFY2(rig.service.losingAudioReason().isEmpty() && resumedAfter <= resumeWithin,
+        qPrintable(QStringLiteral("resumed after %1 s").arg(resumedAfter)));
+    QCOMPARE(sink->writeError(), QString());
+    // What the status names is on the disk.
+    QVERIFY2(QFileInfo::exists(sink->getFilePath()), qPrintable(sink->getFilePath()));
+    rig.feed(3.0);
+    // Once when it failed; the default folder was not needed.
+    int losing = 0;
+    for (const QList<QVariant> &notice : std::as_const(notices)) {
+        losing += notice.at(1).toString().contains(QStringLiteral("losing audio"));
+        QVERIFY(!notice.at(1).toString().contains(QStringLiteral("instead")));
+    }
+    QCOMPARE(losing, 1);
+    rig.service.requestRecordingStop();
+    QVERIFY(rig.feedUntilStopped());
+
+    const QStringList files = filesBelow(recordings);
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(m4a || files.last().contains(QStringLiteral("/2001/")), qPrintable(files.join(' ')));
+    qint64 decoded = 0;
+    for (const QString &file : files) {
+        const qint64 frames = wholeFrames(file, codec);
+        QVERIFY2(frames > 0, qPrintable(file));
+        const QString complaint = oggCheckerComplaint(file, codec);
+        QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
+        decoded += frames;
+    }
+    const double kept = double(decoded) / kRate;
+    const double fed = double(rig.fedFrames) / kRate;
+    QVERIFY2(kept >= fed - 5.0 - 2.5 && kept <= fed + 0.5,
+        qPrintable(QStringLiteral("%1 s of %2 s kept").arg(kept).arg(fed)));
+}
+
+// A folder that stays read-only: after a short wait the file goes to the
+// default recordings folder, said once; the next split tries the
+// recording's own folder again.
+void TestRecordingService::aFolderAwayForLongIsLeftForTheDefaultOneUntilTheNextSplit()
+{
+    SmallDisk disk(m_dir.filePath(QStringLiteral("away-long")), 8192);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString fallback = QDir::cleanPath(m_store->getDefaultRecordingsFolder());
+    QVERIFY(!fallback.isEmpty());
+    QDir(fallback).removeRecursively();
+    LiveRecording rig(m_store, &m_errors, Encoder::MP3);
+    const QString recordings = recordOntoMinuteFolders(rig, disk, QStringLiteral("show.mp3"), false);
+    QSignalSpy notices(&rig.service, &RecordingService::noticeRequested);
+    rig.service.startRecording();
+    RecordingSink *sink = rig.service.recordingSink();
+    rig.feed(3.0);
+    QVERIFY2(disk.coverReadOnly(recordings + QStringLiteral("/2001")), qPrintable(disk.reason()));
+    rig.service.requestFileSplit();
+    const double movedAfter = feedUntil(rig, 15.0,
+        [&] { return sink->getFilePath().startsWith(fallback + QLatin1Char('/')); });
+    QVERIFY2(movedAfter <= RecordingService::kFolderFallbackMs / 1000.0 + 1.5,
+        qPrintable(QStringLiteral("%1 after %2 s").arg(sink->getFilePath()).arg(movedAfter)));
+    rig.feed(2.0);
+    QCOMPARE(rig.service.losingAudioReason(), QString());
+    QVERIFY(QFileInfo::exists(sink->getFilePath()));
+    QTRY_VERIFY(std::any_of(notices.cbegin(), notices.cend(), [](const QList<QVariant> &notice) {
+        return notice.at(1).toString().contains(QStringLiteral("instead"));
+    }));
+
+    disk.uncover();
+    rig.service.requestFileSplit();
+    feedUntil(rig, 2.0, [&] { return sink->getFilePath().startsWith(recordings); });
+    QVERIFY2(sink->getFilePath().startsWith(recordings), qPrintable(sink->getFilePath()));
+    rig.feed(2.0);
+    rig.service.requestRecordingStop();
+    QVERIFY(rig.feedUntilStopped());
+    const QFileInfoList moved = QDir(fallback).entryInfoList(QDir::Files);
+    QCOMPARE(moved.size(), 1);
+    QVERIFY(wholeFrames(moved.first().absoluteFilePath(), Encoder::MP3) > kRate);
+    QCOMPARE(filesBelow(recordings).size(), 2);
+    QDir(fallback).removeRecursively();
+}
+
+void TestRecordingService::oggFileBegunOnAFullDiskPlaysFromItsFirstAudio_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("Vorbis, started full") << int(Encoder::VORBIS) << "ogg" << true;
+    QTest::newRow("Vorbis, split while full") << int(Encoder::VORBIS) << "ogg" << false;
+    QTest::newRow("Opus, started full") << int(Encoder::OPUS) << "opus" << true;
+    QTest::newRow("Opus, split while full") << int(Encoder::OPUS) << "opus" << false;
+}
+
+// The stream's headers went nowhere while the disk was full; the file still
+// begins with them and plays from the first audio that reached the disk.
+void TestRecordingService::oggFileBegunOnAFullDiskPlaysFromItsFirstAudio()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, atStart);
+    SmallDisk disk(m_dir.filePath(QStringLiteral("full-ogg-%1-%2").arg(extension).arg(atStart)), 4096);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString recordings = recordOnto(disk, QStringLiteral("show.") + extension, false);
+    QVERIFY(QDir().mkpath(recordings));
+    const QString filler = disk.folder() + QStringLiteral("/filler");
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    if (atStart)
+        QVERIFY(fillDisk(filler));
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    RecordingSink *sink = rig.service.recordingSink();
+    if (!atStart) {
+        rig.feed(2.0);
+        QVERIFY(fillDisk(filler));
+        feedUntil(rig, 3.0, [&] { return !rig.service.losingAudioReason().isEmpty(); });
+        rig.service.requestFileSplit();
+    }
+    rig.feed(3.0);
+    QVERIFY(!rig.service.losingAudioReason().isEmpty());
+    QVERIFY(QFile::remove(filler));
+    const qint64 freedAt = rig.fedFrames;
+    feedUntil(rig, 3.0, [&] { return rig.service.losingAudioReason().isEmpty(); });
+    QCOMPARE(sink->writeError(), QString());
+    rig.feed(4.0);
+    const double afterRoom = double(rig.fedFrames - freedAt) / kRate;
+    rig.service.requestRecordingStop();
+    QVERIFY(rig.feedUntilStopped());
+
+    const QFileInfoList files = QDir(recordings).entryInfoList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), atStart ? 1 : 2);
+    // A file cut by the full disk lacks its end of stream; it still plays.
+    for (const QFileInfo &file : files)
+        QVERIFY2(MediaProbe::probe(file.absoluteFilePath()).ok, qPrintable(file.fileName()));
+    const QString complaint = oggCheckerComplaint(files.last().absoluteFilePath(), codec);
+    QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
+    // The file begun while full holds what came after the room, give or take
+    // the encoder's page latency.
+    const qint64 frames = wholeFrames(files.last().absoluteFilePath(), codec);
+    QVERIFY2(frames > 0 && double(frames) / kRate >= afterRoom - 1.5
+            && double(frames) / kRate <= afterRoom + 1.5,
+        qPrintable(QStringLiteral("%1 s held of %2 s after the room came back")
+                       .arg(double(frames) / kRate)
+                       .arg(afterRoom)));
+}
+
+void TestRecordingService::removedFolderIsSaidAndTheRecordingGoesOnInANewFileThere_data()
+{
+    addFormatColumns();
+    for (const auto &[name, codec, extension, m4a] : formats())
+        QTest::addRow("%s", name) << codec << extension << m4a;
+}
+
+// A clean-up removes the recording folder while recording: the recording
+// says so within a few seconds and goes on in a new file at the same path.
+void TestRecordingService::removedFolderIsSaidAndTheRecordingGoesOnInANewFileThere()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, m4a);
+    if (aacMissing(codec))
+        QSKIP("The AAC rows need Debian's libfdk-aac2 (non-free)");
+    const QString folder = recordInto(
+        QStringLiteral("removed-%1%2").arg(extension, m4a ? "-m4a" : ""), QStringLiteral("show.") + extension);
+    m_store->recordSettings.recordAsM4A = m4a;
+    LiveRecording rig(m_store, &m_errors, Encoder::Codec(codec));
+    QSignalSpy notices(&rig.service, &RecordingService::noticeRequested);
+    rig.service.startRecording();
+    QCOMPARE(rig.service.recordingStatus(), 1);
+    RecordingSink *sink = rig.service.recordingSink();
+    const QString path = sink->getFilePath();
+    rig.feed(2.0);
+    QVERIFY(QDir(folder).removeRecursively());
+    const double backAfter = feedUntil(rig, 4.0, [&] {
+        QCoreApplication::sendPostedEvents();
+        return QFileInfo::exists(path) && !notices.isEmpty();
+    });
+    QVERIFY2(QFileInfo::exists(path) && backAfter <= 2.0,
+        qPrintable(QStringLiteral("back after %1 s").arg(backAfter)));
+    QCOMPARE(sink->getFilePath(), path);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().at(1).toString().contains(QStringLiteral("removed")));
+    rig.feed(3.0);
+    rig.service.requestRecordingStop();
+    QVERIFY(rig.feedUntilStopped());
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const qint64 frames = wholeFrames(path, codec);
+    const QString complaint = oggCheckerComplaint(path, codec);
+    QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
+    QVERIFY2(double(frames) / kRate >= 3.0 - 0.5,
+        qPrintable(QStringLiteral("%1 s held").arg(double(frames) / kRate)));
+}
+
 ORVIX_TEST_MAIN_APP(TestRecordingService, QCoreApplication)
+
 #include "tst_RecordingService.moc"

@@ -2,7 +2,8 @@
 // service stop, Ctrl+C or a logout sends it: it closes as on QUIT (exit 0
 // well within 10 s, the recording finished with headers that match its
 // samples, the settings of the session written), and a second signal while
-// it closes ends it at once.
+// it closes ends it within a few seconds, its last log line saying what was
+// finished and saved.
 
 #include "IcecastServer.h"
 #include "OrvixProgramRun.h"
@@ -181,6 +182,9 @@ private slots:
         OrvixProgramRun run;
         QVERIFY2(startOnAir(run, kWavCodec, QStringLiteral("twice_%Y.wav")),
             qPrintable(run.output().right(4000)));
+        const QString recording
+            = run.status().value("recording").toObject().value("path").toString();
+        QVERIFY(!recording.isEmpty());
         QElapsedTimer ending;
         ending.start();
         // The second comes before the close of the first has run; a signal
@@ -192,9 +196,21 @@ private slots:
         // Whichever the system delivers second ends it.
         QVERIFY2(run.exitCode() == 128 + SIGTERM || run.exitCode() == 128 + SIGINT,
             qPrintable(QString::number(run.exitCode())));
-        // Ended before its close began.
-        QVERIFY2(!run.output().contains("Recording stopped"), qPrintable(run.output().right(4000)));
-        QVERIFY2(ending.elapsed() < 2000, qPrintable(QString::number(ending.elapsed())));
+        // Ended within the last step's bound (the settings wait up to 2 s
+        // for the window), not after a whole close.
+        QVERIFY2(ending.elapsed() < 4000, qPrintable(QString::number(ending.elapsed())));
+        // Its last line says what the last step did: the file finished (or
+        // the close's stop was quicker), and whether the settings were saved.
+        const QString output = run.output();
+        const qsizetype last = output.lastIndexOf(QStringLiteral("Received a second termination signal"));
+        QVERIFY2(last >= 0, qPrintable(output.right(4000)));
+        const QString lastLine = output.mid(last).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(lastLine.contains(QStringLiteral("was finished"))
+                || lastLine.contains(QStringLiteral("no recording file was open")),
+            qPrintable(lastLine));
+        QVERIFY2(lastLine.contains(QStringLiteral("the settings were")), qPrintable(lastLine));
+        const QString fault = wavFault(recording);
+        QVERIFY2(fault.isEmpty(), qPrintable(recording + ": " + fault));
     }
 };
 

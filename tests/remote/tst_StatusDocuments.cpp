@@ -35,6 +35,9 @@ public:
     int getWrittenKiloBytes() override { return 1480; }
     int truncate(int64_t) override { return 0; }
     QString writeError() override { return error; }
+    bool isOpen() override { return true; }
+    int reopen(const QString &) override { return 0; }
+    bool fileInPlace() override { return true; }
     QString error;
 };
 
