@@ -29,9 +29,10 @@ struct sockaddr;
 class SrtCallerGate
 {
 public:
-    // Callers let in and not yet gone or authenticated, at most: those whose
-    // hello is awaited, the listen backlog, the handshakes the library still
-    // works on and the callers just dropped that it has not yet let go.
+    // Callers let in and not yet gone, authenticated or refused, at most:
+    // those whose hello is awaited, the listen backlog, the handshakes the
+    // library still works on and the callers dropped otherwise that it has
+    // not yet let go.
     static constexpr int kMaxHeldCallers = 16;
     // Of those, the most that callers from addresses with wrong passwords on
     // record may hold; the rest is kept for addresses that never guessed.
