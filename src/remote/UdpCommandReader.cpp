@@ -2,6 +2,7 @@
 
 #include "remote/NetworkCommandServer.h"
 
+#include <QCoreApplication>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -39,6 +40,16 @@ void UdpCommandReader::close()
 
 void UdpCommandReader::shutdown()
 {
+    if (!m_socket)
+        return;
+    if (m_reading) {
+        // Called from the hand-off inside the socket's own read signal: the
+        // socket goes once the signal has returned.
+        m_socket->close();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+        return;
+    }
     delete m_socket;
     m_socket = nullptr;
 }
@@ -77,56 +88,69 @@ void UdpCommandReader::send(
         m_socket->writeDatagram(QByteArrayLiteral("ERROR: REPLY TOO LARGE"), host, port);
 }
 
-void UdpCommandReader::readPostedTurn()
-{
-    m_turnPosted = false;
-    if (m_socket)
-        readPending();
-}
-
 void UdpCommandReader::readPending()
 {
-    for (int read = 0; m_socket->hasPendingDatagrams(); ++read) {
-        if (read == kMaxDatagramsPerTurn) {
-            // The rest at the next turn, after what was posted meanwhile.
-            if (!m_turnPosted) {
-                m_turnPosted = true;
-                QMetaObject::invokeMethod(
-                    this, &UdpCommandReader::readPostedTurn, Qt::QueuedConnection);
-            }
-            return;
-        }
-        QHostAddress host;
-        quint16 senderPort = 0;
-        // The size is known before the datagram is read: the cap comes first.
-        const qint64 size = m_socket->pendingDatagramSize();
-        if (size > m_maxDatagramSize) {
-            char discard = 0;
-            m_socket->readDatagram(&discard, 0, &host, &senderPort);
-            if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
-                send(QByteArrayLiteral("BUSY"), host, senderPort, size);
-                continue;
-            }
-            m_pending.fetch_add(1);
-            emit oversizedDatagram(size, host, senderPort);
+    // The hand-off below runs posted work, none of which reads.
+    if (m_reading)
+        return;
+    m_reading = true;
+    QUdpSocket *const socket = m_socket;
+    int read = 0;
+    int failedInARow = 0;
+    // Everything waiting is read before the signal returns: a notifier left
+    // with datagrams waiting is not armed again by reads from elsewhere
+    // (the GLib event loop), and the port would stay deaf for good.
+    while (m_socket == socket && socket->state() == QAbstractSocket::BoundState
+        && socket->hasPendingDatagrams()) {
+        if (++read % kMaxDatagramsPerTurn == 0) {
+            // Under a flood, the answers the server posted meanwhile, and its
+            // word that a datagram is done, go out between the reads.
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
             continue;
         }
-        QByteArray datagram(std::max<qint64>(size, 0), Qt::Uninitialized);
-        const qint64 got = m_socket->readDatagram(datagram.data(), datagram.size(), &host, &senderPort);
-        if (got < 0)
+        // A read that keeps failing takes nothing: the next signal tries again.
+        failedInARow = readOne(socket) ? 0 : failedInARow + 1;
+        if (failedInARow == kMaxFailedReads)
             break;
-        datagram.truncate(got);
-        if (answeredFromPublished(datagram, host, senderPort))
-            continue;
-        // The GUI thread answers these "BUSY" while it has this many to do;
-        // the kernel's buffer no longer bounds them once they are read.
+    }
+    m_reading = false;
+}
+
+bool UdpCommandReader::readOne(QUdpSocket *socket)
+{
+    QHostAddress host;
+    quint16 senderPort = 0;
+    // The size is known before the datagram is read: the cap comes first.
+    const qint64 size = socket->pendingDatagramSize();
+    if (size > m_maxDatagramSize) {
+        char discard = 0;
+        socket->readDatagram(&discard, 0, &host, &senderPort);
         if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
-            send(QByteArrayLiteral("BUSY"), host, senderPort, datagram.size());
-            continue;
+            send(QByteArrayLiteral("BUSY"), host, senderPort, size);
+            return true;
         }
         m_pending.fetch_add(1);
-        emit datagramReceived(datagram, host, senderPort);
+        emit oversizedDatagram(size, host, senderPort);
+        return true;
     }
+    QByteArray datagram(std::max<qint64>(size, 0), Qt::Uninitialized);
+    const qint64 got = socket->readDatagram(datagram.data(), datagram.size(), &host, &senderPort);
+    // A failed read (an ICMP error reported for an earlier reply) took
+    // nothing that needs an answer.
+    if (got < 0)
+        return false;
+    datagram.truncate(got);
+    if (answeredFromPublished(datagram, host, senderPort))
+        return true;
+    // The GUI thread answers these "BUSY" while it has this many to do;
+    // the kernel's buffer no longer bounds them once they are read.
+    if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
+        send(QByteArrayLiteral("BUSY"), host, senderPort, datagram.size());
+        return true;
+    }
+    m_pending.fetch_add(1);
+    emit datagramReceived(datagram, host, senderPort);
+    return true;
 }
 
 bool UdpCommandReader::answeredFromPublished(

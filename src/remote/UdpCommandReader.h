@@ -17,9 +17,10 @@ class QUdpSocket;
 // answers GET STATUS and GET STATUS V1 from the published documents when they
 // are young enough and nothing read before waits for an answer, and hands
 // every other datagram, in order, to the server on the GUI thread, which
-// decides and answers through send(). It reads a bounded number of datagrams
-// per turn of its event loop, so that under a flood the answers the server
-// posts, and its word that a datagram is done, are not held back behind the
+// decides and answers through send(). It reads whatever waits before its read
+// signal returns (a burst never leaves it deaf), and runs the work the server
+// posted after every few datagrams, so that under a flood the answers, and
+// the server's word that a datagram is done, are not held back behind the
 // reading. Lives on the server's reader thread; owned by
 // NetworkCommandServer, which stops that thread before deleting it.
 class UdpCommandReader : public QObject
@@ -27,7 +28,9 @@ class UdpCommandReader : public QObject
     Q_OBJECT
 
 public:
+    // Datagrams read between two hand-offs of the posted work.
     static constexpr int kMaxDatagramsPerTurn = 64;
+    static constexpr int kMaxFailedReads = 16;
 
     explicit UdpCommandReader(QObject *parent = nullptr);
     ~UdpCommandReader() override;
@@ -70,7 +73,8 @@ signals:
 
 private:
     void readPending();
-    void readPostedTurn();
+    // False when the read failed and took nothing.
+    bool readOne(QUdpSocket *socket);
     bool answeredFromPublished(const QByteArray &datagram, const QHostAddress &host, quint16 port);
 
     QUdpSocket *m_socket = nullptr;
@@ -81,6 +85,6 @@ private:
     ReplyBudget m_budget;
     bool m_budgetEnabled = false;
     std::atomic<qint64> m_droppedReplies { 0 };
-    // A turn of reading is posted and not yet run.
-    bool m_turnPosted = false;
+    // Inside readPending: the socket is deleted only after its signal.
+    bool m_reading = false;
 };

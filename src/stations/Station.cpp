@@ -60,6 +60,16 @@ void Station::setStationState(StationState state)
         StatusGeneration::bump();
     m_stationState = state;
     emit stationStateChanged(from, state);
+    if (state != StationState::Connecting)
+        setConnectionNote(QString());
+}
+
+void Station::setConnectionNote(const QString &text)
+{
+    if (text == m_connectionNote)
+        return;
+    m_connectionNote = text;
+    emit connectionNoteChanged(text);
 }
 
 void Station::setSessionJingle(SessionJingleKind kind)

@@ -68,6 +68,10 @@ public:
     // What a schedule tells of the station, shown beside its state.
     void setScheduleNote(const QString &text);
     QString scheduleNote() const { return m_scheduleNote; }
+    // Why a connecting station is not on yet, when its server said so (a
+    // link receiver that holds it back); cleared when the state moves on.
+    void setConnectionNote(const QString &text);
+    QString connectionNote() const { return m_connectionNote; }
     SettingsManager::InfoLabelType infoLabelType() const;
     void setInfoLabelType(SettingsManager::InfoLabelType type);
 
@@ -89,6 +93,7 @@ signals:
     void listenerCountReported(int listenerCount);
     void listenerCountShownChanged(bool shown);
     void scheduleNoteChanged(const QString &text);
+    void connectionNoteChanged(const QString &text);
     void infoLabelTypeChanged();
     void connectRequested();
     void disconnectRequested();
@@ -102,6 +107,7 @@ private:
     QString m_serverName;
     QString m_encoderName;
     QString m_scheduleNote;
+    QString m_connectionNote;
     bool m_enabled = true;
     int m_stationIndex = 0;
     int m_listenerCount = -1;

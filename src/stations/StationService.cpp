@@ -641,6 +641,16 @@ void StationService::wireStationClient(Station *station)
             if (panel)
                 stationStreamEstablished(panel);
         });
+        // Refused for now: the streamer calls again and the panel says why.
+        connect(link, &OrvixSrtStreamer::heldBackSignal, this, [panel](const QString &reason) {
+            if (!panel)
+                return;
+            const QString note
+                = tr("Not on air yet: %1. Trying again by itself.").arg(reason);
+            if (note != panel->connectionNote())
+                qInfo().noquote() << QStringLiteral("Station %1: %2").arg(panel->name(), note);
+            panel->setConnectionNote(note);
+        });
         connect(link, &OrvixSrtStreamer::helloRejectedSignal, this,
             [this, panel](const QString &error) {
                 if (!panel)

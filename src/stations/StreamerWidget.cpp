@@ -55,6 +55,7 @@ StreamerWidget::StreamerWidget(Station *station, QWidget *parent)
     });
     connect(station, &Station::listenerCountShownChanged, this, &StreamerWidget::showListenerCount);
     connect(station, &Station::scheduleNoteChanged, m_ui->infoLabel, &QWidget::setToolTip);
+    connect(station, &Station::connectionNoteChanged, this, &StreamerWidget::showConnectionNote);
     connect(station, &Station::infoLabelTypeChanged, this, &StreamerWidget::updateInfoLabelDisplay);
     // A station whose record is gone keeps the form as it is.
     if (!station->indexValid())
@@ -99,10 +100,9 @@ void StreamerWidget::showStationState(StationState from, StationState to)
     case StationState::Connecting:
         m_infoTimer.stop();
         m_ui->infoDescriptionLabel->setText(tr("Stream Status"));
-        setInfoValue(tr("Connecting"), kOrangeStyle);
         m_ui->listenersLabel->setText(tr("N/A"));
         Util::setEnabledMovingFocus(m_ui->disconnectButton, true, m_ui->connectButton, false);
-        m_ui->infoLabel->setToolTip(QString());
+        showConnectionNote(m_station->connectionNote());
         break;
     case StationState::Connected:
         restyle(m_ui->infoLabel, kGreenStyle);
@@ -118,6 +118,15 @@ void StreamerWidget::showStationState(StationState from, StationState to)
         Util::setEnabledMovingFocus(m_ui->connectButton, true, m_ui->disconnectButton, false);
         break;
     }
+}
+
+void StreamerWidget::showConnectionNote(const QString &note)
+{
+    if (m_station->stationState() != StationState::Connecting)
+        return;
+    // The reason stays in sight while the station waits; in full on hover.
+    setInfoValue(note.isEmpty() ? tr("Connecting") : tr("Waiting"), kOrangeStyle);
+    m_ui->infoLabel->setToolTip(note);
 }
 
 void StreamerWidget::announceStateChange(StationState from, StationState to)

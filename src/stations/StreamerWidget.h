@@ -41,6 +41,7 @@ private slots:
 
 private:
     void showStationState(StationState from, StationState to);
+    void showConnectionNote(const QString &note);
     void showSessionJingle(SessionJingleKind kind);
     void showListenerCount(bool shown);
     void updateTitle();

@@ -40,15 +40,15 @@ void LoginBackoff::recordFailure(const QString &address, qint64 now)
     entry->lastFailureAt = now;
     if (entry->failures < kFreeFailures)
         return;
-    // 1 s, 2 s, 4 s ... from the failure that used up the free ones; the
-    // shift stops well before it could overflow.
+    // 1 s, 2 s, 4 s from the failure that used up the free ones; the shift
+    // stops well before it could overflow.
     const int doublings = qMin(entry->failures - kFreeFailures, 16);
     entry->blockedUntil = now + qMin(kFirstBlockMs << doublings, kLongestBlockMs);
 }
 
-void LoginBackoff::recordSuccess(const QString &address)
+bool LoginBackoff::hasFailures(const QString &address, qint64 now)
 {
-    m_entries.remove(address);
+    return find(address, now) != nullptr;
 }
 
 void LoginBackoff::makeRoom(qint64 now)

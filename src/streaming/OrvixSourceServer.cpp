@@ -157,7 +157,9 @@ bool OrvixSourceServer::start(int port, const QString &password)
         qWarning().noquote() << QStringLiteral("ORVIX Link: callers cannot be limited:")
                              << SrtRuntime::lastErrorText();
     }
-    if (srt_listen(m_listener, 2) == SRT_ERROR) {
+    // Room in the queue for every caller the gate lets in: with two places,
+    // guessers that queue for a moment made the library refuse a sender.
+    if (srt_listen(m_listener, SrtCallerGate::kMaxHeldCallers) == SRT_ERROR) {
         qCritical().noquote() << QStringLiteral("Listen failed:") << SrtRuntime::lastErrorText();
         SrtRuntime::closeSocket(m_listener);
         m_listener = -1;
@@ -630,20 +632,23 @@ void OrvixSourceServer::handleHello(const QJsonObject &hello)
     if (!m_password.isEmpty()) {
         // An address that kept guessing is answered as for a wrong password,
         // without a look at this one.
-        if (m_gate.loginBlocked(m_clientAddress)) {
+        // The sender is told that it is held back and for how long, so that
+        // it tries again by itself instead of taking it for a wrong password.
+        if (const qint64 blockedFor = m_gate.loginBlockedFor(m_clientAddress); blockedFor > 0) {
             refuseUnchecked();
-            sendFrame(makeError(QStringLiteral("Authentication failed")));
+            m_gate.markRefused(m_client);
+            sendFrame(makeError(QString::fromLatin1(kHeldBackMessage), blockedFor));
             dropClient();
             return;
         }
         if (!passwordMatches(m_password, password)) {
             m_gate.recordLoginFailure(m_clientAddress);
+            m_gate.markRefused(m_client);
             reportRefusal(QStringLiteral("wrong password"));
             sendFrame(makeError(QStringLiteral("Authentication failed")));
             dropClient();
             return;
         }
-        m_gate.recordLoginSuccess(m_clientAddress);
     }
     // The reply goes first: a sender that cannot be answered is dropped before
     // it counts as connected, so connect and disconnect stay in pairs.

@@ -61,6 +61,10 @@ public:
     using SendFunction = std::function<bool(const QByteArray &frame)>;
     // Milliseconds of a steady clock; tests put their own in.
     using Clock = std::function<qint64()>;
+    // The error a caller hears while its address is held back for wrong
+    // passwords, with the milliseconds left ("retryAfterMs").
+    static constexpr const char *kHeldBackMessage
+        = "Too many wrong passwords from this address, try again later";
     // A sender's address is named in the log at most this often.
     static constexpr qint64 kRefusalLogIntervalMs = 60000;
 

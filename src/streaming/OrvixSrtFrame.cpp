@@ -65,9 +65,12 @@ QByteArray makeHelloOk()
     return control(Hello, QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") } });
 }
 
-QByteArray makeError(const QString &message)
+QByteArray makeError(const QString &message, qint64 retryAfterMs)
 {
-    return control(Error, QJsonObject { { QStringLiteral("message"), message } });
+    QJsonObject payload { { QStringLiteral("message"), message } };
+    if (retryAfterMs > 0)
+        payload.insert(QStringLiteral("retryAfterMs"), retryAfterMs);
+    return control(Error, payload);
 }
 
 QByteArray makePing(qint64 ts)

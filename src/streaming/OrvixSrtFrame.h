@@ -40,7 +40,9 @@ QByteArray makeListenerCount(int count);
 QByteArray makeHello(
     const QString &codec, int bitrate, int samplerate, int channels, const QString &password);
 QByteArray makeHelloOk();
-QByteArray makeError(const QString &message);
+// retryAfterMs above 0: the refusal is for now, and the caller may come back
+// after that long.
+QByteArray makeError(const QString &message, qint64 retryAfterMs = 0);
 QByteArray makePing(qint64 ts);
 QByteArray makePong(qint64 ts);
 

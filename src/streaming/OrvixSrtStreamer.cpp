@@ -1,5 +1,10 @@
 #include "OrvixSrtStreamer.h"
 
+namespace {
+// Named before the system's log header (through SRT's) takes the word over.
+constexpr LogLevel kWarningLevel = LOG_WARNING;
+} // namespace
+
 #include "streaming/ServerType.h"
 #include "streaming/SrtRuntime.h"
 
@@ -10,6 +15,7 @@
 #include <QHostInfo>
 #include <QJsonObject>
 
+#include <srt/access_control.h>
 #include <srt/srt.h>
 
 #include <arpa/inet.h>
@@ -208,17 +214,50 @@ void OrvixSrtStreamer::checkSrtConnectStatus()
     }
     case SRTS_BROKEN:
     case SRTS_CLOSED:
-    case SRTS_NONEXIST:
+    case SRTS_NONEXIST: {
         m_connectStatusTimer.stop();
+        // The receiver's door: full, or this address held back for wrong
+        // passwords from it. It is there and will let us in later.
+        const int rejected = srt_getrejectreason(m_socket);
+        if (rejected == SRT_REJX_UNAUTHORIZED || rejected == SRT_REJX_OVERLOAD
+            || rejected == SRT_REJ_BACKLOG) {
+            const QString reason = rejected == SRT_REJX_UNAUTHORIZED
+                ? tr("the receiver holds this address back after wrong passwords from it")
+                : tr("the receiver is busy with other callers");
+            if (retryHeldBack(reason))
+                break;
+        }
         setLastError(
             prefix() + QStringLiteral("SRT connect failed"), kSocketErrorCode, LOG_CRITICAL);
         closeConnection();
         retryOrFail(prefix()
             + QStringLiteral("SRT connect failed, retrying in %1 ms").arg(m_reconnectDelay));
         break;
+    }
     default:
         break;
     }
+}
+
+bool OrvixSrtStreamer::retryHeldBack(const QString &reason)
+{
+    if (m_stopRequested || m_reconnectMode == ReconnectMode::Never)
+        return false;
+    m_pollTimer.stop();
+    m_pingTimer.stop();
+    m_helloReplyTimer.stop();
+    closeConnection();
+    setLastError(prefix() + QStringLiteral("Refused by the receiver for now: ") + reason,
+        kSocketErrorCode, kWarningLevel);
+    qInfo().noquote() << prefix()
+            + QStringLiteral("Trying again in %1 ms").arg(m_reconnectDelay);
+    setState(Connecting);
+    // The receiver is there: whatever fails next is retried as for a lost link.
+    m_reconnecting = true;
+    emit connectionLostSignal(Connecting);
+    emit heldBackSignal(reason);
+    startReconnectTimer();
+    return true;
 }
 
 void OrvixSrtStreamer::pollSrtSocketSlot()
@@ -289,10 +328,16 @@ void OrvixSrtStreamer::handleFrame(const DecodedFrame &frame)
         break;
     }
     case OrvixSrtFrame::Error: {
-        const QString message = jsonPayload(frame.payload)
-                                    .value(QStringLiteral("message"))
-                                    .toString(QStringLiteral("Unknown error"));
+        const QJsonObject error = jsonPayload(frame.payload);
+        const QString message
+            = error.value(QStringLiteral("message")).toString(QStringLiteral("Unknown error"));
         qWarning().noquote() << QStringLiteral("Server error:") << message;
+        // A refusal for now (the address held back after wrong passwords
+        // from it): called again, not taken for a wrong password.
+        if (error.value(QStringLiteral("retryAfterMs")).toDouble(0) > 0 && m_state != Streaming
+            && retryHeldBack(
+                tr("the receiver holds this address back after wrong passwords from it")))
+            break;
         emit helloRejectedSignal(message);
         break;
     }

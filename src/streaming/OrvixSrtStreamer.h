@@ -10,7 +10,10 @@
 // The streamer of server type 4: sends a station's encoded audio to another
 // instance's link receiver over one SRT connection (caller, file mode, no
 // encryption). A hello announces the stream; once the receiver accepts it,
-// audio, titles and pings follow, and listener counts come back. GUI thread
+// audio, titles and pings follow, and listener counts come back. A receiver
+// that refuses it for now (its door full, or its address held back after
+// wrong passwords from there) is called again as for a lost link, and the
+// reason is told (heldBackSignal). GUI thread
 // only (its timers poll the socket); owned by the station code or by the
 // server manager's connection test.
 class OrvixSrtStreamer : public Streamer
@@ -55,6 +58,9 @@ signals:
     void helloAcceptedSignal();
     void helloRejectedSignal(QString errorMessage);
     void rttUpdatedSignal(int rttMs);
+    // The receiver refused the connection for now; the streamer tries again
+    // after its reconnect delay. The reason is for the user.
+    void heldBackSignal(QString reason);
 
 protected slots:
     void closeConnection() override;
@@ -68,6 +74,9 @@ private:
     // One frame in full within the send bound. A frame cut in the middle
     // leaves the receiver unable to find the next one.
     bool sendFrame(const QByteArray &frame, bool *cut);
+    // The receiver's refusal was for now: retried unless a stop was asked
+    // for or the reconnect mode is Never (then false).
+    bool retryHeldBack(const QString &reason);
     void onEstablished();
     void onConnectionLost();
     void helloReplyTimedOut();

@@ -36,29 +36,44 @@ bool SrtCallerGate::admit(int socket, const sockaddr *peer)
     std::lock_guard<std::mutex> guard(m_lock);
     // Before anything is held for it: a guesser's attempts never take a place
     // a sender from elsewhere could have.
-    if (m_backoff.isBlocked(address, m_clock())) {
+    const qint64 now = m_clock();
+    if (m_backoff.isBlocked(address, now)) {
         ++m_blockedAtDoor;
         m_lastBlockedAddress = address;
         srt_setrejectreason(socket, SRT_REJX_UNAUTHORIZED);
         return false;
     }
+    const bool fromGuesser = m_backoff.hasFailures(address, now);
+    const auto full = [this, fromGuesser] {
+        int refused = 0;
+        int guessers = 0;
+        for (const Held &held : std::as_const(m_held)) {
+            refused += held.refused ? 1 : 0;
+            guessers += !held.refused && held.fromGuesser ? 1 : 0;
+        }
+        const qsizetype waiting = m_held.size() - refused;
+        if (waiting >= kMaxHeldCallers || refused >= kMaxRefused)
+            return true;
+        return fromGuesser
+            && (guessers >= kMaxHeldFromGuessers || refused >= kMaxRefusedFromGuessers);
+    };
     // The list is looked over only when full: a burst is judged by what the
     // library really still holds, not by the last poll's view.
-    if (m_held.size() >= kMaxHeldCallers)
+    if (full())
         pruneLocked();
-    if (m_held.size() >= kMaxHeldCallers) {
+    if (full()) {
         ++m_refused;
         srt_setrejectreason(socket, SRT_REJX_OVERLOAD);
         return false;
     }
-    m_held.append(socket);
+    m_held.append(Held { socket, address, fromGuesser });
     return true;
 }
 
 void SrtCallerGate::release(int socket)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_held.removeOne(socket);
+    m_held.removeIf([socket](const Held &held) { return held.socket == socket; });
 }
 
 void SrtCallerGate::prune()
@@ -71,7 +86,8 @@ void SrtCallerGate::pruneLocked()
 {
     // A refused or closed caller keeps its buffers until the library's
     // collector frees the socket; only then is it gone.
-    m_held.removeIf([](int socket) { return srt_getsockstate(socket) == SRTS_NONEXIST; });
+    m_held.removeIf(
+        [](const Held &held) { return srt_getsockstate(held.socket) == SRTS_NONEXIST; });
 }
 
 int SrtCallerGate::takeRefused()
@@ -106,12 +122,28 @@ void SrtCallerGate::recordLoginFailure(const QString &address)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_backoff.recordFailure(address, m_clock());
+    // Its callers still waiting count in the guessers' share from now on.
+    for (Held &held : m_held) {
+        if (held.address == address)
+            held.fromGuesser = true;
+    }
 }
 
-void SrtCallerGate::recordLoginSuccess(const QString &address)
+void SrtCallerGate::markRefused(int socket)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_backoff.recordSuccess(address);
+    // It stays with the library a second or two: counted apart from then
+    // on, so that guessers' refused callers never fill the door.
+    for (Held &held : m_held) {
+        if (held.socket == socket)
+            held.refused = true;
+    }
+}
+
+qint64 SrtCallerGate::loginBlockedFor(const QString &address)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_backoff.blockedFor(address, m_clock());
 }
 
 void SrtCallerGate::clearLoginFailures()

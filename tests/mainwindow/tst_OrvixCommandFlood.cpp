@@ -199,6 +199,54 @@ private slots:
         QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
         QVERIFY(statusRoundTripMs() >= 0);
     }
+
+    void burstsLeaveThePortAnswering_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("word");
+        QTest::newRow("100 unknown words") << 100 << QByteArray("EVIL");
+        QTest::newRow("100 status requests") << 100 << QByteArray("GET STATUS V1");
+        QTest::newRow("300 unknown words") << 300 << QByteArray("EVIL");
+        QTest::newRow("1000 status requests") << 1000 << QByteArray("GET STATUS V1");
+        QTest::newRow("10000 unknown words") << 10000 << QByteArray("EVIL");
+    }
+
+    // Datagrams back to back, as from a script that polls too eagerly, and
+    // the port answers again within a few seconds of the burst's end.
+    void burstsLeaveThePortAnswering()
+    {
+        QFETCH(int, count);
+        QFETCH(QByteArray, word);
+        QUdpSocket burst;
+        QVERIFY(burst.bind(QHostAddress::LocalHost, 0));
+        for (int i = 0; i < count; ++i)
+            burst.writeDatagram(word, QHostAddress::LocalHost, m_run.commandPort());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 roundTrip = -1;
+        while (roundTrip < 0 && clock.elapsed() < 6000)
+            roundTrip = statusRoundTripMs();
+        qInfo("%d datagrams: GET STATUS answered %lld ms after the burst", count, clock.elapsed());
+        QVERIFY2(roundTrip >= 0, "no status within 6 s of the burst");
+    }
+
+    // Last: after every burst and flood, QUIT still ends the program.
+    void quitEndsTheProgramAfterTheBursts()
+    {
+        QUdpSocket burst;
+        QVERIFY(burst.bind(QHostAddress::LocalHost, 0));
+        for (int i = 0; i < 300; ++i)
+            burst.writeDatagram("GET STATUS V1", QHostAddress::LocalHost, m_run.commandPort());
+        QElapsedTimer clock;
+        clock.start();
+        bool exited = false;
+        // Asked again while the kernel may still drop what finds the buffer full.
+        while (!exited && clock.elapsed() < 10000) {
+            m_run.command("QUIT", 1000);
+            exited = m_run.waitForExit(1000);
+        }
+        QVERIFY2(exited, "QUIT did not end the program within 10 s of the burst");
+    }
 };
 
 ORVIX_TEST_MAIN_APP(TestOrvixCommandFlood, QCoreApplication)

@@ -12,6 +12,7 @@
 #include "TestGuard.h"
 #include "UdpCommandSender.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkDatagram>
 #include <QTimer>
@@ -106,6 +107,8 @@ private slots:
     void aFloodingSourceGetsItsBudgetAndOthersTheirAnswers_data();
     void aFloodingSourceGetsItsBudgetAndOthersTheirAnswers();
     void manyForgedSourcesDrawAtMostTheTotal();
+    void aBurstLeavesThePortAnswering_data();
+    void aBurstLeavesThePortAnswering();
 
 private:
     UdpCommandSender m_sender;
@@ -622,6 +625,61 @@ void TestNetworkCommandServer::manyForgedSourcesDrawAtMostTheTotal()
             qPrintable(QString::number(bytesPerSecond.at(second))));
     QVERIFY2(total >= ReplyBudget::kTotalBytesPerSecond * (kSeconds - 1), qPrintable(QString::number(total)));
     QCOMPARE(log.countContaining("replies to all sources together exceed"), 1);
+}
+
+
+void TestNetworkCommandServer::aBurstLeavesThePortAnswering_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("word");
+    QTest::newRow("100 unknown words") << 100 << QByteArray("EVIL");
+    QTest::newRow("100 status requests") << 100 << QByteArray("GET STATUS V1");
+    QTest::newRow("300 unknown words") << 300 << QByteArray("EVIL");
+    QTest::newRow("1000 status requests") << 1000 << QByteArray("GET STATUS V1");
+    QTest::newRow("10000 unknown words") << 10000 << QByteArray("EVIL");
+}
+
+void TestNetworkCommandServer::aBurstLeavesThePortAnswering()
+{
+    QFETCH(int, count);
+    QFETCH(QByteArray, word);
+    Rig rig;
+    rig.router.addCommand(QStringLiteral("GET STATUS V1"), false, false);
+    StatusPublisher publisher(
+        [] { return QByteArray("{\"status\":1}"); }, [] { return QByteArray("{\"v1\":1}"); });
+    rig.server.setStatusPublisher(&publisher);
+    QVERIFY(rig.server.start(quint16(freeUdpPort()), QStringLiteral("Local only")));
+    const quint16 port = rig.server.boundPort();
+
+    // Back to back from a script, its replies never read.
+    QUdpSocket burst;
+    QVERIFY(burst.bind(QHostAddress::LocalHost, 0));
+    for (int i = 0; i < count; ++i)
+        burst.writeDatagram(word, QHostAddress::LocalHost, port);
+
+    // Asked again every 200 ms while this thread runs its event loop, as a
+    // poller does: the kernel drops what finds the socket's buffer full.
+    QUdpSocket poller;
+    QVERIFY(poller.bind(QHostAddress::LocalHost, 0));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray reply;
+    while (reply.isEmpty() && clock.elapsed() < 5000) {
+        poller.writeDatagram("ECHO:after", QHostAddress::LocalHost, port);
+        QTest::qWait(200);
+        while (poller.hasPendingDatagrams() && reply.isEmpty()) {
+            const QByteArray got = poller.receiveDatagram().data();
+            if (got == "ran:ECHO|after")
+                reply = got;
+        }
+    }
+    QVERIFY2(!reply.isEmpty(), "no answer within 5 s of the burst");
+    // The port goes on answering, not just once.
+    const QList<QStringList> replies = m_sender.exchange(
+        QStringLiteral("127.0.0.1"), port, { "ECHO:again", "GET STATUS V1" });
+    QCOMPARE(replies.size(), 2);
+    QCOMPARE(replies.at(0), QStringList { "ran:ECHO|again" });
+    QCOMPARE(replies.at(1).size(), 1);
 }
 
 ORVIX_TEST_MAIN(TestNetworkCommandServer)

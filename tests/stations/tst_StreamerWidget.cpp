@@ -37,6 +37,7 @@ private slots:
     void disablingIsRefusedUnlessOffline();
     void panelWithoutARecordKeepsTheFormAndReports();
     void onlyThreeChangesAreAnnounced();
+    void aHeldBackStationSaysWhyUntilItsStateMovesOn();
 
 private:
     QLabel *label(StreamerWidget &panel, const char *name)
@@ -370,6 +371,31 @@ void TestStreamerWidget::onlyThreeChangesAreAnnounced()
     QCOMPARE(spoken(), QStringLiteral("Main: disconnected"));
     announcer->setClock(nullptr);
     announcer->setAssistiveTechnologyProbe({});
+}
+
+void TestStreamerWidget::aHeldBackStationSaysWhyUntilItsStateMovesOn()
+{
+    Station station(QStringLiteral("Main"), 0);
+    StreamerWidget panel(&station);
+    station.setStationState(StationState::Connecting);
+    const QString note = QStringLiteral("Not on air yet: the receiver is busy.");
+    station.setConnectionNote(note);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Waiting"));
+    QCOMPARE(label(panel, "infoLabel")->toolTip(), note);
+    // Still calling: the reason stays.
+    station.setStationState(StationState::Connecting);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Waiting"));
+    QCOMPARE(station.connectionNote(), note);
+    // On air, or given up: the note goes with the wait.
+    station.setStationState(StationState::Connected);
+    QVERIFY(station.connectionNote().isEmpty());
+    QVERIFY(label(panel, "infoLabel")->toolTip().isEmpty());
+    station.setStationState(StationState::Connecting);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Connecting"));
+    // A note for a station that is not connecting is not shown.
+    station.setStationState(StationState::Offline);
+    station.setConnectionNote(note);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Offline"));
 }
 
 ORVIX_TEST_MAIN(TestStreamerWidget)

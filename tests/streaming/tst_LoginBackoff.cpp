@@ -5,9 +5,9 @@
 #include <QtTest>
 
 // The link's password back-off by address: free failures, a block of a
-// second that doubles with each further failure up to a minute, a right
-// password or a long quiet that clears it, and a table that stays bounded
-// without letting a flood of fresh addresses lift a guesser's block.
+// second that doubles with each further failure up to a few seconds, a long
+// quiet that clears it (a right password does not), and a table that stays
+// bounded without letting a flood of fresh addresses lift a guesser's block.
 class TestLoginBackoff : public QObject
 {
     Q_OBJECT
@@ -21,8 +21,8 @@ private slots:
 
 void TestLoginBackoff::blockFollowsTheFailures_data()
 {
-    // Steps on one address: "f<ms>" a wrong password at that time, "s" a
-    // right one. Then the block left at askAt.
+    // Steps on one address: "f<ms>" a wrong password at that time. Then the
+    // block left at askAt.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<qint64>("askAt");
     QTest::addColumn<qint64>("blockedFor");
@@ -38,9 +38,10 @@ void TestLoginBackoff::blockFollowsTheFailures_data()
         many += QStringLiteral("f%1 ").arg(t);
         t += 60000;
     }
-    QTest::newRow("capped at a minute") << many.trimmed() << t - 60000 << qint64(60000);
-    QTest::newRow("a right password clears it")
-        << "f0 f0 f0 f1000 s f1000" << qint64(1000) << qint64(0);
+    QTest::newRow("capped at four seconds") << many.trimmed() << t - 60000 << qint64(4000);
+    // A guess every 5 s beside a sender's logins: never forgiven meanwhile.
+    QTest::newRow("spread-out guesses still add up")
+        << "f0 f5000 f10000 f15000" << qint64(15000) << qint64(2000);
     QTest::newRow("a long quiet starts afresh")
         << QStringLiteral("f0 f0 f0 f1000 f%1 f%1").arg(1000 + forget) << 1000 + forget
         << qint64(0);
@@ -56,10 +57,7 @@ void TestLoginBackoff::blockFollowsTheFailures()
     LoginBackoff backoff;
     const QString address = QStringLiteral("192.0.2.7");
     for (const QString &step : steps.split(QLatin1Char(' '))) {
-        if (step == QLatin1String("s"))
-            backoff.recordSuccess(address);
-        else
-            backoff.recordFailure(address, step.mid(1).toLongLong());
+        backoff.recordFailure(address, step.mid(1).toLongLong());
     }
     QCOMPARE(backoff.blockedFor(address, askAt), blockedFor);
     QCOMPARE(backoff.isBlocked(address, askAt), blockedFor > 0);
@@ -74,8 +72,10 @@ void TestLoginBackoff::addressesAreHeldBackEachOnItsOwn()
     QVERIFY(backoff.isBlocked(QStringLiteral("192.0.2.7"), 0));
     QVERIFY(!backoff.isBlocked(QStringLiteral("192.0.2.8"), 0));
     QVERIFY(!backoff.isBlocked(QStringLiteral("::1"), 0));
-    backoff.recordSuccess(QStringLiteral("192.0.2.8"));
-    QVERIFY(backoff.isBlocked(QStringLiteral("192.0.2.7"), 0));
+    // On record, blocked or not; the others not.
+    QVERIFY(backoff.hasFailures(QStringLiteral("192.0.2.8"), 0));
+    QVERIFY(!backoff.hasFailures(QStringLiteral("::1"), 0));
+    QVERIFY(!backoff.hasFailures(QStringLiteral("192.0.2.8"), LoginBackoff::kForgetAfterMs));
 }
 
 void TestLoginBackoff::manyAddressesKeepTheTableBoundedAndTheGuesserBlocked()

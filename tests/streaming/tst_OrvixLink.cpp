@@ -202,6 +202,8 @@ private slots:
     void senderGetsInWhileSilentCallersArrive();
     void guessesFromOneAddressAreCheckedAboutOnceASecond();
     void heldBackAddressIsRefusedAtTheDoorForADoublingTime();
+    void senderFromElsewhereGetsInWhileGuessersCycleAddresses();
+    void senderHeldBackAtItsAddressIsOnAgainSoonAfterTheGuessingStops();
     void injectedStreamsThroughSrtLiveTransmit_data();
     void injectedStreamsThroughSrtLiveTransmit();
     void callerThatNeverReadsIsDroppedNotWaitedFor();
@@ -786,12 +788,13 @@ void TestOrvixLink::heldBackAddressIsRefusedAtTheDoorForADoublingTime()
     QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
     *now += 1;
     QCOMPARE(attempt(QStringLiteral("pw")), QStringLiteral("in"));
-    // In and out again with the right one: the address starts afresh.
+    // In and out again with the right one: the count stays, so a guesser
+    // behind the sender's address is held back again by its next guess.
     QTRY_VERIFY(server->isAuthenticated());
     server->stop();
     QVERIFY(server->start(port, QStringLiteral("pw")));
     QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
-    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("checked"));
+    QCOMPARE(attempt(QStringLiteral("guess")), QStringLiteral("door"));
 
     // The door's refusals: the first named at once, the rest a minute on with
     // their count.
@@ -799,7 +802,99 @@ void TestOrvixLink::heldBackAddressIsRefusedAtTheDoorForADoublingTime()
     QCOMPARE(log.countContaining(QStringLiteral("refused 1 login attempts unchecked")), 1);
     *now += OrvixSourceServer::kRefusalLogIntervalMs;
     QTRY_COMPARE(log.countContaining(QStringLiteral("login attempts unchecked")), 2);
-    QCOMPARE(log.countContaining(QStringLiteral("refused 3 login attempts unchecked")), 1);
+    QCOMPARE(log.countContaining(QStringLiteral("refused 4 login attempts unchecked")), 1);
+    server->stop();
+}
+
+void TestOrvixLink::senderFromElsewhereGetsInWhileGuessersCycleAddresses()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    const quint16 port = quint16(server->boundPort());
+    // 200 addresses, each guessing every 4 s, staggered: 50 guesses a second,
+    // each hello sent as soon as its caller is through.
+    const QByteArray guess = makeHello("mp3", 128, 48000, 2, "guess");
+    std::vector<std::unique_ptr<SrtCallerTrickle>> guessers;
+    QTimer settle;
+    QObject::connect(&settle, &QTimer::timeout, [&guessers] {
+        for (const auto &guesser : guessers)
+            guesser->settle();
+    });
+    settle.start(10);
+    for (int i = 0; i < 200; ++i) {
+        guessers.push_back(std::make_unique<SrtCallerTrickle>(
+            port, 4000, guess, QStringLiteral("127.0.3.%1").arg(i + 1), 1000));
+        QTest::qWait(20);
+    }
+    // Most addresses have guessed by now (they are on record), and the
+    // guessers are short of room at the door.
+    QTRY_VERIFY_WITH_TIMEOUT(server->refusedLogins() >= 100, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(server->refusedCallers() > 0, 10000);
+
+    // The sender calls from an address that never guessed: let in at its
+    // first call nearly every time, never refused as if the door were full.
+    constexpr int kTries = 10;
+    int inAtOnce = 0;
+    for (int i = 0; i < kTries; ++i) {
+        auto streamer = makeStreamer(port, QStringLiteral("pw"));
+        QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+        QSignalSpy heldBack(streamer.get(), &OrvixSrtStreamer::heldBackSignal);
+        QCOMPARE(streamer->startStream(), Streamer::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(accepted.size() == 1, 10000);
+        inAtOnce += heldBack.isEmpty() ? 1 : 0;
+        if (!heldBack.isEmpty())
+            qInfo() << "held back:" << heldBack.at(0).at(0).toString() << "held"
+                    << server->waitingCallers();
+        streamer->stopStream();
+        QTRY_VERIFY_WITH_TIMEOUT(!server->isAuthenticated(), 5000);
+    }
+    qInfo("%d of %d tries in at the first call; %d guesses refused, %d callers turned away",
+        inAtOnce, kTries, server->refusedLogins(), server->refusedCallers());
+    QVERIFY2(inAtOnce >= kTries - 1, qPrintable(QString::number(inAtOnce)));
+    settle.stop();
+    guessers.clear();
+    server->stop();
+}
+
+void TestOrvixLink::senderHeldBackAtItsAddressIsOnAgainSoonAfterTheGuessingStops()
+{
+    MessageCapture log;
+    auto server = makeServer(QStringLiteral("pw"));
+    QVERIFY(server);
+    const quint16 port = quint16(server->boundPort());
+    // A guesser at full speed from the sender's own address (two studios
+    // behind one router).
+    SrtCallerTrickle guesses(
+        port, 20, makeHello("mp3", 128, 48000, 2, "guess"), QStringLiteral("127.0.0.1"), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(server->refusedUnchecked() > 0, 5000);
+
+    // A first start in the reconnect mode Normal: refused for now, it calls
+    // again by itself and says why.
+    auto streamer = makeStreamer(port, QStringLiteral("pw"));
+    streamer->setReconnectDelay(0.5f);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QSignalSpy rejected(streamer.get(), &OrvixSrtStreamer::helloRejectedSignal);
+    QSignalSpy heldBack(streamer.get(), &OrvixSrtStreamer::heldBackSignal);
+    QSignalSpy lost(streamer.get(), &Streamer::connectionLostSignal);
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(heldBack.size() > 0, 5000);
+    QVERIFY(heldBack.at(0).at(0).toString().contains(QStringLiteral("wrong passwords")));
+    QTest::qWait(2000);
+    QVERIFY(heldBack.size() > 1 || accepted.size() == 1);
+
+    guesses.stop();
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    // The block runs out within its longest length; then the next call.
+    QTRY_VERIFY_WITH_TIMEOUT(accepted.size() == 1, int(LoginBackoff::kLongestBlockMs) + 5000);
+    qInfo("on again %lld ms after the guessing stopped, held back %lld times",
+        sinceStop.elapsed(), qlonglong(heldBack.size()));
+    QCOMPARE(rejected.size(), 0);
+    for (const QList<QVariant> &state : std::as_const(lost))
+        QCOMPARE(state.at(0).value<Streamer::State>(), Streamer::Connecting);
+    QCOMPARE(log.countContaining(QStringLiteral("SRT connect failed")), 0);
+    streamer->stopStream();
     server->stop();
 }
 
