@@ -179,6 +179,8 @@ private slots:
         QVERIFY2(jack.start(), qPrintable(jack.output()));
         OrvixProgramRun run;
         run.setEnvironment("ORVIX_FREEZE_AFTER_MS", "3000");
+        // A level on the meters: quiet blocks reach them once a second only.
+        run.setEnvironment("ORVIX_FREEZE_TONE", "1");
         QVERIFY2(startWith(run, QStringLiteral("OrvixFreeze"), kFreezeUid),
             qPrintable(noteLines(run.output())));
         QVERIFY2(!Vst3ProgramRack::recordingPath(run).isEmpty(), qPrintable(noteLines(run.output())));
@@ -193,6 +195,7 @@ private slots:
         QTest::qWait(20000);
         const ProcessFootprint later = ProcessFootprint::of(run.pid());
         QVERIFY(frozen.rssKiB > 0 && later.rssKiB > 0);
+        qInfo() << "RSS" << frozen.rssKiB << "KiB frozen," << later.rssKiB << "KiB 20 s later";
         QVERIFY2(later.rssKiB - frozen.rssKiB < 4 * 1024,
             qPrintable(QStringLiteral("%1 KiB after the window froze, %2 KiB 20 s later")
                            .arg(frozen.rssKiB)
