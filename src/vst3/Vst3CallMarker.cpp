@@ -182,7 +182,7 @@ Vst3CallMarker::Left Vst3CallMarker::peek(const QString &path)
     const QString call = QString::fromUtf8(lines.at(1).trimmed());
     // Only a call of ours counts: anything else is no marker.
     bool known = false;
-    for (int i = 0; i <= int(Vst3CrashGuard::Call::Load); ++i)
+    for (int i = 0; i <= int(Vst3CrashGuard::Call::EditorEvent); ++i)
         known = known
             || call == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call(i)));
     if (!known)

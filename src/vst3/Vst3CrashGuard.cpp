@@ -37,10 +37,10 @@ __attribute__((tls_model("initial-exec"))) thread_local const Vst3CrashGuard::Ma
 __attribute__((tls_model("initial-exec"))) thread_local int t_call = 0;
 
 const char *const kCallNames[] = { "process", "setupProcessing", "setActive", "setProcessing",
-    "editor", "state", "load" };
+    "editor", "state", "load", "editorEvent" };
 // How the report's context line names each call.
 const char *const kCallContexts[] = { "process()", "setupProcessing()", "setActive()",
-    "setProcessing()", "the editor", "the state", "loading" };
+    "setProcessing()", "the editor", "the state", "loading", "the editor's events" };
 constexpr int kCallCount = int(sizeof(kCallNames) / sizeof(kCallNames[0]));
 
 // ---- async-signal-safe text building -------------------------------------------------

@@ -44,8 +44,18 @@ class Vst3CrashGuard
 public:
     // The calls after loading that a crash is pinned on.
     // Load: the module, its factory and the stored state as the rack takes
-    // the plug-in in.
-    enum class Call { Process, SetupProcessing, SetActive, SetProcessing, Editor, State, Load };
+    // the plug-in in. EditorEvent: an open editor's own calls (its size, its
+    // timers and handlers in the GUI thread's run loop).
+    enum class Call {
+        Process,
+        SetupProcessing,
+        SetActive,
+        SetProcessing,
+        Editor,
+        State,
+        Load,
+        EditorEvent
+    };
 
     // One rack slot's plug-in as the signal handler names it, written out
     // beforehand (GUI thread); lives as long as calls into the plug-in run.

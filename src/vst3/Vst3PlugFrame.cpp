@@ -14,7 +14,7 @@
 using namespace vst3;
 
 namespace {
-constexpr auto kEditorCall = Vst3CrashGuard::Call::Editor;
+constexpr auto kEditorCall = Vst3CrashGuard::Call::EditorEvent;
 } // namespace
 
 Vst3PlugFrame::Vst3PlugFrame() = default;

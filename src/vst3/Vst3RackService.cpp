@@ -190,7 +190,21 @@ void Vst3RackService::markPluginLeftInACall(
         const QString file = QFileInfo(slot.pluginPath).fileName();
         QString title;
         QString text;
-        if (left.call == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::Editor))) {
+        if (left.call
+            == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::EditorEvent))) {
+            // It opened, and then held the window in a call of its own.
+            slot.editorVisible = false;
+            qWarning().noquote() << "The editor of the VST3 plugin" << slot.pluginPath
+                                 << "did not return from a call of its own the last time: ORVIX "
+                                    "was ended while it waited for it. The editor is left closed.";
+            title = tr("VST3 plugin editor left closed");
+            text = tr("The editor of the VST3 plugin \"%1\" stopped answering the last time: it "
+                      "did not return from a call of its own, and ORVIX was ended while it "
+                      "waited for it.\n\nThe plugin runs, but its editor is left closed. To try "
+                      "it again, select the plugin in the Audio Effects window and click Show.")
+                       .arg(file);
+        } else if (left.call
+            == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::Editor))) {
             // The plug-in itself runs; only its editor is not opened again.
             slot.editorVisible = false;
             qWarning().noquote() << "The editor of the VST3 plugin" << slot.pluginPath

@@ -61,16 +61,21 @@ private slots:
     void startEndedInAnEditorThatNeverOpenedLeavesItClosedNextTime_data()
     {
         QTest::addColumn<QString>("hangAt");
-        QTest::newRow("its view never comes") << "createView";
+        QTest::addColumn<QString>("said");
+        QTest::newRow("its view never comes")
+            << "createView" << "did not open the last time: ORVIX was ended while it waited for it.";
         // The editor asks for a new size 2 s after it opened, and the host's
         // answer never returns.
-        QTest::newRow("held in onSize") << "onSize";
-        QTest::newRow("held in checkSizeConstraint") << "checkSizeConstraint";
+        const QString ownCall = QStringLiteral("did not return from a call of its own the last "
+                                               "time: ORVIX was ended while it waited for it.");
+        QTest::newRow("held in onSize") << "onSize" << ownCall;
+        QTest::newRow("held in checkSizeConstraint") << "checkSizeConstraint" << ownCall;
     }
 
     void startEndedInAnEditorThatNeverOpenedLeavesItClosedNextTime()
     {
         QFETCH(QString, hangAt);
+        QFETCH(QString, said);
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
         OrvixProgramRun run;
@@ -91,10 +96,10 @@ private slots:
         while (status.isEmpty() && next.elapsed() < 30000 && run.isRunning())
             status = QJsonDocument::fromJson(run.command("GET STATUS", 1000).toUtf8()).object();
         QVERIFY2(!status.isEmpty(), qPrintable(pluginLines(run.output().mid(before))));
-        const QString said = QStringLiteral("The editor of the VST3 plugin %1 did not open the last "
-                                            "time: ORVIX was ended while it waited for it.")
-                                 .arg(Vst3TestPlugins::bundle("OrvixHangs"));
-        QVERIFY2(run.output().mid(before).contains(said), qPrintable(pluginLines(run.output().mid(before))));
+        const QString told = QStringLiteral("The editor of the VST3 plugin %1 ")
+                                 .arg(Vst3TestPlugins::bundle("OrvixHangs"))
+            + said;
+        QVERIFY2(run.output().mid(before).contains(told), qPrintable(pluginLines(run.output().mid(before))));
         QVERIFY(!run.output().mid(before).contains(QStringLiteral("ORVIX Hangs: stays in")));
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY(run.waitForExit(20000));

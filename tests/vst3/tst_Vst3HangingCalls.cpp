@@ -87,13 +87,13 @@ private slots:
         // answer never comes back.
         QTest::newRow("editor held in onSize after it asked for a new size")
             << "start" << "onSize"
-            << "The editor of the VST3 plugin %1 did not open the last time: ORVIX was ended "
-               "while it waited for it. The editor is left closed."
+            << "The editor of the VST3 plugin %1 did not return from a call of its own the last "
+               "time: ORVIX was ended while it waited for it. The editor is left closed."
             << true;
         QTest::newRow("editor held in checkSizeConstraint after it asked for a new size")
             << "start" << "checkSizeConstraint"
-            << "The editor of the VST3 plugin %1 did not open the last time: ORVIX was ended "
-               "while it waited for it. The editor is left closed."
+            << "The editor of the VST3 plugin %1 did not return from a call of its own the last "
+               "time: ORVIX was ended while it waited for it. The editor is left closed."
             << true;
         QTest::newRow("switched off when removed")
             << "remove" << "setActiveOff"
