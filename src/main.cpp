@@ -11,6 +11,7 @@
 #include "platform/PlatformProcess.h"
 #include "platform/TerminationSignalWatch.h"
 #include "settings/SettingsManager.h"
+#include "vst3/Vst3CallMarker.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/AppProxyStyle.h"
 
@@ -216,8 +217,24 @@ int qMain(int argc, char **argv)
     auto lock = std::make_unique<InstanceLock>(lockFolder);
     const InstanceLock::Result locked = lock->acquire(parser.isSet(relaunchOption));
     if (locked != InstanceLock::Acquired) {
-        UserMessage::critical(nullptr, QStringLiteral("ORVIX"),
-                              InstanceLock::failureText(locked, args.instanceDirectory, lock->filePath()));
+        QString text = InstanceLock::failureText(locked, args.instanceDirectory, lock->filePath());
+        // A first start held inside a plug-in shows no window of its own:
+        // this one says what holds it.
+        const Vst3CallMarker::Left held = locked == InstanceLock::HeldByOther
+            ? Vst3CallMarker::peek(
+                  lockFolder + QLatin1Char('/') + QLatin1String(Vst3CallMarker::kFileName))
+            : Vst3CallMarker::Left();
+        if (!held.isEmpty() && !held.path.isEmpty()) {
+            qWarning().noquote() << "The running ORVIX waits for the VST3 plugin" << held.path
+                                 << "(" + held.call + "), which has not returned";
+            text += QStringLiteral("\n\n")
+                + QCoreApplication::translate("main",
+                    "The ORVIX that runs there waits for the VST3 plugin \"%1\", which has not "
+                    "returned from its call (%2). If it does not answer, end that ORVIX process: "
+                    "its next start leaves the plugin out.")
+                      .arg(QFileInfo(held.path).fileName(), held.call);
+        }
+        UserMessage::critical(nullptr, QStringLiteral("ORVIX"), text);
         return 1;
     }
 

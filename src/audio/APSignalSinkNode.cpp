@@ -140,25 +140,53 @@ void APSignalSinkNode::feedMeters(const float *samples, int channels, int frames
     const int batch = qBound(1, int(std::ceil(kMeterBatchSeconds / blockSeconds - 1e-4f)), 8);
     const qsizetype capacity = qsizetype(batch) * frames * channels * 4;
     const qsizetype bytes = qsizetype(frames) * channels * 4;
-    if (qsizetype(m_meterFrames) * channels * 4 + bytes > m_meterBuf.size())
+    if (m_meterSlot >= 0
+        && qsizetype(m_meterFrames) * channels * 4 + bytes > m_meterRing[size_t(m_meterSlot)].size())
         flushMeters(channels);
-    // Storage a receiver may still read is never written again.
-    if (m_meterFrames == 0 && (!m_meterBuf.isDetached() || m_meterBuf.size() != capacity))
-        m_meterBuf = QByteArray(capacity, Qt::Uninitialized);
-    std::memcpy(m_meterBuf.data() + qsizetype(m_meterFrames) * channels * 4, samples, size_t(bytes));
+    if (m_meterFrames == 0 && !takeMeterSlot(capacity)) {
+        // Every batch still waits for its meter (the GUI thread does not
+        // answer): this one is left out, so that what waits stays bounded.
+        m_meterFramesDropped += frames;
+        return;
+    }
+    std::memcpy(m_meterRing[size_t(m_meterSlot)].data() + qsizetype(m_meterFrames) * channels * 4,
+        samples, size_t(bytes));
     m_meterFrames += frames;
     // A quiet block goes at once: the stretch it starts may be left out.
     if (quiet || m_meterFrames >= batch * frames)
         flushMeters(channels);
 }
 
+bool APSignalSinkNode::takeMeterSlot(qsizetype capacity)
+{
+    // Storage a receiver may still read is never written again; a slot
+    // whose batch every receiver has let go of is used again as it is.
+    for (size_t k = 0; k < m_meterRing.size(); ++k) {
+        QByteArray &slot = m_meterRing[k];
+        if (slot.isNull() || (slot.isDetached() && slot.size() != capacity)) {
+            slot = QByteArray(capacity, Qt::Uninitialized);
+            m_meterSlot = int(k);
+            return true;
+        }
+        if (slot.isDetached()) {
+            m_meterSlot = int(k);
+            return true;
+        }
+    }
+    m_meterSlot = -1;
+    return false;
+}
+
 void APSignalSinkNode::flushMeters(int channels)
 {
-    if (m_meterFrames == 0)
+    if (m_meterFrames == 0 || m_meterSlot < 0)
         return;
     const int frames = m_meterFrames;
     const int skipped = m_quietFramesSkipped;
     m_meterFrames = 0;
     m_quietFramesSkipped = 0;
-    emit meterBlockSignal(m_meterBuf, channels, frames, skipped);
+    // A view of the slot's first frames: the receivers share the slot.
+    const QByteArray &slot = m_meterRing[size_t(m_meterSlot)];
+    m_meterSlot = -1;
+    emit meterBlockSignal(slot, channels, frames, skipped);
 }

@@ -136,7 +136,8 @@ void APCompressorNode::activeBlockDone()
     m_makeup.commit();
     m_attackCoef.commit();
     m_releaseCoef.commit();
-    emit newCompressorLevelAvailableSignal(m_blockMeter);
+    if (m_levelGate->tryPass())
+        emit newCompressorLevelAvailableSignal(m_blockMeter);
     m_blockMeter = 1.0f;
 }
 

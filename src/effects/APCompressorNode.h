@@ -1,6 +1,9 @@
 #pragma once
 
+#include "audio/DeliveryGate.h"
 #include "effects/APEffectNode.h"
+
+#include <memory>
 
 // Feed-forward, stereo-linked, hard-knee compressor of the effects chain with
 // make-up gain; reports its gain reduction once per active block.
@@ -31,6 +34,10 @@ public slots:
     void setDetectionMode(APCompressorNode::DetectionMode detectionMode);
     void enable(bool enabled) override;
 
+    // What the level meter has not taken yet is bounded by this gate,
+    // once the meter's side arms it. Any thread.
+    std::shared_ptr<DeliveryGate> levelGate() const { return m_levelGate; }
+
 signals:
     void newCompressorLevelAvailableSignal(float level);
     void resetMeterSignal();
@@ -43,6 +50,7 @@ protected:
     void meterReset() override;
 
 private:
+    std::shared_ptr<DeliveryGate> m_levelGate = std::make_shared<DeliveryGate>();
     float coef(float seconds) const;
     void applyDetectorRule();
 

@@ -194,7 +194,8 @@ void APLimiterNode::activeBlockDone()
     m_preGain.commit();
     m_ceiling.commit();
     m_releaseTime.commit();
-    emit newLimiterLevelAvailableSignal(linearToDb(m_blockLevel));
+    if (m_levelGate->tryPass())
+        emit newLimiterLevelAvailableSignal(linearToDb(m_blockLevel));
     m_blockLevel = 1.0f;
 }
 

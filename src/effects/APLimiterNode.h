@@ -1,6 +1,9 @@
 #pragma once
 
+#include "audio/DeliveryGate.h"
 #include "effects/APEffectNode.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -33,6 +36,10 @@ public slots:
     void enable(bool enabled) override;
     void reset();
 
+    // What the level meter has not taken yet is bounded by this gate,
+    // once the meter's side arms it. Any thread.
+    std::shared_ptr<DeliveryGate> levelGate() const { return m_levelGate; }
+
 signals:
     void newLimiterLevelAvailableSignal(float level);
     void resetMeterSignal();
@@ -45,6 +52,7 @@ protected:
     void meterReset() override;
 
 private:
+    std::shared_ptr<DeliveryGate> m_levelGate = std::make_shared<DeliveryGate>();
     float m_attackTime = 0.002f;
     float m_pendingAttackTime = 0.002f;
     Ramped m_preGain { 1.0f, 1.0f };

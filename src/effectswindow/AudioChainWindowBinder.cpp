@@ -116,12 +116,24 @@ void AudioChainWindowBinder::connectWindows(int sampleRate)
     });
     CompMeterWidget *compMeter = fx->getCompMeter();
     CompMeterWidget *limiterMeter = fx->getLimiterMeter();
+    // Each level the meter takes lets the next through: a window that does
+    // not answer holds a few, never one per block.
+    const std::shared_ptr<DeliveryGate> compGate = comp->levelGate();
+    compGate->arm();
     QObject::connect(comp, &APCompressorNode::newCompressorLevelAvailableSignal, compMeter,
-        &CompMeterWidget::updateCompMeterSlot);
+        [compMeter, compGate](float level) {
+            compGate->taken();
+            compMeter->updateCompMeterSlot(level);
+        });
     QObject::connect(
         comp, &APCompressorNode::resetMeterSignal, compMeter, &CompMeterWidget::resetCompMeterSlot);
+    const std::shared_ptr<DeliveryGate> limiterGate = lim->levelGate();
+    limiterGate->arm();
     QObject::connect(lim, &APLimiterNode::newLimiterLevelAvailableSignal, limiterMeter,
-        &CompMeterWidget::updateCompMeterSlot);
+        [limiterMeter, limiterGate](float level) {
+            limiterGate->taken();
+            limiterMeter->updateCompMeterSlot(level);
+        });
     QObject::connect(
         lim, &APLimiterNode::resetMeterSignal, limiterMeter, &CompMeterWidget::resetCompMeterSlot);
 }

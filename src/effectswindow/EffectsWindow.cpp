@@ -562,6 +562,9 @@ void EffectsWindow::addVst3PluginFromFile(const QString &path, bool openEditor)
         // next start, as one while the rack loads it would be.
         m_settings->writeVst3LoadingMarker(slotId + QStringLiteral("\n\n") + path);
         const auto removeMarker = qScopeGuard([this] { m_settings->removeVst3LoadingMarker(); });
+        // And a factory that never returns is named as a freeze.
+        const Vst3CrashGuard::Mark scanning(slotId, fileName, path);
+        const Vst3CallMarker marker(&scanning, Vst3CrashGuard::Call::Load, false);
         Vst3PluginHost scanner;
         const QList<Vst3PluginHost::SubPluginInfo> found = scanner.getSubPlugins(path);
         // The rack holds effects: an instrument would put silence on air.
@@ -751,7 +754,13 @@ QString EffectsWindow::vst3RowText(int row) const
     }
     if (m_vst3RackNode && row < m_vst3RackNode->pluginCount() && m_vst3RackNode->isPluginLoaded(row)) {
         const Vst3PluginHost::PluginInfo info = m_vst3RackNode->getPluginInfo(row);
-        return info.vendor.isEmpty() ? info.name : info.name + QStringLiteral(" (%1)").arg(info.vendor);
+        const QString name = info.vendor.isEmpty()
+            ? info.name
+            : info.name + QStringLiteral(" (%1)").arg(info.vendor);
+        // Still said once its notice is closed.
+        if (m_vst3RackNode->hasSentBadSamples(row))
+            return tr("%1 (sent broken audio: replaced by silence)").arg(name);
+        return name;
     }
     if (slot.crashedWhileLoading)
         return tr("%1 (not loaded: it crashed ORVIX)").arg(file);
@@ -797,8 +806,10 @@ void EffectsWindow::populateVst3Table()
             | (switchable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
         on->setCheckState(runs && plugins[row].isEnabled ? Qt::Checked : Qt::Unchecked);
         on->setToolTip(tip);
+        const QString rowText = vst3RowText(row);
+        on->setData(Qt::AccessibleTextRole, tr("On: %1").arg(rowText));
         table->setItem(row, 0, on);
-        auto *name = new QTableWidgetItem(vst3RowText(row));
+        auto *name = new QTableWidgetItem(rowText);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         name->setToolTip(tip);
         table->setItem(row, 1, name);

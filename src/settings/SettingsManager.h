@@ -658,6 +658,7 @@ public:
     QByteArray readVst3StateFile(const QString &path) const;
     QByteArray loadVst3PluginStateBySlotId(const QString &slotId) const;
     QByteArray readVst3PluginStateForSlot(const QString &classUid) const;
+    // True when no state file of the slot is left (also when it had none).
     bool deleteVst3PluginStateBySlotId(const QString &slotId) const;
     bool deleteVst3PluginStateByFilePath(const QString &path) const;
     QList<Vst3StateInfo> listVst3PluginStates() const;

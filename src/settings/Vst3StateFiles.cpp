@@ -187,14 +187,17 @@ QStringList Vst3StateFiles::filesEndingWith(const QString &key) const
 
 bool Vst3StateFiles::deleteBySlotId(const QString &slotId) const
 {
-    bool removed = false;
+    if (slotId.isEmpty())
+        return false;
+    // A slot that never stored a state has nothing to delete: no failure.
+    bool allGone = true;
     for (const QString &path : filesEndingWith(slotId)) {
-        if (QFile::remove(path)) {
+        if (QFile::remove(path))
             qDebug().noquote() << "VST3: Deleted state file:" << QFileInfo(path).fileName();
-            removed = true;
-        }
+        else
+            allGone = false;
     }
-    return removed;
+    return allGone;
 }
 
 bool Vst3StateFiles::deleteByFilePath(const QString &path)

@@ -32,6 +32,7 @@ public:
     // The state of one file; empty (and a warning) when it is unreadable.
     static QByteArray read(const QString &path);
     QStringList filesEndingWith(const QString &key) const;
+    // Every state file of the slot; false when one of them stays.
     bool deleteBySlotId(const QString &slotId) const;
     static bool deleteByFilePath(const QString &path);
     QList<SettingsManager::Vst3StateInfo> list() const;

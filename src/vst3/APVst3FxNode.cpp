@@ -296,9 +296,12 @@ Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
             result = Vst3PluginHost::NotAnEffect;
         }
     }
-    if (entry->host->isLoaded())
+    if (entry->host->isLoaded()) {
         entry->crashMark = std::make_unique<Vst3CrashGuard::Mark>(
             slotId, entry->host->getPluginInfo().name, path);
+        // Its editor's own calls back into it are named on the slot too.
+        entry->host->setCrashMark(entry->crashMark.get());
+    }
     rack().push_back(std::move(entry));
     if (m_connected)
         setupEntry(int(rack().size()) - 1);

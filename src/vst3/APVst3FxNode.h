@@ -107,9 +107,10 @@ public slots:
 private:
     struct RackEntry
     {
+        // Before the host: the host's own last calls may still name it.
+        std::unique_ptr<Vst3CrashGuard::Mark> crashMark;
         std::unique_ptr<Vst3PluginHost> host;
         QString slotId;
-        std::unique_ptr<Vst3CrashGuard::Mark> crashMark;
         // Set when the class was refused as no effect (the host is empty).
         QString refusal;
         QString refusedName;

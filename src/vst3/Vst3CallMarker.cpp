@@ -22,6 +22,7 @@ QByteArray g_current;
 // The same, and since when, for a watch on another thread.
 std::mutex g_runningLock;
 QByteArray g_running;
+QString g_runningPlugin;
 std::atomic<qint64> g_runningSinceMs { 0 };
 
 qint64 steadyMs()
@@ -33,16 +34,23 @@ qint64 steadyMs()
 
 void setRunning(const QByteArray &text)
 {
+    const QList<QByteArray> lines = text.split('\n');
+    const QString plugin = text.isEmpty() ? QString()
+                                          : QStringLiteral("%1 (%2)").arg(
+                                              QFile::decodeName(lines.value(2)),
+                                              QString::fromUtf8(lines.value(1)));
     const std::lock_guard<std::mutex> lock(g_runningLock);
     const bool had = !g_running.isEmpty();
     g_running = text;
+    g_runningPlugin = plugin;
     if (text.isEmpty())
         g_runningSinceMs.store(0, std::memory_order_release);
     else if (!had)
         g_runningSinceMs.store(qMax<qint64>(1, steadyMs()), std::memory_order_release);
 }
 
-constexpr int kMaxMarkerBytes = 512;
+// A slot id, a call and a path of at most the crash mark's length.
+constexpr int kMaxMarkerBytes = 4096;
 
 bool onGuiThread()
 {
@@ -83,14 +91,18 @@ bool writeMarker(const QByteArray &text)
 }
 } // namespace
 
-Vst3CallMarker::Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard::Call call)
-    : m_scope(mark, call)
+Vst3CallMarker::Vst3CallMarker(
+    const Vst3CrashGuard::Mark *mark, Vst3CrashGuard::Call call, bool pinsCrash)
+    : m_scope(pinsCrash ? mark : nullptr, call)
 {
     if (!mark || !mark->slotId[0] || g_path.isEmpty() || !onGuiThread())
         return;
     QByteArray text(mark->slotId);
     text += '\n';
     text += Vst3CrashGuard::callName(call);
+    text += '\n';
+    // A path with a line break in it would read as another line.
+    text += QByteArray(mark->path).replace('\n', ' ');
     text += '\n';
     // A call made inside another one (events run while an editor closes)
     // names its own plug-in until it returns. The watch of the close follows
@@ -123,12 +135,22 @@ qint64 Vst3CallMarker::runningSinceMs()
 QString Vst3CallMarker::runningCall()
 {
     const std::lock_guard<std::mutex> lock(g_runningLock);
-    return QString::fromUtf8(g_running).trimmed();
+    const QList<QByteArray> lines = g_running.split('\n');
+    return g_running.isEmpty()
+        ? QString()
+        : QString::fromUtf8(lines.value(0) + '\n' + lines.value(1)).trimmed();
+}
+
+QString Vst3CallMarker::runningPlugin()
+{
+    const std::lock_guard<std::mutex> lock(g_runningLock);
+    return g_runningPlugin;
 }
 
 void Vst3CallMarker::setMarkerPath(const QString &path)
 {
     g_path = path.isEmpty() ? QByteArray() : QFile::encodeName(path);
+    Vst3CrashGuard::setCallMarkerPath(path);
 }
 
 QString Vst3CallMarker::markerPath()
@@ -138,25 +160,35 @@ QString Vst3CallMarker::markerPath()
 
 Vst3CallMarker::Left Vst3CallMarker::takeLeft(const QString &path)
 {
+    const Left left = peek(path);
+    QFile::remove(path);
+    return left;
+}
+
+Vst3CallMarker::Left Vst3CallMarker::peek(const QString &path)
+{
     Left left;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return left;
-    const QByteArray bytes = file.read(kMaxMarkerBytes);
+    const QByteArray bytes = file.read(kMaxMarkerBytes + 1);
     file.close();
-    file.remove();
+    // A cut marker is no marker of ours.
+    if (bytes.size() > kMaxMarkerBytes)
+        return left;
     const QList<QByteArray> lines = bytes.split('\n');
     if (lines.size() < 2)
         return left;
     const QString call = QString::fromUtf8(lines.at(1).trimmed());
     // Only a call of ours counts: anything else is no marker.
     bool known = false;
-    for (int i = 0; i <= int(Vst3CrashGuard::Call::State); ++i)
+    for (int i = 0; i <= int(Vst3CrashGuard::Call::EditorEvent); ++i)
         known = known
             || call == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call(i)));
     if (!known)
         return left;
     left.slotId = QString::fromUtf8(lines.at(0).trimmed());
     left.call = call;
+    left.path = QFile::decodeName(lines.value(2).trimmed());
     return left;
 }

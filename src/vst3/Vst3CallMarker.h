@@ -12,14 +12,21 @@
 // that plug-in, or its editor, out. Also pins a crash inside the call on the
 // slot, as a Vst3CrashGuard::Scope does. GUI thread only (elsewhere it is a
 // Scope alone); lives on the stack of the call. A call inside a marked call
-// is named while it runs, then the outer one again.
+// is named while it runs, then the outer one again. The marker reads
+// "<slot id>\n<call>\n<plug-in path>\n".
 class Vst3CallMarker
 {
 public:
-    Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard::Call call);
+    // pinsCrash: a crash inside is pinned on the slot as a running
+    // plug-in's (false where a guard of the load names it instead).
+    Vst3CallMarker(const Vst3CrashGuard::Mark *mark, Vst3CrashGuard::Call call,
+        bool pinsCrash = true);
     ~Vst3CallMarker();
     Vst3CallMarker(const Vst3CallMarker &) = delete;
     Vst3CallMarker &operator=(const Vst3CallMarker &) = delete;
+
+    // The marker's name in the settings folder.
+    static constexpr const char *kFileName = "vst3_call.marker";
 
     // The file the markers go to (owner-only); empty for none. GUI thread,
     // outside marked calls.
@@ -30,6 +37,8 @@ public:
     // and which: "<slot id>\n<call>"; 0 and empty when none. Any thread.
     static qint64 runningSinceMs();
     static QString runningCall();
+    // The same call as "<plug-in path> (<call>)"; empty when none.
+    static QString runningPlugin();
 
     // What a run that ended inside a call left.
     struct Left
@@ -37,11 +46,15 @@ public:
         QString slotId;
         // Vst3CrashGuard::callName of the call.
         QString call;
+        // The plug-in's path; empty from a marker that did not name it.
+        QString path;
         bool isEmpty() const { return slotId.isEmpty(); }
     };
     // Reads and removes the marker at path; empty when there is none or it
-    // is not one (a few hundred bytes are read at most).
+    // is not one (a few kilobytes are read at most).
     static Left takeLeft(const QString &path);
+    // The same, and the marker stays: what another running process is in.
+    static Left peek(const QString &path);
 
 private:
     Vst3CrashGuard::Scope m_scope;

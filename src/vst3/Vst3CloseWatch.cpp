@@ -22,11 +22,11 @@ Vst3CloseWatch::~Vst3CloseWatch()
     stop();
 }
 
-void Vst3CloseWatch::start(int exitCode, int limitMs)
+void Vst3CloseWatch::start(int exitCode, int limitMs, During during)
 {
     stop();
     m_stop = false;
-    m_thread = std::thread([this, exitCode, limitMs] { run(exitCode, limitMs); });
+    m_thread = std::thread([this, exitCode, limitMs, during] { run(exitCode, limitMs, during); });
 }
 
 void Vst3CloseWatch::stop()
@@ -40,7 +40,7 @@ void Vst3CloseWatch::stop()
         m_thread.join();
 }
 
-void Vst3CloseWatch::run(int exitCode, int limitMs)
+void Vst3CloseWatch::run(int exitCode, int limitMs, During during)
 {
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
@@ -51,10 +51,15 @@ void Vst3CloseWatch::run(int exitCode, int limitMs)
             continue;
         // The GUI thread is inside the plug-in and never comes back: only
         // this thread can still end the process.
-        const QString call = Vst3CallMarker::runningCall().replace(QLatin1Char('\n'), QLatin1Char(' '));
-        qCritical().noquote() << "A VST3 plugin has not returned from its call for" << limitMs / 1000
-                              << "s while ORVIX closes (slot and call:" << call
-                              << "); ORVIX ends without it, and the next start leaves it out";
+        const QString plugin = Vst3CallMarker::runningPlugin().left(600);
+        if (during == During::Close)
+            qCritical().noquote() << "A VST3 plugin has not returned from its call for"
+                                  << limitMs / 1000 << "s while ORVIX closes:" << plugin
+                                  << "- ORVIX ends without it, and the next start leaves it out";
+        else
+            qCritical().noquote() << "A VST3 plugin has not returned from its call for"
+                                  << limitMs / 1000 << "s while ORVIX starts:" << plugin
+                                  << "- ORVIX ends, and the next start leaves it out";
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(exitCode);

@@ -20,6 +20,9 @@ QString g_context;
 char g_contextBytes[2048] = {};
 char g_logPath[4096] = {};
 char g_markerPath[4096] = {};
+// The GUI thread's call marker: a crash removes it, so that a marker left
+// names a call that froze, never one that crashed.
+char g_callMarkerPath[4096] = {};
 struct sigaction g_previous[kSignalCount];
 bool g_handlerInstalled = false;
 bool g_guardRunning = false;
@@ -34,10 +37,10 @@ __attribute__((tls_model("initial-exec"))) thread_local const Vst3CrashGuard::Ma
 __attribute__((tls_model("initial-exec"))) thread_local int t_call = 0;
 
 const char *const kCallNames[] = { "process", "setupProcessing", "setActive", "setProcessing",
-    "editor", "state" };
+    "editor", "state", "load", "editorEvent" };
 // How the report's context line names each call.
 const char *const kCallContexts[] = { "process()", "setupProcessing()", "setActive()",
-    "setProcessing()", "the editor", "the state" };
+    "setProcessing()", "the editor", "the state", "loading", "the editor's events" };
 constexpr int kCallCount = int(sizeof(kCallNames) / sizeof(kCallNames[0]));
 
 // ---- async-signal-safe text building -------------------------------------------------
@@ -279,6 +282,9 @@ void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
     const int saved = errno;
     const Vst3CrashGuard::Mark *mark = t_mark;
     const int call = t_call;
+    // process() runs on the audio thread: the GUI thread's marker is not its own.
+    if (g_callMarkerPath[0] && ((mark && call != int(Vst3CrashGuard::Call::Process)) || g_guardRunning))
+        ::unlink(g_callMarkerPath);
     if (mark && call >= 0 && call < kCallCount) {
         char context[sizeof(mark->name) + sizeof(mark->path) + 64];
         Out o { context, int(sizeof(context)) };
@@ -405,6 +411,11 @@ void Vst3CrashGuard::stopWatchingRunningPlugins()
     g_watching = false;
     g_markerPath[0] = 0;
     removeHandlerUnlessNeeded();
+}
+
+void Vst3CrashGuard::setCallMarkerPath(const QString &path)
+{
+    copyBytes(path.toLocal8Bit(), g_callMarkerPath, sizeof(g_callMarkerPath));
 }
 
 bool Vst3CrashGuard::isWatchingRunningPlugins()

@@ -43,7 +43,19 @@ class Vst3CrashGuard
 {
 public:
     // The calls after loading that a crash is pinned on.
-    enum class Call { Process, SetupProcessing, SetActive, SetProcessing, Editor, State };
+    // Load: the module, its factory and the stored state as the rack takes
+    // the plug-in in. EditorEvent: an open editor's own calls (its size, its
+    // timers and handlers in the GUI thread's run loop).
+    enum class Call {
+        Process,
+        SetupProcessing,
+        SetActive,
+        SetProcessing,
+        Editor,
+        State,
+        Load,
+        EditorEvent
+    };
 
     // One rack slot's plug-in as the signal handler names it, written out
     // beforehand (GUI thread); lives as long as calls into the plug-in run.
@@ -89,6 +101,9 @@ public:
     // file, read at the next start). GUI thread, outside guarded calls.
     static void watchRunningPlugins(const QString &markerPath);
     static void stopWatchingRunningPlugins();
+    // The call marker of Vst3CallMarker, removed by a crash on the GUI
+    // thread (empty: none). GUI thread, outside guarded calls.
+    static void setCallMarkerPath(const QString &path);
     static bool isWatchingRunningPlugins();
     // The marker's name of a call ("process", "setActive", ...).
     static const char *callName(Call call);

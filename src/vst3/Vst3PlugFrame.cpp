@@ -1,5 +1,6 @@
 #include "vst3/Vst3PlugFrame.h"
 
+#include "vst3/Vst3CallMarker.h"
 #include "vst3/Vst3PluginHost.h"
 
 #include <QDebug>
@@ -11,6 +12,10 @@
 #include <algorithm>
 
 using namespace vst3;
+
+namespace {
+constexpr auto kEditorCall = Vst3CrashGuard::Call::EditorEvent;
+} // namespace
 
 Vst3PlugFrame::Vst3PlugFrame() = default;
 
@@ -72,7 +77,10 @@ void Vst3PlugFrame::setContainerSize(const QSize &pixels)
 QSize Vst3PlugFrame::minimumSize(const QSize &current) const
 {
     QWidget *w = plugFrameWidget.data();
-    if (!w || !m_view || m_view->canResize() != kResultOk)
+    if (!w || !m_view)
+        return current;
+    const Vst3CallMarker marker(m_mark, kEditorCall);
+    if (m_view->canResize() != kResultOk)
         return current;
     // A view that can resize may be made smaller again by the user, down to
     // the smallest size it takes.
@@ -90,6 +98,7 @@ tresult Vst3PlugFrame::resizeView(IPlugView *view, ViewRect *newSize)
     if (!view || !newSize)
         return kInvalidArgument;
     setContainerSize(QSize(newSize->getWidth(), newSize->getHeight()));
+    const Vst3CallMarker marker(m_mark, kEditorCall);
     view->onSize(newSize);
     return kResultOk;
 }
@@ -135,6 +144,7 @@ bool Vst3PlugFrame::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Resize || m_resizing || !m_view
         || watched != plugFrameWidget.data())
         return false;
+    const Vst3CallMarker marker(m_mark, kEditorCall);
     if (m_view->canResize() != kResultOk)
         return false;
     // The user resized the window: the view may bend the size to its limits.
@@ -174,8 +184,10 @@ tresult Vst3PlugFrame::registerEventHandler(Linux::IEventHandler *handler, Linux
     if (!handler || fd < 0)
         return kInvalidArgument;
     auto *notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
-    QObject::connect(
-        notifier, &QSocketNotifier::activated, this, [handler, fd] { handler->onFDIsSet(fd); });
+    QObject::connect(notifier, &QSocketNotifier::activated, this, [this, handler, fd] {
+        const Vst3CallMarker marker(m_mark, kEditorCall);
+        handler->onFDIsSet(fd);
+    });
     m_fdHandlers.push_back({ handler, notifier });
     qDebug() << "VST3: Editor watches file descriptor" << fd;
     // A client library (xcb) may already hold events it read from the socket
@@ -187,6 +199,7 @@ tresult Vst3PlugFrame::registerEventHandler(Linux::IEventHandler *handler, Linux
         QObject::connect(m_pollTimer, &QTimer::timeout, this, [this] {
             // A handler may unregister itself while it runs.
             const std::vector<FdHandler> handlers = m_fdHandlers;
+            const Vst3CallMarker marker(m_mark, kEditorCall);
             for (const FdHandler &h : handlers)
                 if (std::any_of(m_fdHandlers.begin(), m_fdHandlers.end(),
                         [&h](const FdHandler &o) { return o.handler == h.handler; }))
@@ -224,7 +237,10 @@ tresult Vst3PlugFrame::registerTimer(
         return kInvalidArgument;
     auto *timer = new QTimer(this);
     timer->setInterval(int(qMin<Linux::TimerInterval>(milliseconds, 0x7fffffff)));
-    QObject::connect(timer, &QTimer::timeout, this, [handler] { handler->onTimer(); });
+    QObject::connect(timer, &QTimer::timeout, this, [this, handler] {
+        const Vst3CallMarker marker(m_mark, kEditorCall);
+        handler->onTimer();
+    });
     timer->start();
     m_timers.push_back({ handler, timer });
     qDebug() << "VST3: Editor runs a timer every" << timer->interval() << "ms";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vst3/Vst3Controller.h"
+#include "vst3/Vst3CrashGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,10 @@ class QTimer;
 // thread's event loop as a Linux editor needs it (file-descriptor and timer
 // handlers, run from Qt's socket notifiers and timers). Also passes the
 // user's resizing of the container on to a view that can resize. One per
-// plug-in host, living as long as it; GUI thread only.
+// plug-in host, living as long as it; GUI thread only. Every call it makes
+// into the view or the editor's handlers is named on the rack slot's call
+// marker, so that a call that never returns leaves the editor closed at the
+// next start.
 class Vst3PlugFrame final : public QObject, public vst3::IPlugFrame, public vst3::Linux::IRunLoop
 {
 public:
@@ -34,6 +38,9 @@ public:
     vst3::tresult registerTimer(
         vst3::Linux::ITimerHandler *handler, vst3::Linux::TimerInterval milliseconds) override;
     vst3::tresult unregisterTimer(vst3::Linux::ITimerHandler *handler) override;
+
+    // The rack slot the calls are named on; null: none. GUI thread.
+    void setCrashMark(const Vst3CrashGuard::Mark *mark) { m_mark = mark; }
 
     // The view that is shown in container; until detach, the user's resizing
     // of the container reaches a view that can resize.
@@ -68,4 +75,5 @@ private:
     QTimer *m_pollTimer = nullptr;
     vst3::IPlugView *m_view = nullptr;
     bool m_resizing = false;
+    const Vst3CrashGuard::Mark *m_mark = nullptr;
 };

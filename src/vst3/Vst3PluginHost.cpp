@@ -1,6 +1,7 @@
 #include "vst3/Vst3PluginHost.h"
 
 #include "vst3/Vst3CrashGuard.h"
+#include "vst3/Vst3CallMarker.h"
 #include "vst3/Vst3PlugFrame.h"
 #include "platform/RegularFile.h"
 #include "platform/vst3/Vst3ClassId.h"
@@ -200,6 +201,7 @@ struct Vst3PluginHost::Private
     ParameterTransfer outputTransfer;
     ComponentHandler componentHandler;
     Vst3PlugFrame plugFrame;
+    const Vst3CrashGuard::Mark *crashMark = nullptr;
     PluginInfo info;
     int sampleRate = 48000;
     int maxBlockSize = 1024;
@@ -1222,10 +1224,19 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::process(
     return r == kResultOk ? NoError : ProcessingFailed;
 }
 
+void Vst3PluginHost::setCrashMark(const Vst3CrashGuard::Mark *mark)
+{
+    d->crashMark = mark;
+    d->plugFrame.setCrashMark(mark);
+}
+
 void Vst3PluginHost::deliverOutputParameters()
 {
     if (!d->outputPending.exchange(false, std::memory_order_acquire))
         return;
+    // The controller itself, not its view: one that never returns here is
+    // left out as a whole.
+    const Vst3CallMarker marker(d->crashMark, Vst3CrashGuard::Call::State);
     ParameterTransfer::Change c;
     while (d->outputTransfer.getNextChange(c)) {
         if (d->controller)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/LastError.h"
+#include "vst3/Vst3CrashGuard.h"
 
 #include <QList>
 #include <QMetaType>
@@ -109,6 +110,11 @@ public:
     int pluginOutputChannels() const;
     bool isActive() const;
     bool isProcessingStarted() const;
+
+    // The rack slot the plug-in's calls on the GUI thread are named on
+    // (its editor's size, run loop and timers, its output values); null:
+    // none. Outlives the host's calls; GUI thread.
+    void setCrashMark(const Vst3CrashGuard::Mark *mark);
 
     // ---- editor --------------------------------------------------------------------------
     QWidget *createPluginView(QWidget *parent);

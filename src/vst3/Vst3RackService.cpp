@@ -4,6 +4,7 @@
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3CallMarker.h"
+#include "vst3/Vst3CloseWatch.h"
 #include "vst3/Vst3CrashGuard.h"
 #include "vst3/Vst3PluginHost.h"
 
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 Vst3RackService::Vst3RackService(SettingsManager *settings, WindowPrompts *prompts, Hooks hooks,
                                  QObject *parent)
@@ -87,6 +89,8 @@ void Vst3RackService::tellBadSamples(APVst3FxNode *rack)
     }
     if (names.isEmpty())
         return;
+    // Its row says so once the notice is closed.
+    m_hooks.refreshRack();
     m_prompts->namedNotice(QStringLiteral("vst3BadSamplesNotice"), WindowPrompts::Icon::Warning,
         tr("VST3 plugin sent broken audio"),
         tr("These VST3 plugins sent samples that are not numbers or far beyond full "
@@ -96,7 +100,7 @@ void Vst3RackService::tellBadSamples(APVst3FxNode *rack)
             .arg(names.join(QLatin1Char('\n'))));
 }
 
-QString Vst3RackService::markPluginThatCrashedWhileLoading()
+QString Vst3RackService::markPluginThatCrashedWhileLoading(const Vst3CallMarker::Left &left)
 {
     // "<slot id>" while a stored plug-in loaded, "<slot id>\n\n<path>\n<class>"
     // while one added through "+" did, "<slot id>\n<call>\n<path>" from a crash
@@ -123,11 +127,25 @@ QString Vst3RackService::markPluginThatCrashedWhileLoading()
         found = plugins.end() - 1;
     }
     SettingsManager::Vst3PluginSlot &slot = *found;
-    slot.crashedWhileLoading = true;
+    // A crash takes the call's marker away: one left beside it froze.
+    const bool froze = call.isEmpty() && left.slotId == slotId;
+    if (froze)
+        slot.didNotReturn = true;
+    else
+        slot.crashedWhileLoading = true;
     m_settings->saveToFile();
     const QString file = QFileInfo(slot.pluginPath).fileName();
     QString text;
-    if (call.isEmpty()) {
+    if (froze) {
+        qCritical().noquote() << "ORVIX froze while it loaded the VST3 plugin" << slot.pluginPath
+                              << "the last time (" + left.call + "), and was ended while it "
+                                 "waited for it. The plugin is not loaded any more.";
+        text = tr("ORVIX froze while it loaded the VST3 plugin \"%1\" the last time (%2), and was "
+                  "ended while it waited for it.\n\nThe plugin stays in the plugin list of the "
+                  "Audio Effects window but is not loaded any more. To try it again, remove it "
+                  "from the list and add it again.")
+                   .arg(file, left.call);
+    } else if (call.isEmpty()) {
         qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin" << slot.pluginPath
                               << "the last time. The plugin is not loaded any more.";
         text = tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
@@ -156,13 +174,13 @@ QString Vst3RackService::markPluginThatCrashedWhileLoading()
 QString Vst3RackService::callMarkerFile() const
 {
     return QFileInfo(m_settings->vst3LoadingMarkerFile()).absolutePath()
-        + QStringLiteral("/vst3_call.marker");
+        + QLatin1Char('/') + QLatin1String(Vst3CallMarker::kFileName);
 }
 
-void Vst3RackService::markPluginLeftInACall(const QString &crashedSlotId)
+void Vst3RackService::markPluginLeftInACall(
+    const Vst3CallMarker::Left &left, const QString &crashedSlotId)
 {
-    const Vst3CallMarker::Left left = Vst3CallMarker::takeLeft(callMarkerFile());
-    // A crash in there was told already.
+    // A crash or a freeze while it loaded was told already.
     if (left.isEmpty() || left.slotId == crashedSlotId)
         return;
     auto &plugins = m_settings->vst3FxSettings.plugins;
@@ -172,7 +190,21 @@ void Vst3RackService::markPluginLeftInACall(const QString &crashedSlotId)
         const QString file = QFileInfo(slot.pluginPath).fileName();
         QString title;
         QString text;
-        if (left.call == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::Editor))) {
+        if (left.call
+            == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::EditorEvent))) {
+            // It opened, and then held the window in a call of its own.
+            slot.editorVisible = false;
+            qWarning().noquote() << "The editor of the VST3 plugin" << slot.pluginPath
+                                 << "did not return from a call of its own the last time: ORVIX "
+                                    "was ended while it waited for it. The editor is left closed.";
+            title = tr("VST3 plugin editor left closed");
+            text = tr("The editor of the VST3 plugin \"%1\" stopped answering the last time: it "
+                      "did not return from a call of its own, and ORVIX was ended while it "
+                      "waited for it.\n\nThe plugin runs, but its editor is left closed. To try "
+                      "it again, select the plugin in the Audio Effects window and click Show.")
+                       .arg(file);
+        } else if (left.call
+            == QLatin1String(Vst3CrashGuard::callName(Vst3CrashGuard::Call::Editor))) {
             // The plug-in itself runs; only its editor is not opened again.
             slot.editorVisible = false;
             qWarning().noquote() << "The editor of the VST3 plugin" << slot.pluginPath
@@ -211,13 +243,19 @@ void Vst3RackService::loadRack()
     APVst3FxNode *rack = m_hooks.rackNode();
     if (!rack)
         return;
-    markPluginLeftInACall(markPluginThatCrashedWhileLoading());
+    const Vst3CallMarker::Left left = Vst3CallMarker::takeLeft(callMarkerFile());
+    markPluginLeftInACall(left, markPluginThatCrashedWhileLoading(left));
     // From here on a crash inside a running plug-in names its slot in the
     // marker, and a call on this thread that never returns is left named.
     Vst3CrashGuard::watchRunningPlugins(m_settings->vst3LoadingMarkerFile());
     Vst3CallMarker::setMarkerPath(callMarkerFile());
     const auto plugins = m_settings->vst3FxSettings.plugins;
     QStringList unusable;
+    // The start's window cannot say that a plug-in holds it: a call that
+    // never returns ends the program, and the next start leaves it out.
+    Vst3CloseWatch startWatch;
+    if (!std::exchange(m_loadedOnce, true) && m_startWatchMs > 0)
+        startWatch.start(1, m_startWatchMs, Vst3CloseWatch::During::Start);
     for (const auto &slot : plugins) {
         if (slot.crashedWhileLoading) {
             qWarning().noquote() << "VST3 plugin" << slot.pluginPath
@@ -232,24 +270,38 @@ void Vst3RackService::loadRack()
             continue;
         }
         m_settings->writeVst3LoadingMarker(slot.slotId);
-        rack->addPlugin(slot.slotId, slot.pluginPath, slot.pluginClassUid);
-        const int index = rack->pluginCount() - 1;
-        if (rack->isPluginLoaded(index) && m_settings->vst3FxSettings.rememberPluginSettings) {
-            QByteArray state = m_settings->loadVst3PluginStateBySlotId(slot.slotId);
-            if (state.isEmpty())
-                state = m_settings->readVst3PluginStateForSlot(rack->getPluginInfo(index).classUid);
-            if (!state.isEmpty())
-                rack->setPluginState(index, state);
-        }
+        const int index = addAndRestore(rack, slot.slotId, slot.pluginPath, slot.pluginClassUid);
         m_settings->removeVst3LoadingMarker();
         connectPluginStateSaving(index);
         if (!rack->getPluginProblem(index).isEmpty())
             unusable << slot.slotId;
     }
+    startWatch.stop();
     applySlotEnableStates();
     m_watchTimer.start();
     m_hooks.showRack(rack);
     tellUnusablePlugins(unusable);
+}
+
+int Vst3RackService::addAndRestore(APVst3FxNode *rack, const QString &slotId,
+    const QString &pluginPath, const QString &classUid)
+{
+    // Named while it loads, as every later call is: a module, factory or
+    // state that never returns is left out at the next start. A crash in
+    // here is the loading marker's.
+    const Vst3CrashGuard::Mark loading(slotId, QFileInfo(pluginPath).fileName(), pluginPath);
+    const Vst3CallMarker marker(&loading, Vst3CrashGuard::Call::Load, false);
+    rack->addPlugin(slotId, pluginPath, classUid);
+    const int index = rack->pluginCount() - 1;
+    if (index >= 0 && rack->getPluginSlotId(index) == slotId && rack->isPluginLoaded(index)
+        && m_settings->vst3FxSettings.rememberPluginSettings) {
+        QByteArray state = m_settings->loadVst3PluginStateBySlotId(slotId);
+        if (state.isEmpty())
+            state = m_settings->readVst3PluginStateForSlot(rack->getPluginInfo(index).classUid);
+        if (!state.isEmpty())
+            rack->setPluginState(index, state);
+    }
+    return index;
 }
 
 void Vst3RackService::tellUnusablePlugins(const QStringList &slotIds)
@@ -367,18 +419,8 @@ void Vst3RackService::onPluginAdded(
         // Not in the saved settings yet: the marker names the module too.
         m_settings->writeVst3LoadingMarker(
             slotId + QStringLiteral("\n\n") + pluginPath + QLatin1Char('\n') + classUid);
-        rack->addPlugin(slotId, pluginPath, classUid);
+        addAndRestore(rack, slotId, pluginPath, classUid);
         const int index = findPluginIndex(slotId);
-        if (index >= 0) {
-            if (rack->isPluginLoaded(index) && m_settings->vst3FxSettings.rememberPluginSettings) {
-                QByteArray state = m_settings->loadVst3PluginStateBySlotId(slotId);
-                if (state.isEmpty())
-                    state = m_settings->readVst3PluginStateForSlot(
-                        rack->getPluginInfo(index).classUid);
-                if (!state.isEmpty())
-                    rack->setPluginState(index, state);
-            }
-        }
         m_settings->removeVst3LoadingMarker();
         if (index >= 0) {
             connectPluginStateSaving(index);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "vst3/Vst3CallMarker.h"
+#include "vst3/Vst3CloseWatch.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -57,14 +60,21 @@ public:
 
     // How often the running rack is looked at.
     static constexpr int kWatchIntervalMs = 250;
+    // How long a plug-in call of the first load may take before the program
+    // ends (0: not watched); the close's by default.
+    void setStartWatchMs(int ms) { m_startWatchMs = ms; }
 
 private:
     void watchRack();
-    // The slot that a marker left by the last run names as crashed, if any.
-    QString markPluginThatCrashedWhileLoading();
+    // The slot that a marker left by the last run names as crashed, or as
+    // frozen while it loaded (left: the call marker it left), if any.
+    QString markPluginThatCrashedWhileLoading(const Vst3CallMarker::Left &left);
     // A call on the GUI thread that the last run never came back from: its
     // editor is left closed, or the plug-in is no longer loaded.
-    void markPluginLeftInACall(const QString &crashedSlotId);
+    void markPluginLeftInACall(const Vst3CallMarker::Left &left, const QString &crashedSlotId);
+    // The plug-in into the rack with its stored state; its index.
+    int addAndRestore(APVst3FxNode *rack, const QString &slotId, const QString &pluginPath,
+        const QString &classUid);
     QString callMarkerFile() const;
     void connectPluginStateSaving(int index);
     void applySlotEnableStates();
@@ -82,4 +92,6 @@ private:
     QTimer m_watchTimer;
     // The rack the stuck plug-in was told for.
     const APVst3FxNode *m_toldStuck = nullptr;
+    bool m_loadedOnce = false;
+    int m_startWatchMs = Vst3CloseWatch::kLimitMs;
 };

@@ -17,6 +17,7 @@
 #include "foundation/RingBuffer.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -65,6 +66,7 @@ private slots:
     void signalSinkGathersListenerBlocksToItsSpan();
     void signalSinkHandsOutAPartSpanAsTheGraphGoes();
     void signalSinkLeavesQuietStretchesOutOfTheMeters();
+    void signalSinkHoldsNoMoreMeterBatchesThanItsRingForAMeterThatDoesNotAnswer();
     void monoToStereoCopyAndPan();
     void monoToStereoRefusesStereoSource();
     void fileSinkWritesRawBlocks();
@@ -660,6 +662,44 @@ void TestAPRoutingNodes::signalSinkLeavesQuietStretchesOutOfTheMeters()
     QCOMPARE(first[2 * 2 * 960 + 1], -0.25f);
     QCOMPARE(reinterpret_cast<const float *>(meters[3][0].toByteArray().constData())[2 * 2 * 960],
         1.0f);
+}
+
+void TestAPRoutingNodes::signalSinkHoldsNoMoreMeterBatchesThanItsRingForAMeterThatDoesNotAnswer()
+{
+    // A meter on a thread whose loop does not run (a window held by a
+    // plug-in): its batches wait, and the sink hands out no more than its
+    // ring, however long; once the meter answers, they flow again.
+    APBufferSourceNode source(48000, 2, 0.02f);
+    APInterleaverNode interleaver;
+    APSignalSinkNode sink;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &sink, 0), APBaseNode::NoError);
+    QThread held;
+    QObject meter;
+    meter.moveToThread(&held);
+    std::atomic<int> read { 0 };
+    QObject::connect(&sink, &APSignalSinkNode::meterBlockSignal, &meter,
+        [&read](const QByteArray &, int, int, int) { ++read; });
+    int emitted = 0;
+    QObject::connect(&sink, &APSignalSinkNode::meterBlockSignal, &sink,
+        [&emitted](const QByteArray &, int, int, int) { ++emitted; }, Qt::DirectConnection);
+    const QVector<float> loud(960, 0.5f);
+    for (int b = 0; b < 300; ++b)
+        feedBlock(&source, { loud, loud });
+    QCOMPARE(emitted, APSignalSinkNode::kMeterRingSlots);
+    QCOMPARE(read.load(), 0);
+    QCOMPARE(sink.meterFramesDropped(), qint64(300 - 3 * APSignalSinkNode::kMeterRingSlots) * 960);
+
+    held.start();
+    QTRY_COMPARE(read.load(), APSignalSinkNode::kMeterRingSlots);
+    for (int b = 0; b < 30; ++b) {
+        feedBlock(&source, { loud, loud });
+        // One display tick at a time, as a meter that answers takes them.
+        QTRY_COMPARE(read.load(), emitted);
+    }
+    QCOMPARE(emitted, APSignalSinkNode::kMeterRingSlots + 10);
+    held.quit();
+    held.wait();
 }
 
 void TestAPRoutingNodes::signalSinkGathersListenerBlocksToItsSpan_data()

@@ -1,5 +1,6 @@
 #include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
+#include "MessageCapture.h"
 #include "TestGuard.h"
 #include "../vst3/SlowRackFeed.h"
 #include "../vst3/Vst3TestPlugins.h"
@@ -450,10 +451,22 @@ private slots:
         QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
         QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsUserCheckable));
         QCOMPARE(table->item(1, 0)->checkState(), Qt::Checked);
+        // A screen reader names each tick-box by its plug-in.
+        QCOMPARE(table->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("On: ORVIX Probe (not active: it is an instrument, not an effect)"));
+        QCOMPARE(table->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("On: ORVIX Test Gain (ORVIX Test)"));
         table->selectRow(0);
         QVERIFY(!child<QPushButton>(fx, "vstShowEditorButton")->isEnabled());
         // The stored switch stays as it was.
         QVERIFY(store()->vst3FxSettings.plugins[0].isEnabled);
+        {
+            // A plug-in that never stored a state leaves nothing to delete.
+            MessageCapture messages;
+            fx.removeVst3Plugin(1);
+            QCOMPARE(messages.countContaining("could not all be deleted"), 0);
+            QCOMPARE(store()->vst3FxSettings.plugins.size(), 1);
+        }
         fx.detachVst3RackNode();
         probeReset();
     }

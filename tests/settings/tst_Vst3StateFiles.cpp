@@ -285,7 +285,10 @@ private slots:
         QVERIFY(m_store->saveVst3PluginState("C", "", "FFFF", "/c", SM::createVst3SlotId(), "3"));
         QVERIFY(!m_store->loadVst3PluginStateBySlotId(slot).isEmpty());
         QVERIFY(m_store->deleteVst3PluginStateBySlotId(slot.toUpper()));
-        QVERIFY(!m_store->deleteVst3PluginStateBySlotId(slot));
+        QCOMPARE(m_store->listVst3PluginStates().size(), 1);
+        // Nothing left to delete is no failure; no slot is one.
+        QVERIFY(m_store->deleteVst3PluginStateBySlotId(slot));
+        QVERIFY(m_store->deleteVst3PluginStateBySlotId(SM::createVst3SlotId()));
         QVERIFY(!m_store->deleteVst3PluginStateBySlotId(QString()));
         QCOMPARE(m_store->listVst3PluginStates().size(), 1);
     }

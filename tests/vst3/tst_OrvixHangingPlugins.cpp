@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -57,15 +58,31 @@ private slots:
             QSKIP("jackd or flac is not installed");
     }
 
+    void startEndedInAnEditorThatNeverOpenedLeavesItClosedNextTime_data()
+    {
+        QTest::addColumn<QString>("hangAt");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("its view never comes")
+            << "createView" << "did not open the last time: ORVIX was ended while it waited for it.";
+        // The editor asks for a new size 2 s after it opened, and the host's
+        // answer never returns.
+        const QString ownCall = QStringLiteral("did not return from a call of its own the last "
+                                               "time: ORVIX was ended while it waited for it.");
+        QTest::newRow("held in onSize") << "onSize" << ownCall;
+        QTest::newRow("held in checkSizeConstraint") << "checkSizeConstraint" << ownCall;
+    }
+
     void startEndedInAnEditorThatNeverOpenedLeavesItClosedNextTime()
     {
+        QFETCH(QString, hangAt);
+        QFETCH(QString, said);
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
         OrvixProgramRun run;
-        QVERIFY(prepare(run, "createView", true, false));
+        QVERIFY(prepare(run, hangAt, true, false));
         // The start freezes in the editor: it may never say it finished.
         (void)run.start(20000);
-        QVERIFY2(run.waitForOutput(QStringLiteral("ORVIX Hangs: stays in createView"), 30000),
+        QVERIFY2(run.waitForOutput(QStringLiteral("ORVIX Hangs: stays in ") + hangAt, 30000),
             qPrintable(pluginLines(run.output())));
         QVERIFY(run.command("GET STATUS", 1000).isEmpty());
         run.kill();
@@ -79,10 +96,10 @@ private slots:
         while (status.isEmpty() && next.elapsed() < 30000 && run.isRunning())
             status = QJsonDocument::fromJson(run.command("GET STATUS", 1000).toUtf8()).object();
         QVERIFY2(!status.isEmpty(), qPrintable(pluginLines(run.output().mid(before))));
-        const QString said = QStringLiteral("The editor of the VST3 plugin %1 did not open the last "
-                                            "time: ORVIX was ended while it waited for it.")
-                                 .arg(Vst3TestPlugins::bundle("OrvixHangs"));
-        QVERIFY2(run.output().mid(before).contains(said), qPrintable(pluginLines(run.output().mid(before))));
+        const QString told = QStringLiteral("The editor of the VST3 plugin %1 ")
+                                 .arg(Vst3TestPlugins::bundle("OrvixHangs"))
+            + said;
+        QVERIFY2(run.output().mid(before).contains(told), qPrintable(pluginLines(run.output().mid(before))));
         QVERIFY(!run.output().mid(before).contains(QStringLiteral("ORVIX Hangs: stays in")));
         QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
         QVERIFY(run.waitForExit(20000));
@@ -92,6 +109,75 @@ private slots:
         // The plug-in itself stays in the rack.
         QCOMPARE(ini.value("Vst3Fx/plugins/1/didNotReturn").toBool(), false);
         QCOMPARE(ini.value("Vst3Fx/plugins/1/crashedWhileLoading").toBool(), false);
+    }
+
+    // Nothing on screen could say it: the start ends within the close's
+    // time, naming the plug-in, a second start meanwhile says what holds the
+    // first, and the next start answers with the plug-in left out.
+    void startHeldInAPluginCallEndsAndTheNextStartLeavesItOut_data()
+    {
+        QTest::addColumn<QString>("hangAt");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("setupProcessing") << "setupProcessing" << "setupProcessing";
+        QTest::newRow("setActive(true)") << "setActiveOn" << "setActive";
+    }
+
+    void startHeldInAPluginCallEndsAndTheNextStartLeavesItOut()
+    {
+        QFETCH(QString, hangAt);
+        QFETCH(QString, call);
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        QVERIFY(prepare(run, hangAt, false, false));
+        QElapsedTimer held;
+        held.start();
+        (void)run.start(3000);
+        QVERIFY2(run.waitForOutput(QStringLiteral("ORVIX Hangs: stays in"), 30000),
+            qPrintable(pluginLines(run.output())));
+        const qint64 stayedAt = held.elapsed();
+
+        QTemporaryDir otherHome;
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", otherHome.path());
+        env.insert("XDG_CONFIG_HOME", otherHome.filePath(".config"));
+        env.insert("XDG_DATA_HOME", otherHome.filePath(".local/share"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(TestGuard::binDir() + "/orvix", { "-d", run.instanceFolder() });
+        QVERIFY(second.waitForFinished(20000));
+        const QString secondSaid = QString::fromUtf8(second.readAll());
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(secondSaid.contains(QStringLiteral(
+                     "The ORVIX that runs there waits for the VST3 plugin \"OrvixHangs.vst3\"")),
+            qPrintable(secondSaid.right(2000)));
+
+        QVERIFY2(run.waitForExit(20000), qPrintable(pluginLines(run.output())));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(held.elapsed() - stayedAt < 15000, qPrintable(QString::number(held.elapsed())));
+        QVERIFY2(run.output().contains(QStringLiteral("A VST3 plugin has not returned from its "
+                                                      "call for 10 s while ORVIX starts: %1 (%2)")
+                                           .arg(Vst3TestPlugins::bundle("OrvixHangs"), call)),
+            qPrintable(pluginLines(run.output())));
+
+        const qsizetype before = run.output().size();
+        QVERIFY2(run.start(), qPrintable(pluginLines(run.output().mid(before))));
+        QTRY_VERIFY_WITH_TIMEOUT(!run.status().isEmpty(), 15000);
+        QVERIFY2(run.output().mid(before).contains(
+                     QStringLiteral("ORVIX froze while it loaded the VST3 plugin %1 the last time "
+                                    "(%2)")
+                         .arg(Vst3TestPlugins::bundle("OrvixHangs"), call)),
+            qPrintable(pluginLines(run.output().mid(before))));
+        QVERIFY(!run.output().mid(before).contains(QStringLiteral("ORVIX Hangs: stays in")));
+        QCOMPARE(run.command("QUIT"), QStringLiteral("OK"));
+        QVERIFY(run.waitForExit(20000));
+        QCOMPARE(run.exitCode(), 0);
+        QSettings ini(run.settingsFile(), QSettings::IniFormat);
+        QVERIFY(ini.value("Vst3Fx/plugins/1/didNotReturn").toBool());
+        QVERIFY(!ini.value("Vst3Fx/plugins/1/crashedWhileLoading").toBool());
     }
 
     void quitThatAPluginNeverReturnsFromEndsAndTheNextStartLeavesItOut_data()

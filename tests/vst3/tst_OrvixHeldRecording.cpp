@@ -3,9 +3,11 @@
 // is named on screen within seconds, and STOP RECORDING ends the recording at
 // once with a whole file of what it holds; one that freezes the window in a
 // call on the GUI thread costs the recording nothing, and two SIGTERMs leave
-// the file whole up to that moment.
+// the file whole up to that moment, and what the audio side hands the
+// frozen window stays bounded: the process does not grow while it waits.
 
 #include "JackServer.h"
+#include "ProcessFootprint.h"
 #include "OrvixProgramRun.h"
 #include "TestGuard.h"
 #include "Vst3ProgramRack.h"
@@ -168,6 +170,40 @@ private slots:
                            .arg(seconds)
                            .arg(frozenAt / 1000.0)
                            .arg(endedAt / 1000.0)));
+    }
+
+    // About 1.15 MB/s grew before, for every second the window was held.
+    void frozenWindowKeepsTheProcessFromGrowing()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        OrvixProgramRun run;
+        run.setEnvironment("ORVIX_FREEZE_AFTER_MS", "3000");
+        // A level on the meters: quiet blocks reach them once a second only.
+        run.setEnvironment("ORVIX_FREEZE_TONE", "1");
+        QVERIFY2(startWith(run, QStringLiteral("OrvixFreeze"), kFreezeUid),
+            qPrintable(noteLines(run.output())));
+        QVERIFY2(!Vst3ProgramRack::recordingPath(run).isEmpty(), qPrintable(noteLines(run.output())));
+        QElapsedTimer show;
+        show.start();
+        while (!run.status().isEmpty() && show.elapsed() < 20000)
+            QTest::qWait(200);
+        QVERIFY2(show.elapsed() < 20000, qPrintable(noteLines(run.output())));
+        // What was in flight when it froze is settled by now.
+        QTest::qWait(2000);
+        const ProcessFootprint frozen = ProcessFootprint::of(run.pid());
+        QTest::qWait(20000);
+        const ProcessFootprint later = ProcessFootprint::of(run.pid());
+        QVERIFY(frozen.rssKiB > 0 && later.rssKiB > 0);
+        qInfo() << "RSS" << frozen.rssKiB << "KiB frozen," << later.rssKiB << "KiB 20 s later";
+        QVERIFY2(later.rssKiB - frozen.rssKiB < 4 * 1024,
+            qPrintable(QStringLiteral("%1 KiB after the window froze, %2 KiB 20 s later")
+                           .arg(frozen.rssKiB)
+                           .arg(later.rssKiB)));
+        QCOMPARE(::kill(pid_t(run.pid()), SIGTERM), 0);
+        QTest::qWait(300);
+        QCOMPARE(::kill(pid_t(run.pid()), SIGTERM), 0);
+        QVERIFY2(run.waitForExit(10000), qPrintable(noteLines(run.output())));
     }
 };
 

@@ -160,8 +160,10 @@ private slots:
         APVst3FxNode rack;
         link(&source, &rack, 0);
         FakeWindowPrompts prompts;
+        int refreshed = 0;
         Vst3RackService service(&settings, &prompts,
-            Vst3RackService::Hooks { [&] { return &rack; }, [](APVst3FxNode *) {}, [] {}, [] {} });
+            Vst3RackService::Hooks {
+                [&] { return &rack; }, [](APVst3FxNode *) {}, [] {}, [&refreshed] { ++refreshed; } });
         service.loadRack();
         QCOMPARE(rack.pluginCount(), 2);
         rack.setMasterEnabled(true);
@@ -189,6 +191,8 @@ private slots:
                      "namedNotice warning/vst3BadSamplesNotice VST3 plugin sent broken audio:"),
             qPrintable(prompts.shown.first()));
         QVERIFY(prompts.shown.first().contains("\n\nORVIX Not A Number\n\n"));
+        // Its row says so too, once the notice is closed.
+        QCOMPARE(refreshed, 1);
         QVERIFY(!rack.hasSentBadSamples(1));
         // Said once, however long it goes on.
         for (int i = 0; i < 3; ++i) {

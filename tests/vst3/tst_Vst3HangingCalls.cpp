@@ -27,10 +27,12 @@ using namespace Vst3TestPlugins;
 
 namespace {
 // The child with the module misbehaving at hangAt; its console output.
-void startChild(QProcess &child, const QString &hangAt, const QStringList &args)
+void startChild(QProcess &child, const QString &hangAt, const QStringList &args,
+    int startWatchMs = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ORVIX_HANG_AT", hangAt);
+    env.insert("ORVIX_START_WATCH_MS", QString::number(startWatchMs));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // Under a sanitizer the crash signals are left to the program's guard.
     const QString ownSignals = QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
@@ -80,6 +82,18 @@ private slots:
             << "start" << "createView"
             << "The editor of the VST3 plugin %1 did not open the last time: ORVIX was ended "
                "while it waited for it. The editor is left closed."
+            << true;
+        // The editor asks for a new size from its own timer, and the host's
+        // answer never comes back.
+        QTest::newRow("editor held in onSize after it asked for a new size")
+            << "start" << "onSize"
+            << "The editor of the VST3 plugin %1 did not return from a call of its own the last "
+               "time: ORVIX was ended while it waited for it. The editor is left closed."
+            << true;
+        QTest::newRow("editor held in checkSizeConstraint after it asked for a new size")
+            << "start" << "checkSizeConstraint"
+            << "The editor of the VST3 plugin %1 did not return from a call of its own the last "
+               "time: ORVIX was ended while it waited for it. The editor is left closed."
             << true;
         QTest::newRow("switched off when removed")
             << "remove" << "setActiveOff"
@@ -165,6 +179,100 @@ private slots:
         QCOMPARE(messages.countContaining(said.arg(slot.pluginPath)), 1);
     }
 
+    // A call of the start's loading that never returns ends the start
+    // within the watch's time, naming the plug-in; the next start says it
+    // froze (not crashed) and leaves it out. A factory added through "+"
+    // that never returns is named the same way once the user ended it.
+    void loadThatNeverReturnsIsToldAsAFreeze_data()
+    {
+        QTest::addColumn<QString>("hangAt");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("setupProcessing") << "setupProcessing" << "start" << "setupProcessing";
+        QTest::newRow("setActive(true)") << "setActiveOn" << "start" << "setActive";
+        QTest::newRow("setState") << "setState" << "start" << "state";
+        QTest::newRow("factory through +") << "factoryHangs" << "add" << "load";
+    }
+    void loadThatNeverReturnsIsToldAsAFreeze()
+    {
+        QFETCH(QString, hangAt);
+        QFETCH(QString, request);
+        QFETCH(QString, call);
+        QTemporaryDir dir;
+        const QString settingsPath = dir.filePath("ORVIX.ini");
+        const QString path = bundle("OrvixHangs");
+        const bool added = request == QLatin1String("add");
+        {
+            SettingsManager first;
+            QCOMPARE(first.init(settingsPath), SettingsManager::SettingsOk);
+            if (!added) {
+                SettingsManager::Vst3PluginSlot slot;
+                slot.slotId = SettingsManager::createVst3SlotId();
+                slot.pluginPath = path;
+                first.vst3FxSettings.plugins = { slot };
+                // A stored state, so that the load sets it.
+                // A state blob: its component's 4 bytes, none of the controller.
+                const QByteArray state("\x04\0\0\0hang\0\0\0\0", 12);
+                QVERIFY(first.saveVst3PluginState(
+                    "ORVIX Hangs", "", "0D0E0F2111112222333344445555EEE1", path, slot.slotId, state));
+            }
+            QCOMPARE(first.saveToFile(), SettingsManager::SettingsOk);
+        }
+        QProcess child;
+        startChild(child, hangAt, added ? QStringList { settingsPath, "add", path }
+                                        : QStringList { settingsPath, "start" },
+            1500);
+        QString output;
+        // Added: it stays until ended; at start it ends by itself.
+        const auto read = [&] {
+            output += QString::fromUtf8(child.readAll());
+            return child.state() == QProcess::NotRunning
+                || (added && output.contains("ORVIX Hangs: stays in"));
+        };
+        QVERIFY2(QTest::qWaitFor(read, 30000), qPrintable(output.right(3000)));
+        output += QString::fromUtf8(child.readAll());
+        QVERIFY2(output.contains("ORVIX Hangs: stays in"), qPrintable(output.right(3000)));
+        if (added) {
+            // Not the start's loading: the user ends it.
+            QVERIFY(child.state() == QProcess::Running);
+            child.kill();
+            QVERIFY(child.waitForFinished(10000));
+        } else {
+            QCOMPARE(child.state(), QProcess::NotRunning);
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 1);
+            QVERIFY2(output.contains(QStringLiteral("A VST3 plugin has not returned from its call "
+                                                    "for 1 s while ORVIX starts: %1 (%2)")
+                                         .arg(path, call)),
+                qPrintable(output.right(3000)));
+        }
+
+        SettingsManager next;
+        QCOMPARE(next.init(settingsPath), SettingsManager::SettingsOk);
+        QCOMPARE(next.loadFromFile(), SettingsManager::SettingsOk);
+        MessageCapture messages;
+        NextStart start(&next);
+        start.service.loadRack();
+        QCOMPARE(messages.countContaining(
+                     QStringLiteral("ORVIX froze while it loaded the VST3 plugin %1 the last time "
+                                    "(%2), and was ended while it waited for it. The plugin is "
+                                    "not loaded any more.")
+                         .arg(path, call)),
+            1);
+        QCOMPARE(messages.countContaining("ORVIX crashed"), 0);
+        QCOMPARE(next.vst3FxSettings.plugins.size(), 1);
+        QVERIFY(next.vst3FxSettings.plugins.at(0).didNotReturn);
+        QVERIFY(!next.vst3FxSettings.plugins.at(0).crashedWhileLoading);
+        QCOMPARE(start.node.pluginCount(), 1);
+        QVERIFY(!start.node.isPluginLoaded(0));
+        QVERIFY(messages.countContaining("ORVIX Hangs: stays in") == 0);
+        QTRY_COMPARE(start.prompts.shown.size(), 1);
+        QVERIFY2(start.prompts.shown.first().contains("ORVIX froze while it loaded the VST3 plugin "
+                                                      "\"OrvixHangs.vst3\""),
+            qPrintable(start.prompts.shown.first()));
+        QVERIFY(!QFileInfo::exists(dir.filePath("vst3_call.marker")));
+    }
+
     void callsThatReturnLeaveNothingForTheNextStart()
     {
         QTemporaryDir dir;
@@ -206,12 +314,18 @@ private slots:
         const Vst3CrashGuard::Mark second(b, "B", "/b.vst3");
         {
             const Vst3CallMarker outer(&first, Vst3CrashGuard::Call::Editor);
-            QCOMPARE(read(), a + "\neditor\n");
+            QCOMPARE(read(), a + "\neditor\n/a.vst3\n");
             {
                 const Vst3CallMarker inner(&second, Vst3CrashGuard::Call::State);
-                QCOMPARE(read(), b + "\nstate\n");
+                QCOMPARE(read(), b + "\nstate\n/b.vst3\n");
+                QCOMPARE(Vst3CallMarker::runningPlugin(), QStringLiteral("/b.vst3 (state)"));
             }
-            QCOMPARE(read(), a + "\neditor\n");
+            QCOMPARE(read(), a + "\neditor\n/a.vst3\n");
+            // What a second start reads of it, the marker left in place.
+            const Vst3CallMarker::Left held = Vst3CallMarker::peek(path);
+            QCOMPARE(held.path, QStringLiteral("/a.vst3"));
+            QCOMPARE(held.call, QStringLiteral("editor"));
+            QVERIFY(QFileInfo::exists(path));
         }
         QVERIFY(!QFileInfo::exists(path));
         Vst3CallMarker::setMarkerPath(QString());

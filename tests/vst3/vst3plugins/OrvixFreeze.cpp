@@ -2,11 +2,14 @@
 // (component and controller in one) that, once it has processed for
 // ORVIX_FREEZE_AFTER_MS, ends an edit, which tells the host that its state changed, and whose
 // getState then never returns, so that the host's GUI thread, which saves
-// the state, stays inside it. Its processing goes on as before.
+// the state, stays inside it. Its processing goes on as before; with
+// ORVIX_FREEZE_TONE=1 it sends a 1 kHz tone at -12 dBFS of its own, so that
+// the meters after it have a level to show.
 #include "SimpleEffect.h"
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -22,6 +25,7 @@ int envInt(const char *name, int fallback)
 }
 
 const int g_afterMs = envInt("ORVIX_FREEZE_AFTER_MS", 3000);
+const bool g_tone = envInt("ORVIX_FREEZE_TONE", 0) != 0;
 std::atomic<bool> g_frozen { false };
 std::mutex g_mutex;
 std::condition_variable g_never;
@@ -62,7 +66,18 @@ public:
             // An edit's end: the host saves the state.
             m_handler->endEdit(0);
         }
-        return SimpleEffect::process(data);
+        const tresult result = SimpleEffect::process(data);
+        if (g_tone && data.numOutputs > 0) {
+            AudioBusBuffers &out = data.outputs[0];
+            for (int32 i = 0; i < data.numSamples; ++i) {
+                const float v = 0.25f * float(std::sin(m_phase));
+                m_phase = std::fmod(m_phase + 2.0 * 3.14159265358979 * 1000.0 / 48000.0,
+                    2.0 * 3.14159265358979);
+                for (int32 c = 0; c < out.numChannels; ++c)
+                    out.channelBuffers32[c][i] = v;
+            }
+        }
+        return result;
     }
 
     // ---- controller face ----
@@ -81,6 +96,7 @@ public:
 
 private:
     bool m_started = false;
+    double m_phase = 0.0;
     Clock::time_point m_firstBlock;
     IComponentHandler *m_handler = nullptr;
 };

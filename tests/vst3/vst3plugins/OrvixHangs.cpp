@@ -3,12 +3,18 @@
 // ORVIX_HANG_AT at load: "createView" (the editor), "setActiveOff" (being
 // switched off), "getState", or "processLocked" (process() takes the
 // plug-in's own lock, which getState takes too, and keeps it from
-// ORVIX_HANG_AFTER_MS after its first block on). "factory" crashes the
-// module's factory instead. Each call that stays writes "ORVIX Hangs: stays
+// ORVIX_HANG_AFTER_MS after its first block on); at load "setupProcessing",
+// "setActiveOn" or "setState"; in its editor, which asks its frame for a new
+// size from a run-loop timer ORVIX_HANG_AFTER_MS after it opened, "onSize"
+// or "checkSizeConstraint" (what the host answers that request with).
+// "factory" crashes the module's factory instead, "factoryHangs" stays in
+// it. Each call that stays writes "ORVIX Hangs: stays
 // in <call>" to standard error first. Only loaded in a process that the
 // test ends.
 #include "SimpleEffect.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -46,6 +52,97 @@ int hangAfterMs()
 
 using Clock = std::chrono::steady_clock;
 
+// The editor of the size modes: a view without a window of its own that
+// asks its frame to grow from a timer of the host's run loop.
+class ResizingView final : public IPlugView, public Linux::ITimerHandler
+{
+public:
+    tresult queryInterface(const TUID iid, void **obj) override
+    {
+        if (answer<IPlugView>(iid, this, obj) || answer<Linux::ITimerHandler>(iid, this, obj))
+            return kResultOk;
+        *obj = nullptr;
+        return kNoInterface;
+    }
+    uint32 addRef() override { return ++m_refs; }
+    uint32 release() override
+    {
+        const uint32 left = --m_refs;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    tresult isPlatformTypeSupported(FIDString) override { return kResultOk; }
+    tresult attached(void *, FIDString) override
+    {
+        void *loop = nullptr;
+        if (m_frame && m_frame->queryInterface(Linux::IRunLoop::iid.data(), &loop) == kResultOk)
+            m_loop = static_cast<Linux::IRunLoop *>(loop);
+        if (m_loop)
+            m_loop->registerTimer(
+                this, Linux::TimerInterval(hangAfterMs() > 0 ? hangAfterMs() : 200));
+        return kResultOk;
+    }
+    tresult removed() override
+    {
+        if (m_loop)
+            m_loop->unregisterTimer(this);
+        m_loop = nullptr;
+        return kResultOk;
+    }
+    tresult onWheel(float) override { return kResultFalse; }
+    tresult onKeyDown(char16, int16, int16) override { return kResultFalse; }
+    tresult onKeyUp(char16, int16, int16) override { return kResultFalse; }
+    tresult getSize(ViewRect *size) override
+    {
+        *size = m_rect;
+        return kResultOk;
+    }
+    tresult onSize(ViewRect *newSize) override
+    {
+        if (hangsAt("onSize"))
+            stay("onSize");
+        m_rect = *newSize;
+        return kResultOk;
+    }
+    tresult onFocus(TBool) override { return kResultOk; }
+    tresult setFrame(IPlugFrame *frame) override
+    {
+        m_frame = frame;
+        return kResultOk;
+    }
+    tresult canResize() override { return kResultOk; }
+    tresult checkSizeConstraint(ViewRect *rect) override
+    {
+        // The host asks at open too: only the answer to the view's request stays.
+        if (m_asked && hangsAt("checkSizeConstraint"))
+            stay("checkSizeConstraint");
+        // Limits of its own, so that the host takes it as resizable.
+        rect->right = rect->left + std::clamp(rect->getWidth(), 200, 1000);
+        rect->bottom = rect->top + std::clamp(rect->getHeight(), 100, 800);
+        return kResultOk;
+    }
+
+    void onTimer() override
+    {
+        if (!m_frame)
+            return;
+        m_asked = true;
+        std::fprintf(stderr, "ORVIX Hangs: asks for a new size\n");
+        std::fflush(stderr);
+        ViewRect bigger { 0, 0, m_rect.getWidth() + 40, m_rect.getHeight() + 30 };
+        m_frame->resizeView(this, &bigger);
+    }
+
+private:
+    std::atomic<uint32> m_refs { 1 };
+    IPlugFrame *m_frame = nullptr;
+    Linux::IRunLoop *m_loop = nullptr;
+    bool m_asked = false;
+    ViewRect m_rect { 0, 0, 320, 200 };
+};
+
 class HangingEffect final : public SimpleEffect, public IEditController
 {
 public:
@@ -65,7 +162,15 @@ public:
     {
         if (!state && hangsAt("setActiveOff"))
             stay("setActive(false)");
+        if (state && hangsAt("setActiveOn"))
+            stay("setActive(true)");
         return kResultOk;
+    }
+    tresult setupProcessing(ProcessSetup &setup) override
+    {
+        if (hangsAt("setupProcessing"))
+            stay("setupProcessing");
+        return SimpleEffect::setupProcessing(setup);
     }
     tresult getState(IBStream *s) override
     {
@@ -74,7 +179,12 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return s->write(const_cast<char *>("hang"), 4, nullptr);
     }
-    tresult setState(IBStream *) override { return kResultOk; }
+    tresult setState(IBStream *) override
+    {
+        if (hangsAt("setState"))
+            stay("setState");
+        return kResultOk;
+    }
     tresult process(ProcessData &data) override
     {
         if (!m_started) {
@@ -100,6 +210,8 @@ public:
     {
         if (hangsAt("createView"))
             stay("createView");
+        if (hangsAt("onSize") || hangsAt("checkSizeConstraint"))
+            return new ResizingView;
         return nullptr;
     }
 
@@ -131,6 +243,8 @@ extern "C" __attribute__((visibility("default"))) bool ModuleExit()
 }
 extern "C" __attribute__((visibility("default"))) vst3::IPluginFactory *GetPluginFactory()
 {
+    if (hangsAt("factoryHangs"))
+        stay("its factory");
     if (hangsAt("factory")) {
         std::fprintf(stderr, "ORVIX Hangs: crashes in its factory\n");
         std::fflush(stderr);

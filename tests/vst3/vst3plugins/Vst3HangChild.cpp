@@ -7,7 +7,8 @@
 //   vst3_hang_child <settings file> state    the states are saved
 //   vst3_hang_child <settings file> add <plugin path>   "+" with that module
 // Prints "requested" before the request and exits 0 when it came back; the
-// tests end it while it waits.
+// tests end it while it waits. ORVIX_START_WATCH_MS sets how long a call of
+// the start's loading may take before the child ends itself.
 #include "effectswindow/EffectsWindow.h"
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -75,6 +77,8 @@ int main(int argc, char **argv)
     hooks.detachRack = [&fx] { fx.detachVst3RackNode(); };
     hooks.refreshRack = [&fx] { fx.refreshVst3Rack(); };
     Vst3RackService rack(settings, nullptr, hooks);
+    if (qEnvironmentVariableIsSet("ORVIX_START_WATCH_MS"))
+        rack.setStartWatchMs(qEnvironmentVariableIntValue("ORVIX_START_WATCH_MS"));
     QObject::connect(&fx, &EffectsWindow::vst3PluginAdded, &rack, &Vst3RackService::onPluginAdded);
     QObject::connect(
         &fx, &EffectsWindow::vst3PluginRemoved, &rack, &Vst3RackService::onPluginRemoved);
@@ -82,7 +86,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < 4; ++i)
         node.inSlot(&source, 0);
 
-    if (request == QLatin1String("remove")) {
+    if (request == QLatin1String("start")) {
+        // The editors' own timers run: one may call back into the host.
+        QTimer::singleShot(3000, &app, &QApplication::quit);
+        app.exec();
+    } else if (request == QLatin1String("remove")) {
         say("requested");
         fx.removeVst3Plugin(0);
     } else if (request == QLatin1String("state")) {
