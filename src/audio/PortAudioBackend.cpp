@@ -126,6 +126,18 @@ std::optional<int> PortAudioBackend::listedInputChannels(
     return m_jack.capturePortCount(deviceName.toUtf8());
 }
 
+std::optional<AudioStreamBackend::ChannelAbsence> PortAudioBackend::absentChannels(
+    const QString &hostApiName, const QString &deviceName, bool input)
+{
+    if (!servesJack() || hostApiName != QLatin1String(JackStreamBackend::kHostApiName))
+        return std::nullopt;
+    const std::optional<JackStreamBackend::Absence> absence
+        = m_jack.absentChannels(deviceName.toUtf8(), input);
+    if (!absence)
+        return std::nullopt;
+    return ChannelAbsence { absence->channels, absence->absent };
+}
+
 QString PortAudioBackend::errorText(PaError error)
 {
     const char *text = Pa_GetErrorText(error);
