@@ -344,9 +344,13 @@ void AudioDeviceRecovery::checkPorts()
         if (gone.isEmpty() || !changed)
             continue;
         qWarning().noquote() << QStringLiteral(
-            "The ports of channel(s) %3 of audio device %1 (%2) went away: %2 is silent on "
-            "them, and ORVIX joins them again as soon as they are back")
-                                    .arg(entry.name, roleText(entry.role), channelList(gone));
+            "Audio device %1 (%2) has %3 of its %4 input channel(s) now; channel(s) %5 picked "
+            "for it are not there: %2 stays silent on them, and ORVIX joins them again as soon "
+            "as they are back")
+                                    .arg(entry.name, roleText(entry.role))
+                                    .arg(absence->channels - absence->absent.size())
+                                    .arg(absence->channels)
+                                    .arg(channelList(gone));
         newlyShort.append(tr("%1 lacks the channels picked for %2 (%3). %2 stays silent; "
                              "ORVIX joins it as soon as they appear.")
                               .arg(entry.name, roleText(entry.role), channelList(gone)));

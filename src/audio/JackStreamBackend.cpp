@@ -520,11 +520,21 @@ double JackStreamBackend::sampleRate() const
     return m_client ? m_sampleRate : 0.0;
 }
 
+bool JackStreamBackend::awaitClosed(int deadlineMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return awaitClosingLocked(deadlineMs);
+}
+
 bool JackStreamBackend::deviceAnswers(const QByteArray &clientName)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         reapLostClientLocked();
+        // Not joined before the dead server's client is closed, and no
+        // probe meanwhile: libjack would tear its state down under it.
+        if (!awaitClosingLocked(0))
+            return false;
         if (m_client) {
             const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
             const bool listed = JackServerWatch::listsClient(ports, clientName);

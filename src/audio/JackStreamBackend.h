@@ -80,6 +80,10 @@ public:
     bool deviceAnswers(const QByteArray &clientName);
     // A call into the server missed its deadline and has not come back.
     static bool callStuck();
+    // Waits, up to the deadline, until the client of a server that went
+    // away is closed: libjack takes no other call of the process meanwhile
+    // (its state of the server is torn down), PortAudio's start included.
+    bool awaitClosed(int deadlineMs);
     // Xruns of the server of this name since the process started (over its
     // restarts too); the rate the server runs at, 0 without a server.
     int xruns() const { return m_xrunsBefore.load() + m_xruns.load(); }

@@ -4,8 +4,9 @@
 // is said missing with the channels that went while they are away and
 // carries the tone on the picked channels again soon after their return. A
 // port renamed while linked and restarted under its first name is linked
-// again every time; and input 2's device leaving and coming back leaves no
-// gap in input 1 on the monitor.
+// again every time; input 2's device leaving and coming back leaves no
+// gap in input 1 on the monitor; and the window answers at once after the
+// server went away.
 
 #include "JackMixerClient.h"
 #include "JackPortClient.h"
@@ -181,6 +182,42 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(state(run.status()), QStringLiteral("running"), 2000);
         }
         mix.stop();
+        QVERIFY2(quits(run), tail(run).constData());
+    }
+
+    // The server stopped (SIGTERM) under a running show: every reply of the
+    // window comes at once, the first after the loss too.
+    void theWindowAnswersAtOnceAfterTheServerWentAway()
+    {
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        JackMixerClient mix;
+        QVERIFY(mix.open(QStringLiteral("mix"), 8));
+        mix.setLoudPorts({ 7, 8 });
+        OrvixProgramRun run;
+        QVERIFY(run.writeSettings(onChannels78()));
+        QVERIFY2(run.start(), tail(run).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return joined(jack, run); }, 15000), tail(run).constData());
+        mix.close();
+        jack.stop();
+        QElapsedTimer span;
+        span.start();
+        qint64 slowest = 0;
+        QString seen;
+        while (span.elapsed() < 4000) {
+            QElapsedTimer reply;
+            reply.start();
+            seen = state(run.status());
+            slowest = std::max(slowest, reply.elapsed());
+            QTest::qWait(50);
+        }
+        QCOMPARE(seen, QStringLiteral("lost"));
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+        constexpr qint64 kBudgetMs = 1000;
+#else
+        constexpr qint64 kBudgetMs = 500;
+#endif
+        QVERIFY2(slowest < kBudgetMs, qPrintable(QString::number(slowest)));
         QVERIFY2(quits(run), tail(run).constData());
     }
 
