@@ -130,6 +130,11 @@ void JackLinkMemory::applyRename(const QByteArray &oldName, const QByteArray &ne
     }
 }
 
+bool JackLinkMemory::ownLinkAwaited(const QByteArray &own) const
+{
+    return m_ownAwaited.count(own) > 0;
+}
+
 QByteArray JackLinkMemory::renamedTo(const QByteArray &name) const
 {
     const auto it = m_renamed.find(name);
@@ -148,6 +153,10 @@ void JackLinkMemory::applyToOwn(const QByteArray &own, const QByteArray &peer, b
     if (own.isEmpty() || peer.isEmpty())
         return;
     const bool ownLink = isOwnLink(own, peer, graph);
+    if (ownLink && (linked || userRemoval))
+        m_ownAwaited.erase(own);
+    else if (ownLink)
+        m_ownAwaited.insert(own);
     Link &link = entry(own, peer);
     link.linked = linked;
     if (linked) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 // The user's patch on ORVIX's JACK ports, kept by port name for the
 // process's lifetime, so that a device's restart, a rebuild or a server's
@@ -73,6 +74,10 @@ public:
     // port.
     QList<QByteArray> keptPeers(const QByteArray &own) const;
     bool removedByUser(const QByteArray &own, const QByteArray &peer) const;
+    // The device's own link of an own port went with the device's port (not
+    // by a removal while both stayed, the user's or the server's own, as in
+    // freewheel): it is to be made again once that port is back.
+    bool ownLinkAwaited(const QByteArray &own) const;
     // The name a port of that name has now after renames; empty where it was
     // not renamed.
     QByteArray renamedTo(const QByteArray &name) const;
@@ -118,4 +123,6 @@ private:
     std::map<QByteArray, QList<Link>> m_links;
     // A port's earlier name -> its name now.
     std::map<QByteArray, QByteArray> m_renamed;
+    // Own ports (short names) whose device link went with the device's port.
+    std::set<QByteArray> m_ownAwaited;
 };

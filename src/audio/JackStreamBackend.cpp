@@ -613,9 +613,11 @@ void JackStreamBackend::relinkLocked()
                 const QByteArray own(jack_port_name(port));
                 const QByteArray shortName(jack_port_short_name(port));
                 QList<QByteArray> peers = m_linkMemory.keptPeers(shortName);
-                // The device's own, by the name it was joined to: a port of
-                // that name is the channel again, whatever came and went.
+                // The device's own, by the name it was joined to, once its
+                // port went and a port of that name is back: never one the
+                // user or the server (freewheel) removed while both stayed.
                 if (qsizetype(c) < direction->joined.size()
+                    && m_linkMemory.ownLinkAwaited(shortName)
                     && !m_linkMemory.removedByUser(shortName, direction->joined[qsizetype(c)]))
                     peers.prepend(direction->joined[qsizetype(c)]);
                 for (const QByteArray &peer : std::as_const(peers)) {
@@ -654,7 +656,9 @@ std::optional<JackStreamBackend::Absence> JackStreamBackend::absentChannels(
     const QByteArray &clientName, bool input)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_client || m_lost.load())
+    // Not while the server freewheels: it takes the driver's links away
+    // meanwhile and gives them back at its end, so nothing is judged then.
+    if (!m_client || m_lost.load() || m_freewheeling.load())
         return std::nullopt;
     // Renames not yet taken in are followed before the names are asked for.
     takeInLinksLocked(false);

@@ -90,6 +90,35 @@ private slots:
         QVERIFY(memory.keptPeers("in_1").isEmpty());
     }
 
+    // The device's own link is awaited again only when it went with the
+    // device's port, never when it was removed while both stayed (by the
+    // user, or by the server itself, as in freewheel).
+    void aDevicesOwnLinkIsAwaitedOnlyWhenItWentWithItsPort_data()
+    {
+        QTest::addColumn<bool>("portGone");
+        QTest::newRow("its port went") << true;
+        QTest::newRow("removed while both stayed") << false;
+    }
+
+    void aDevicesOwnLinkIsAwaitedOnlyWhenItWentWithItsPort()
+    {
+        QFETCH(bool, portGone);
+        JackLinkMemory memory;
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", true);
+        memory.takeIn(kPrefix, graph());
+        QVERIFY(!memory.ownLinkAwaited("in_1"));
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", false);
+        if (portGone) {
+            memory.notePortGone(1);
+            m_ports.remove("mix:out_1");
+        }
+        memory.takeIn(kPrefix, graph(), true);
+        QCOMPARE(memory.ownLinkAwaited("in_1"), portGone);
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", true);
+        memory.takeIn(kPrefix, graph());
+        QVERIFY(!memory.ownLinkAwaited("in_1"));
+    }
+
     // A removal is judged only once the notice of its port leaving would
     // have come; later notices wait behind it.
     void aYoungRemovalWaitsAndWhatComesAfterItToo()
