@@ -196,15 +196,18 @@ QJsonArray AudioDeviceRecovery::statusJson() const
         QJsonObject device { { QStringLiteral("role"), entry.role },
             { QStringLiteral("name"), entry.name },
             { QStringLiteral("state"),
-                entry.missing      ? QStringLiteral("missing")
-                    : entry.lost    ? QStringLiteral("lost")
-                    : entry.stalled ? QStringLiteral("stalled")
-                                    : QStringLiteral("running") },
+                entry.missing                       ? QStringLiteral("missing")
+                    : entry.lost || entry.away       ? QStringLiteral("lost")
+                    : !entry.goneChannels.isEmpty() ? QStringLiteral("missing")
+                    : entry.stalled                  ? QStringLiteral("stalled")
+                                                     : QStringLiteral("running") },
             // Its server runs faster than real time: its audio is left out.
             { QStringLiteral("freewheel"), m_wrapper && m_wrapper->isFreewheeling(entry.hostApi) } };
-        if (!entry.missingChannels.isEmpty()) {
+        const QList<int> &missingChannels
+            = entry.missingChannels.isEmpty() ? entry.goneChannels : entry.missingChannels;
+        if (!missingChannels.isEmpty()) {
             QJsonArray channels;
-            for (int channel : entry.missingChannels)
+            for (int channel : missingChannels)
                 channels.append(channel);
             device.insert(QStringLiteral("missingChannels"), channels);
         }
@@ -255,6 +258,7 @@ void AudioDeviceRecovery::poll()
     }
     if (!newlyLost.isEmpty())
         reportLoss(newlyLost);
+    checkPorts();
     checkStalls();
     if (!anyLost() || m_gaveUp)
         return;
@@ -300,6 +304,64 @@ void AudioDeviceRecovery::checkStalls()
     for (auto it = runningAgain.cbegin(); it != runningAgain.cend(); ++it)
         qInfo().noquote() << QStringLiteral("The %1 audio server runs again: audio comes from %2")
                                  .arg(it.key(), it.value().join(QStringLiteral(", ")));
+}
+
+void AudioDeviceRecovery::checkPorts()
+{
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    QStringList newlyAway;
+    QStringList back;
+    QStringList newlyShort;
+    for (Watched &entry : m_watched) {
+        if (entry.lost) {
+            entry.away = false;
+            entry.goneChannels.clear();
+            continue;
+        }
+        const std::optional<AudioStreamBackend::ChannelAbsence> absence
+            = m_wrapper->absentChannels(entry.hostApi, entry.name, entry.kind == 0);
+        if (!absence || absence->channels <= 0)
+            continue;
+        const bool away = absence->absent.size() == absence->channels;
+        QList<int> gone;
+        if (!away && entry.kind == 0) {
+            const SettingsManager::AudioDeviceEntry &picked
+                = entry.role == QLatin1String("input2") ? audio.input2 : audio.input1;
+            for (int index : { picked.leftChannelIndex, picked.rightChannelIndex }) {
+                if (absence->absent.contains(index) && !gone.contains(index + 1))
+                    gone.append(index + 1);
+            }
+        }
+        const bool wasAway = entry.away;
+        const bool wasShort = !entry.goneChannels.isEmpty();
+        const bool changed = gone != entry.goneChannels;
+        entry.away = away;
+        entry.goneChannels = gone;
+        if (away && !wasAway && !newlyAway.contains(entry.name))
+            newlyAway.append(entry.name);
+        if (!away && gone.isEmpty() && (wasAway || wasShort))
+            back.append(QStringLiteral("%1 (%2)").arg(entry.name, roleText(entry.role)));
+        if (gone.isEmpty() || !changed)
+            continue;
+        qWarning().noquote() << QStringLiteral(
+            "Audio device %1 (%2) has %3 of its %4 input channel(s) now; channel(s) %5 picked "
+            "for it are not there: %2 stays silent on them, and ORVIX joins them again as soon "
+            "as they are back")
+                                    .arg(entry.name, roleText(entry.role))
+                                    .arg(absence->channels - absence->absent.size())
+                                    .arg(absence->channels)
+                                    .arg(channelList(gone));
+        newlyShort.append(tr("%1 lacks the channels picked for %2 (%3). %2 stays silent; "
+                             "ORVIX joins it as soon as they appear.")
+                              .arg(entry.name, roleText(entry.role), channelList(gone)));
+    }
+    if (!newlyAway.isEmpty())
+        reportLoss(newlyAway);
+    if (!newlyShort.isEmpty() && m_hooks.showNotice)
+        m_hooks.showNotice(tr("Audio Channels Missing"), newlyShort.join(QLatin1Char('\n')));
+    for (const QString &device : std::as_const(back))
+        qInfo().noquote() << QStringLiteral("The ports of audio device %1 are back: it runs again")
+                                 .arg(device);
 }
 
 void AudioDeviceRecovery::reportLoss(const QStringList &names)

@@ -23,7 +23,10 @@ class SettingsManager;
 // clocks the graph meanwhile. An input whose device lacks the picked
 // channels is left out of the chain and waited for the same way, until the
 // server lists them. A server that runs no cycles for a few seconds is said
-// stalled (and running again), the chain left as it is.
+// stalled (and running again), the chain left as it is. A device whose ports
+// go while its stream runs (a JACK client that leaves or takes its ports
+// away) is said lost or missing, and running again once the library joined
+// its ports again: no search, no rebuild, so no other device is touched.
 // GUI thread; owned by AudioChainService.
 class AudioDeviceRecovery : public QObject
 {
@@ -97,6 +100,11 @@ private:
         QList<int> missingChannels;
         // Its server runs no cycles.
         bool stalled = false;
+        // Its stream runs but the device's ports went (the library joins
+        // them again when they are back): every one (its client left, said
+        // lost), or the picked channels (from 1, said missing).
+        bool away = false;
+        QList<int> goneChannels;
     };
 
     bool isLostNow(const Watched &watched) const;
@@ -105,6 +113,8 @@ private:
     // none where the server cannot be asked.
     std::optional<QList<int>> stillMissingChannels(const Watched &entry) const;
     void checkStalls();
+    // The ports of the running devices, where the library follows them.
+    void checkPorts();
     void reportLoss(const QStringList &names);
     bool searchDue();
     void reopen();

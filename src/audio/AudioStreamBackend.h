@@ -2,6 +2,7 @@
 
 #include <portaudio.h>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -90,6 +91,23 @@ public:
     {
         Q_UNUSED(hostApiName);
         Q_UNUSED(deviceName);
+        return std::nullopt;
+    }
+    // The channels (from 0) of the running stream on a device (the
+    // library's device name) whose ports are not there now, of how many;
+    // none where the library does not follow a device's ports (its stream
+    // then stops when they go).
+    struct ChannelAbsence
+    {
+        int channels = 0;
+        QList<int> absent;
+    };
+    virtual std::optional<ChannelAbsence> absentChannels(
+        const QString &hostApiName, const QString &deviceName, bool input)
+    {
+        Q_UNUSED(hostApiName);
+        Q_UNUSED(deviceName);
+        Q_UNUSED(input);
         return std::nullopt;
     }
     // Leaves the running library as it is (it cannot be shut down any more)

@@ -16,11 +16,23 @@ void JackLinkMemory::noteLink(std::uint32_t idA, std::uint32_t idB, const QByteA
     m_queue.push_back(std::move(notice));
 }
 
+void JackLinkMemory::noteRename(const QByteArray &oldName, const QByteArray &newName)
+{
+    Notice notice { 0, 0, oldName, newName, false, false, std::chrono::steady_clock::now() };
+    notice.rename = true;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (m_queue.size() >= kMaxQueued) {
+        ++m_dropped;
+        return;
+    }
+    m_queue.push_back(std::move(notice));
+}
+
 void JackLinkMemory::notePortGone(std::uint32_t id)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     for (Notice &notice : m_queue) {
-        if (!notice.linked && (notice.idA == id || notice.idB == id))
+        if (!notice.linked && !notice.rename && (notice.idA == id || notice.idB == id))
             notice.portGone = true;
     }
 }
@@ -47,7 +59,7 @@ void JackLinkMemory::takeIn(const QByteArray &ownPrefix, const Graph &graph, boo
             const Notice &front = m_queue.front();
             // In order: a later link must not be taken before a removal of
             // the same ports that still waits.
-            if (!all && !front.linked && !front.portGone
+            if (!all && !front.linked && !front.portGone && !front.rename
                 && now - front.at < std::chrono::milliseconds(kSettleMs))
                 break;
             due.push_back(std::move(m_queue.front()));
@@ -60,6 +72,11 @@ void JackLinkMemory::takeIn(const QByteArray &ownPrefix, const Graph &graph, boo
 
 void JackLinkMemory::apply(const Notice &notice, const QByteArray &ownPrefix, const Graph &graph)
 {
+    if (notice.rename) {
+        if (!notice.nameA.startsWith(ownPrefix))
+            applyRename(notice.nameA, notice.nameB);
+        return;
+    }
     const bool userRemoval = !notice.linked && !notice.portGone && graph.exists(notice.nameA)
         && graph.exists(notice.nameB);
     if (notice.nameA.startsWith(ownPrefix))
@@ -70,12 +87,76 @@ void JackLinkMemory::apply(const Notice &notice, const QByteArray &ownPrefix, co
             notice.nameB.mid(ownPrefix.size()), notice.nameA, notice.linked, userRemoval, graph);
 }
 
+void JackLinkMemory::applyRename(const QByteArray &oldName, const QByteArray &newName)
+{
+    if (oldName.isEmpty() || newName.isEmpty() || oldName == newName)
+        return;
+    if (m_renamed.size() >= kMaxRenames)
+        m_renamed.clear();
+    for (auto &[before, now] : m_renamed) {
+        if (now == oldName)
+            now = newName;
+    }
+    m_renamed.insert_or_assign(oldName, newName);
+    // Renamed back: its name is its own again.
+    for (auto it = m_renamed.begin(); it != m_renamed.end();) {
+        it = it->first == it->second ? m_renamed.erase(it) : std::next(it);
+    }
+    for (auto &[own, links] : m_links) {
+        const auto old = std::find_if(
+            links.begin(), links.end(), [&oldName](const Link &link) { return link.peer == oldName; });
+        if (old == links.end())
+            continue;
+        Link renamed = *old;
+        renamed.peer = newName;
+        renamed.removed = false;
+        // What the user wanted or removed under the old name still holds
+        // for a port that comes back under it.
+        if (old->wanted || old->removed)
+            old->linked = false;
+        else
+            links.erase(old);
+        if (!renamed.linked && !renamed.wanted)
+            continue;
+        const auto existing = std::find_if(links.begin(), links.end(),
+            [&newName](const Link &link) { return link.peer == newName; });
+        if (existing != links.end()) {
+            existing->linked = existing->linked || renamed.linked;
+            existing->wanted = existing->wanted || renamed.wanted;
+        } else {
+            links.append(renamed);
+        }
+        trim(links);
+    }
+}
+
+bool JackLinkMemory::ownLinkAwaited(const QByteArray &own) const
+{
+    return m_ownAwaited.count(own) > 0;
+}
+
+QByteArray JackLinkMemory::renamedTo(const QByteArray &name) const
+{
+    const auto it = m_renamed.find(name);
+    return it == m_renamed.end() ? QByteArray() : it->second;
+}
+
+bool JackLinkMemory::isOwnLink(const QByteArray &own, const QByteArray &peer, const Graph &graph) const
+{
+    const QByteArray joined = graph.defaultPeer(own);
+    return !joined.isEmpty() && (joined == peer || renamedTo(joined) == peer);
+}
+
 void JackLinkMemory::applyToOwn(const QByteArray &own, const QByteArray &peer, bool linked,
     bool userRemoval, const Graph &graph)
 {
     if (own.isEmpty() || peer.isEmpty())
         return;
-    const bool ownLink = graph.defaultPeer(own) == peer;
+    const bool ownLink = isOwnLink(own, peer, graph);
+    if (ownLink && (linked || userRemoval))
+        m_ownAwaited.erase(own);
+    else if (ownLink)
+        m_ownAwaited.insert(own);
     Link &link = entry(own, peer);
     link.linked = linked;
     if (linked) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 // The user's patch on ORVIX's JACK ports, kept by port name for the
 // process's lifetime, so that a device's restart, a rebuild or a server's
@@ -28,6 +29,8 @@ public:
     static constexpr std::size_t kMaxQueued = 4096;
     // Links kept per own port: the oldest that is not linked goes first.
     static constexpr int kMaxPerPort = 64;
+    // Renames followed; a client that renames without end starts afresh.
+    static constexpr std::size_t kMaxRenames = 1024;
     // A removal is judged once the notice of its port leaving would have
     // come: the server sends that right after the removals it causes.
     static constexpr int kSettleMs = 250;
@@ -48,6 +51,11 @@ public:
     void noteLink(std::uint32_t idA, std::uint32_t idB, const QByteArray &nameA,
         const QByteArray &nameB, bool linked);
     void notePortGone(std::uint32_t id);
+    // libjack's notification thread: a port was renamed (full names). Its
+    // links stay: they follow the new name and are never judged removed for
+    // it; the user's own also stay wanted under the old name, for a client
+    // that comes back under it.
+    void noteRename(const QByteArray &oldName, const QByteArray &newName);
 
     // Takes in the queued notices of links on ports whose names start with
     // ownPrefix ("ORVIX:"); removals younger than kSettleMs wait, unless all.
@@ -66,6 +74,13 @@ public:
     // port.
     QList<QByteArray> keptPeers(const QByteArray &own) const;
     bool removedByUser(const QByteArray &own, const QByteArray &peer) const;
+    // The device's own link of an own port went with the device's port (not
+    // by a removal while both stayed, the user's or the server's own, as in
+    // freewheel): it is to be made again once that port is back.
+    bool ownLinkAwaited(const QByteArray &own) const;
+    // The name a port of that name has now after renames; empty where it was
+    // not renamed.
+    QByteArray renamedTo(const QByteArray &name) const;
     // Notices dropped because the queue was full, since the last call.
     std::size_t takeDropped();
 
@@ -80,6 +95,8 @@ private:
         // A port of it left after it (the removal came with that).
         bool portGone = false;
         std::chrono::steady_clock::time_point at;
+        // Not a link: port nameA is called nameB now.
+        bool rename = false;
     };
     struct Link
     {
@@ -92,6 +109,8 @@ private:
     };
 
     void apply(const Notice &notice, const QByteArray &ownPrefix, const Graph &graph);
+    void applyRename(const QByteArray &oldName, const QByteArray &newName);
+    bool isOwnLink(const QByteArray &own, const QByteArray &peer, const Graph &graph) const;
     void applyToOwn(const QByteArray &own, const QByteArray &peer, bool linked, bool userRemoval,
         const Graph &graph);
     Link &entry(const QByteArray &own, const QByteArray &peer);
@@ -102,4 +121,8 @@ private:
     std::size_t m_dropped = 0;
     // Own port short name -> its links, oldest first.
     std::map<QByteArray, QList<Link>> m_links;
+    // A port's earlier name -> its name now.
+    std::map<QByteArray, QByteArray> m_renamed;
+    // Own ports (short names) whose device link went with the device's port.
+    std::set<QByteArray> m_ownAwaited;
 };

@@ -58,8 +58,6 @@ struct JackStreamBackend::Stream
     bool orphaned = false;
     // The callback asked to end it.
     std::atomic<bool> finished { false };
-    // Its device's client took its ports away.
-    bool deviceGone = false;
 
     void prepare(Direction &direction, int channels)
     {
@@ -159,6 +157,14 @@ bool JackStreamBackend::open(QString *why)
     reapLostClientLocked();
     if (m_client)
         return true;
+    // libjack maps a server once for all clients of the process: a new one
+    // comes only after the dead server's last client is closed.
+    if (!awaitClosingLocked(kOpenDeadlineMs)) {
+        if (why)
+            *why = QStringLiteral("the client of the JACK audio server that went away is not "
+                                  "closed yet; ORVIX goes on without its devices");
+        return false;
+    }
     if (callStuck()) {
         if (why)
             *why = QStringLiteral("the JACK audio server does not answer (a call into it is "
@@ -230,6 +236,7 @@ bool JackStreamBackend::open(QString *why)
                 jack_set_client_registration_callback(
                     client, &JackStreamBackend::noteClientRegistration, this);
                 jack_set_port_connect_callback(client, &JackStreamBackend::noteLink, handed);
+                jack_set_port_rename_callback(client, &JackStreamBackend::noteRename, handed);
                 jack_set_latency_callback(client,
                     [](jack_latency_callback_mode_t mode, void *arg) {
                         JackStreamBackend::noteLatency(int(mode), arg);
@@ -423,7 +430,9 @@ void JackStreamBackend::close()
             closeClientLocked(client);
         keepXrunsLocked();
     }
+    m_parkedPorts.clear();
     closeAbandonedLocked();
+    awaitClosingLocked(kCallDeadlineMs);
     m_streams.clear();
     m_devices.clear();
     m_lost.store(false);
@@ -491,13 +500,14 @@ bool JackStreamBackend::serverLost()
         callServer([client] { jack_recompute_total_latencies(client); });
     }
     takeInLinksLocked(false);
-    if (m_graphChanged.exchange(false)) {
-        checkDevicesLocked();
+    if (!m_freewheeling.load())
+        unregisterParkedLocked();
+    if (m_graphChanged.exchange(false))
         m_relinkDue = true;
-    }
     // Links are made again only once every removal is judged, or one the
     // user just removed could come back.
-    if (m_relinkDue && m_linkMemory.settled()) {
+    // Not while the server freewheels: it is asked nothing it need not be.
+    if (m_relinkDue && !m_freewheeling.load() && m_linkMemory.settled()) {
         m_relinkDue = false;
         relinkLocked();
     }
@@ -510,11 +520,21 @@ double JackStreamBackend::sampleRate() const
     return m_client ? m_sampleRate : 0.0;
 }
 
+bool JackStreamBackend::awaitClosed(int deadlineMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return awaitClosingLocked(deadlineMs);
+}
+
 bool JackStreamBackend::deviceAnswers(const QByteArray &clientName)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         reapLostClientLocked();
+        // Not joined before the dead server's client is closed, and no
+        // probe meanwhile: libjack would tear its state down under it.
+        if (!awaitClosingLocked(0))
+            return false;
         if (m_client) {
             const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
             const bool listed = JackServerWatch::listsClient(ports, clientName);
@@ -541,26 +561,6 @@ QString JackStreamBackend::xrunReport()
     return QStringLiteral("The JACK audio server reported %1 xrun(s) (%2 since ORVIX started)")
         .arg(since)
         .arg(count);
-}
-
-void JackStreamBackend::checkDevicesLocked()
-{
-    const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
-    for (const std::unique_ptr<Stream> &stream : m_streams) {
-        if (!stream->started || stream->orphaned || stream->deviceGone)
-            continue;
-        for (const Stream::Direction *direction : { &stream->input, &stream->output }) {
-            if (direction->device < 0 || JackServerWatch::listsClient(ports, direction->deviceName))
-                continue;
-            stream->deviceGone = true;
-            qWarning().noquote() << QStringLiteral(
-                "The JACK client %1 took its audio ports away")
-                                        .arg(QString::fromUtf8(direction->deviceName));
-            break;
-        }
-    }
-    if (ports)
-        jack_free(ports);
 }
 
 JackLinkMemory::Graph JackStreamBackend::graphLocked() const
@@ -608,10 +608,19 @@ void JackStreamBackend::relinkLocked()
             continue;
         for (const Stream::Direction *direction : { &stream->input, &stream->output }) {
             const bool input = direction == &stream->input;
-            for (jack_port_t *port : direction->ports) {
+            for (std::size_t c = 0; c < direction->ports.size(); ++c) {
+                jack_port_t *port = direction->ports[c];
                 const QByteArray own(jack_port_name(port));
-                for (const QByteArray &peer :
-                    m_linkMemory.keptPeers(QByteArray(jack_port_short_name(port)))) {
+                const QByteArray shortName(jack_port_short_name(port));
+                QList<QByteArray> peers = m_linkMemory.keptPeers(shortName);
+                // The device's own, by the name it was joined to, once its
+                // port went and a port of that name is back: never one the
+                // user or the server (freewheel) removed while both stayed.
+                if (qsizetype(c) < direction->joined.size()
+                    && m_linkMemory.ownLinkAwaited(shortName)
+                    && !m_linkMemory.removedByUser(shortName, direction->joined[qsizetype(c)]))
+                    peers.prepend(direction->joined[qsizetype(c)]);
+                for (const QByteArray &peer : std::as_const(peers)) {
                     if (jack_port_by_name(m_client, peer.constData())
                         && !jack_port_connected_to(port, peer.constData()))
                         links.emplace_back(input ? peer : own, input ? own : peer);
@@ -628,6 +637,48 @@ void JackStreamBackend::relinkLocked()
     });
     qInfo().noquote() << QStringLiteral("Made %1 link(s) to ORVIX's JACK ports again")
                              .arg(links.size());
+}
+
+void JackStreamBackend::unregisterParkedLocked()
+{
+    if (m_parkedPorts.empty() || !m_client)
+        return;
+    std::vector<jack_port_t *> ports;
+    ports.swap(m_parkedPorts);
+    jack_client_t *client = m_client;
+    callServer([client, ports] {
+        for (jack_port_t *port : ports)
+            jack_port_unregister(client, port);
+    });
+}
+
+std::optional<JackStreamBackend::Absence> JackStreamBackend::absentChannels(
+    const QByteArray &clientName, bool input)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Not while the server freewheels: it takes the driver's links away
+    // meanwhile and gives them back at its end, so nothing is judged then.
+    if (!m_client || m_lost.load() || m_freewheeling.load())
+        return std::nullopt;
+    // Renames not yet taken in are followed before the names are asked for.
+    takeInLinksLocked(false);
+    for (const std::unique_ptr<Stream> &stream : m_streams) {
+        const Stream::Direction &direction = input ? stream->input : stream->output;
+        if (!stream->started || stream->orphaned || direction.deviceName != clientName)
+            continue;
+        Absence absence;
+        absence.channels = int(direction.ports.size());
+        const auto there = [this](const QByteArray &name) {
+            return !name.isEmpty() && jack_port_by_name(m_client, name.constData()) != nullptr;
+        };
+        for (qsizetype c = 0; c < qsizetype(direction.ports.size()); ++c) {
+            const QByteArray joined = c < direction.joined.size() ? direction.joined[c] : QByteArray();
+            if (!there(joined) && !there(m_linkMemory.renamedTo(joined)))
+                absence.absent.append(int(c));
+        }
+        return absence;
+    }
+    return std::nullopt;
 }
 
 void JackStreamBackend::reapLostClientLocked()
@@ -658,8 +709,44 @@ void JackStreamBackend::reapLostClientLocked()
         qInfo().noquote() << "Left the JACK client of the server that stopped answering";
         return;
     }
-    closeClientLocked(client);
-    qInfo().noquote() << "Closed the JACK client of the server that went away";
+    // Its close waits for the dead server's sockets and threads to end,
+    // which takes a second or more: the caller (the window's thread, as a
+    // rule) does not wait for it. A new client waits for it in open().
+    m_parkedPorts.clear();
+    auto closed = std::make_shared<std::atomic<bool>>(false);
+    std::thread([client, closed] {
+        jack_client_close(client);
+        closed->store(true);
+    }).detach();
+    m_closing.push_back({ client, closed });
+    qInfo().noquote() << "Closing the JACK client of the server that went away";
+}
+
+bool JackStreamBackend::awaitClosingLocked(int deadlineMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    for (;;) {
+        for (auto it = m_closing.begin(); it != m_closing.end();) {
+            if (!it->closed->load()) {
+                ++it;
+                continue;
+            }
+            // Its callbacks ended with it.
+            jack_client_t *client = it->client;
+            const auto context = std::find_if(m_contexts.begin(), m_contexts.end(),
+                [client](const std::unique_ptr<ClientContext> &entry) {
+                    return entry->client.load() == client;
+                });
+            if (context != m_contexts.end())
+                m_contexts.erase(context);
+            it = m_closing.erase(it);
+        }
+        if (m_closing.empty())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 int JackStreamBackend::deviceCount() const
@@ -929,11 +1016,18 @@ PaError JackStreamBackend::closeStream(PaStream *handle)
         rememberLinksLocked(*stream);
         std::vector<jack_port_t *> ports = stream->input.ports;
         ports.insert(ports.end(), stream->output.ports.begin(), stream->output.ports.end());
-        jack_client_t *client = m_client;
-        callServer([client, ports] {
-            for (jack_port_t *port : ports)
-                jack_port_unregister(client, port);
-        });
+        if (m_freewheeling.load()) {
+            // A server in freewheel may not take a port's removal (and the
+            // disconnects it brings) before its export ends: the ports wait
+            // for that, or go with the client's plain close.
+            m_parkedPorts.insert(m_parkedPorts.end(), ports.begin(), ports.end());
+        } else {
+            jack_client_t *client = m_client;
+            callServer([client, ports] {
+                for (jack_port_t *port : ports)
+                    jack_port_unregister(client, port);
+            });
+        }
     }
     m_streams.erase(it);
     unsigned int longest = 0;
@@ -949,7 +1043,7 @@ PaError JackStreamBackend::isStreamActive(PaStream *handle)
     const Stream *stream = findLocked(handle);
     if (!stream)
         return paBadStreamPtr;
-    return stream->started && !stream->orphaned && !stream->deviceGone && !m_lost.load()
+    return stream->started && !stream->orphaned && !m_lost.load()
             && !stream->finished.load()
         ? 1
         : 0;
@@ -1040,6 +1134,24 @@ void JackStreamBackend::noteLink(unsigned int a, unsigned int b, int linked, voi
         return;
     context->self->m_linkMemory.noteLink(
         a, b, QByteArray(jack_port_name(portA)), QByteArray(jack_port_name(portB)), linked != 0);
+}
+
+// libjack's notification thread: queued in order with the link notices, so
+// that a link is never judged removed because its port changed its name.
+void JackStreamBackend::noteRename(
+    unsigned int port, const char *oldName, const char *newName, void *arg)
+{
+    Q_UNUSED(port);
+    auto *context = static_cast<ClientContext *>(arg);
+    if (!oldName || !newName)
+        return;
+    const QByteArray before(oldName, qsizetype(qstrnlen(oldName, 1024)));
+    QByteArray after(newName, qsizetype(qstrnlen(newName, 1024)));
+    // Full names as the server sends them; a short one keeps its client.
+    if (!after.contains(':') && before.contains(':'))
+        after.prepend(before.left(before.indexOf(':') + 1));
+    context->self->m_linkMemory.noteRename(before, after);
+    context->self->m_graphChanged.store(true);
 }
 
 // libjack's notification thread, whenever the server recomputes latencies:

@@ -19,6 +19,7 @@
 #include <vector>
 
 struct _jack_client;
+struct _jack_port;
 
 // The JACK host API through JACK's own client library, for the audio library
 // front: one client per start, the server's clients with audio ports as its
@@ -29,8 +30,11 @@ struct _jack_client;
 // a fresh client. Devices are numbered from 0 here; the owner maps them.
 // A device's channels are its ports by name (portNameBefore), joined by name
 // at every start; the links on the client's ports are followed as they are
-// made and removed (JackLinkMemory) and made again by name, and the client
-// asks for the name it got first at every later open.
+// made, removed and renamed (JackLinkMemory) and made again by name, the
+// device's own ones too: a device client whose ports go and come back, or
+// that leaves and returns, is joined again without its stream, or any
+// other, being restarted. The client asks for the name it got first at
+// every later open.
 // Calls come from the GUI thread and the stream guard's workers (one mutex);
 // the process callback runs on JACK's thread and takes no lock. Every call
 // that waits for the server runs on a worker of its own with a deadline, so
@@ -76,6 +80,10 @@ public:
     bool deviceAnswers(const QByteArray &clientName);
     // A call into the server missed its deadline and has not come back.
     static bool callStuck();
+    // Waits, up to the deadline, until the client of a server that went
+    // away is closed: libjack takes no other call of the process meanwhile
+    // (its state of the server is torn down), PortAudio's start included.
+    bool awaitClosed(int deadlineMs);
     // Xruns of the server of this name since the process started (over its
     // restarts too); the rate the server runs at, 0 without a server.
     int xruns() const { return m_xrunsBefore.load() + m_xruns.load(); }
@@ -94,6 +102,16 @@ public:
     // The capture ports (the device's input channels) the server lists for
     // that client now; none without an open client.
     std::optional<int> capturePortCount(const QByteArray &clientName);
+    // The channels (from 0) of the started stream on that device whose
+    // device port is not there now, under the name it was joined to nor one
+    // it was renamed to since, and how many channels the stream has; none
+    // without such a stream. Asks libjack's copy of the graph only.
+    struct Absence
+    {
+        int channels = 0;
+        QList<int> absent;
+    };
+    std::optional<Absence> absentChannels(const QByteArray &clientName, bool input);
 
     // The merged host API index the device records carry.
     void setHostApiIndex(PaHostApiIndex index) { m_hostApiIndex = index; }
@@ -147,6 +165,7 @@ private:
     static int noteXrun(void *arg);
     static int noteBufferSize(unsigned int frames, void *arg);
     static void noteLink(unsigned int a, unsigned int b, int linked, void *arg);
+    static void noteRename(unsigned int port, const char *oldName, const char *newName, void *arg);
     static void noteLatency(int mode, void *arg);
     static void notePortRegistration(unsigned int port, int registered, void *arg);
     static void noteClientRegistration(const char *name, int registered, void *arg);
@@ -158,16 +177,20 @@ private:
     void listDevices();
     void reapLostClientLocked();
     void closeAbandonedLocked();
-    // Streams whose device's ports went away stop being active.
-    void checkDevicesLocked();
+    // Waits, up to the deadline, for the clients of a dead server being
+    // closed in the background; false when one is still not closed.
+    bool awaitClosingLocked(int deadlineMs);
     // The link notices taken in; with all, also the removals too young to
     // be judged yet, and the stream's ports compared with what is kept
     // (before they are unregistered or the client closes).
     void takeInLinksLocked(bool all);
     void rememberLinksLocked(const Stream &stream);
     JackLinkMemory::Graph graphLocked() const;
-    // Kept links to ports that are there again are made again.
+    // Kept links to ports that are there again are made again, and the
+    // device's own links of the started streams.
     void relinkLocked();
+    // Ports of streams closed in freewheel, unregistered once it ends.
+    void unregisterParkedLocked();
     // The server's period changed: device and stream records follow.
     void followPeriodLocked();
     // Once its client is closed (or was never opened).
@@ -184,6 +207,17 @@ private:
     std::atomic<bool> m_lost { false };
     // Clients of a server that missed a deadline, closed once it answers.
     std::vector<_jack_client *> m_abandoned;
+    // Clients of a server known gone, closed on a thread of their own (the
+    // close waits for a server that will not answer); set once closed.
+    struct Closing
+    {
+        _jack_client *client = nullptr;
+        std::shared_ptr<std::atomic<bool>> closed;
+    };
+    std::vector<Closing> m_closing;
+    // Ports of streams closed while the server freewheels: a server that
+    // does not cycle is asked nothing one by one.
+    std::vector<_jack_port *> m_parkedPorts;
     // A port or client came or went: the streams' devices are checked.
     std::atomic<bool> m_graphChanged { false };
     // Ports came since kept links were last made again.

@@ -20,6 +20,9 @@ PaError PortAudioBackend::initialize(bool enableASIO)
     // keeps PortAudio's JACK host from joining the server; the line JACK
     // writes about it is kept out of the log.
     static const QByteArray refusedName(jack_client_name_size(), 'x');
+    // PortAudio's JACK host asks libjack too: not while a dead server's
+    // client is still being closed.
+    m_jack.awaitClosed(JackStreamBackend::kOpenDeadlineMs);
     PaJack_SetClientName(refusedName.constData());
     void (*const reportError)(const char *) = jack_error_callback;
     jack_set_error_function([](const char *) { });
@@ -124,6 +127,18 @@ std::optional<int> PortAudioBackend::listedInputChannels(
     if (m_jack.serverLost())
         m_jackLost = true;
     return m_jack.capturePortCount(deviceName.toUtf8());
+}
+
+std::optional<AudioStreamBackend::ChannelAbsence> PortAudioBackend::absentChannels(
+    const QString &hostApiName, const QString &deviceName, bool input)
+{
+    if (!servesJack() || hostApiName != QLatin1String(JackStreamBackend::kHostApiName))
+        return std::nullopt;
+    const std::optional<JackStreamBackend::Absence> absence
+        = m_jack.absentChannels(deviceName.toUtf8(), input);
+    if (!absence)
+        return std::nullopt;
+    return ChannelAbsence { absence->channels, absence->absent };
 }
 
 QString PortAudioBackend::errorText(PaError error)

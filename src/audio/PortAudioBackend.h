@@ -48,6 +48,8 @@ public:
     bool isStalled(const QString &hostApiName) override;
     std::optional<int> listedInputChannels(
         const QString &hostApiName, const QString &deviceName) override;
+    std::optional<ChannelAbsence> absentChannels(
+        const QString &hostApiName, const QString &deviceName, bool input) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

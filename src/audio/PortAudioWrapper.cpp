@@ -506,6 +506,16 @@ std::optional<int> PortAudioWrapper::listedInputChannels(
     return m_backend->listedInputChannels(hostApiName, displayName.mid(prefix.size()));
 }
 
+std::optional<AudioStreamBackend::ChannelAbsence> PortAudioWrapper::absentChannels(
+    const QString &hostApiName, const QString &displayName, bool input) const
+{
+    const QString prefix = QStringLiteral("[") + hostApiDisplayName(hostApiName)
+        + QStringLiteral("] ");
+    if (!m_initialized || !displayName.startsWith(prefix))
+        return std::nullopt;
+    return m_backend->absentChannels(hostApiName, displayName.mid(prefix.size()), input);
+}
+
 QStringList PortAudioWrapper::getDeviceNames() const
 {
     QStringList names;

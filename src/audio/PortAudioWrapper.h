@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/AudioStreamBackend.h"
 #include "foundation/LastError.h"
 
 #include <QList>
@@ -99,6 +100,10 @@ public:
     // name now; none where the library watches no server of that host.
     std::optional<int> listedInputChannels(
         const QString &hostApiName, const QString &displayName) const;
+    // The channels (from 0) of the device's running stream whose ports are
+    // not there now; none where the library does not follow its ports.
+    std::optional<AudioStreamBackend::ChannelAbsence> absentChannels(
+        const QString &hostApiName, const QString &displayName, bool input) const;
     // Why the library, left running after a loss, could not be replaced by a
     // fresh one at the last start; empty when it could or had not to be.
     QString freshStartError() const { return m_freshStartError; }

@@ -90,6 +90,35 @@ private slots:
         QVERIFY(memory.keptPeers("in_1").isEmpty());
     }
 
+    // The device's own link is awaited again only when it went with the
+    // device's port, never when it was removed while both stayed (by the
+    // user, or by the server itself, as in freewheel).
+    void aDevicesOwnLinkIsAwaitedOnlyWhenItWentWithItsPort_data()
+    {
+        QTest::addColumn<bool>("portGone");
+        QTest::newRow("its port went") << true;
+        QTest::newRow("removed while both stayed") << false;
+    }
+
+    void aDevicesOwnLinkIsAwaitedOnlyWhenItWentWithItsPort()
+    {
+        QFETCH(bool, portGone);
+        JackLinkMemory memory;
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", true);
+        memory.takeIn(kPrefix, graph());
+        QVERIFY(!memory.ownLinkAwaited("in_1"));
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", false);
+        if (portGone) {
+            memory.notePortGone(1);
+            m_ports.remove("mix:out_1");
+        }
+        memory.takeIn(kPrefix, graph(), true);
+        QCOMPARE(memory.ownLinkAwaited("in_1"), portGone);
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", true);
+        memory.takeIn(kPrefix, graph());
+        QVERIFY(!memory.ownLinkAwaited("in_1"));
+    }
+
     // A removal is judged only once the notice of its port leaving would
     // have come; later notices wait behind it.
     void aYoungRemovalWaitsAndWhatComesAfterItToo()
@@ -132,6 +161,76 @@ private slots:
         m_ports.remove("mix:out_7");
         memory.compare("in_1", { "ORVIX:in_2" }, graph());
         QVERIFY(memory.keptPeers("in_1").contains("mix:out_7"));
+    }
+
+    // A device port renamed while linked keeps its link; when the client
+    // then comes back under the first name, neither the device's own link
+    // nor the user's on that port counts as removed by the user, whether the
+    // close's look or the notices judge it.
+    void aRenamedPortsLinksAreNeverJudgedRemoved_data()
+    {
+        QTest::addColumn<bool>("lookBeforeClose");
+        QTest::newRow("notices") << false;
+        QTest::newRow("look before the close") << true;
+    }
+
+    void aRenamedPortsLinksAreNeverJudgedRemoved()
+    {
+        QFETCH(bool, lookBeforeClose);
+        JackLinkMemory memory;
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", true);
+        memory.noteLink(7, 3, "mix:out_7", "ORVIX:in_2", true);
+        memory.takeIn(kPrefix, graph());
+        QCOMPARE(memory.keptPeers("in_2"), QList<QByteArray> { "mix:out_7" });
+
+        memory.noteRename("mix:out_1", "mix:prog_L");
+        memory.noteRename("mix:out_7", "mix:prog_R");
+        m_ports.remove("mix:out_1");
+        m_ports.remove("mix:out_7");
+        m_ports += { "mix:prog_L", "mix:prog_R" };
+        memory.takeIn(kPrefix, graph());
+        QCOMPARE(memory.renamedTo("mix:out_1"), QByteArray("mix:prog_L"));
+        if (lookBeforeClose) {
+            // Linked now under the new names; the old ones are not there.
+            memory.compare("in_1", { "mix:prog_L" }, graph());
+            memory.compare("in_2", { "mix:prog_R" }, graph());
+        }
+        // The client restarts under its first names.
+        memory.noteLink(1, 2, "mix:prog_L", "ORVIX:in_1", false);
+        memory.noteLink(7, 3, "mix:prog_R", "ORVIX:in_2", false);
+        memory.notePortGone(1);
+        memory.notePortGone(7);
+        m_ports.remove("mix:prog_L");
+        m_ports.remove("mix:prog_R");
+        m_ports += { "mix:out_1", "mix:out_7" };
+        memory.takeIn(kPrefix, graph(), true);
+        if (lookBeforeClose) {
+            memory.compare("in_1", {}, graph());
+            memory.compare("in_2", {}, graph());
+        }
+        QVERIFY(!memory.removedByUser("in_1", "mix:out_1"));
+        QVERIFY(memory.keptPeers("in_1").isEmpty());
+        QVERIFY(memory.keptPeers("in_2").contains("mix:out_7"));
+
+        // Renamed back: its name is its own again.
+        memory.noteRename("mix:out_7", "mix:prog_R");
+        memory.noteRename("mix:prog_R", "mix:out_7");
+        memory.takeIn(kPrefix, graph());
+        QVERIFY(memory.renamedTo("mix:out_7").isEmpty());
+    }
+
+    // A link the user removed before the rename stays removed under the
+    // first name.
+    void aRemovalBeforeARenameHoldsForTheFirstName()
+    {
+        JackLinkMemory memory;
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", true);
+        memory.noteLink(1, 2, "mix:out_1", "ORVIX:in_1", false);
+        memory.takeIn(kPrefix, graph(), true);
+        QVERIFY(memory.removedByUser("in_1", "mix:out_1"));
+        memory.noteRename("mix:out_1", "mix:prog_L");
+        memory.takeIn(kPrefix, graph());
+        QVERIFY(memory.removedByUser("in_1", "mix:out_1"));
     }
 
     void linksOfOtherClientsAreNotKept()

@@ -1,7 +1,8 @@
 // The JACK devices of the device layer on a private server with clients of
 // the test's own: a device's channels are its ports by name whatever order
-// it registers them in, the user's links on the program's ports come back
-// after a device's restart, a patched client's restart and a server's
+// it registers them in, also when a client that left comes back while its
+// stream runs on; the user's links on the program's ports come back after
+// a device's restart (in place or after a rebuild), a patched client's restart and a server's
 // restart while links the user removed stay removed, the client keeps the
 // name it got first, the server's xruns are counted across the device
 // layer's starts, and the ports report the program's latency, also after
@@ -145,7 +146,15 @@ class TestJackPortsByName : public QObject
             ms);
     }
 
-    // What the chain's watch does when a device came back: stops, searches
+    // The device's client left: its stream runs on, every port of it away.
+    static bool allAway(PortAudioWrapper &wrapper, AudioDevice *device)
+    {
+        const auto away = wrapper.absentChannels(device->hostApiName(), device->displayName(), true);
+        return away && away->channels > 0 && away->absent.size() == away->channels
+            && device->isInputStreamActive();
+    }
+
+    // What a rebuild of the chain does: stops, searches
     // the devices again and starts the input anew.
     static AudioDevice *startAgain(
         PortAudioWrapper &wrapper, AudioDevice *device, const QString &name)
@@ -252,12 +261,12 @@ private slots:
         QCOMPARE(links(QStringLiteral("in_7")), QStringList { QStringLiteral("mix:out_7") });
 
         m_mix.stop();
-        QVERIFY(lookUntil(
-            wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
+        QVERIFY(lookUntil(wrapper, [&] { return allAway(wrapper, mix); }, 3000));
+        // Joined again by name as it comes back, the stream never stopped.
         QVERIFY(m_mix.start("mix", JackPortClient::numbered("out_", kMixPorts, thenReversed)));
-        mix = startAgain(wrapper, mix, kMix);
-        QVERIFY(mix);
-        QTRY_VERIFY2_WITH_TIMEOUT(channelsByName(kMixPorts), qPrintable(channelList()), 5000);
+        QVERIFY2(lookUntil(wrapper, [&] { return channelsByName(kMixPorts); }, 5000),
+            qPrintable(channelList()));
+        QVERIFY(!mix->hasStoppedStream());
         QCOMPARE(links(QStringLiteral("in_7")), QStringList { QStringLiteral("mix:out_7") });
         QCOMPARE(links(QStringLiteral("in_8")), QStringList { QStringLiteral("mix:out_8") });
         mix->stopInputStream();
@@ -307,11 +316,17 @@ private slots:
 
         for (int restart = 0; restart < 2; ++restart) {
             m_mix.stop();
-            QVERIFY(lookUntil(
-                wrapper, [&] { return mix->hasStoppedStream(); }, 3000));
+            QVERIFY(lookUntil(wrapper, [&] { return allAway(wrapper, mix); }, 3000));
             QVERIFY(m_mix.start("mix", JackPortClient::numbered("out_", kMixPorts, true)));
-            mix = startAgain(wrapper, mix, kMix);
-            QVERIFY(mix);
+            // Joined again in place, then after a rebuild of the stream.
+            if (restart == 0) {
+                QVERIFY(lookUntil(
+                    wrapper, [&] { return links(QStringLiteral("in_7")).size() == 1; }, 5000));
+                lookFor(wrapper, 500);
+            } else {
+                mix = startAgain(wrapper, mix, kMix);
+                QVERIFY(mix);
+            }
             QCOMPARE(links(QStringLiteral("in_1")), QStringList { QStringLiteral("mix:out_7") });
             QCOMPARE(links(QStringLiteral("in_2")), QStringList { QStringLiteral("mix:out_8") });
             QCOMPARE(links(QStringLiteral("in_3")), third);

@@ -354,7 +354,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(jack->hasStoppedStream(), 3000);
             QVERIFY(!jack->isDuplexStreamActive());
             QCOMPARE(wrapper.lostServerAnswers(jack->hostApiName()), std::optional<bool>(false));
-            QCOMPARE(ProcessFootprint::of().deadServerMappings, 0);
+            // Closed off this thread, soon after.
+            QTRY_COMPARE_WITH_TIMEOUT(ProcessFootprint::of().deadServerMappings, 0, 3000);
             // Closing a stream of the server that is gone does not wait for it.
             QElapsedTimer closing;
             closing.start();

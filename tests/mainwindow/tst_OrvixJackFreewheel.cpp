@@ -3,10 +3,11 @@
 // station and the recording stay on the wall clock, with no burst on the
 // mount and no gap beyond the freewheel span; freewheel is said once at its
 // start and once at its end and shows in GET STATUS; and the program still
-// quits at once while the server freewheels.
+// quits at once while the server freewheels, leaving the server well.
 
 #include "IcecastServer.h"
 #include "JackMetro.h"
+#include "JackPortClient.h"
 #include "JackServer.h"
 #include "MediaProbe.h"
 #include "OrvixProgramRun.h"
@@ -205,6 +206,16 @@ private slots:
         constexpr qint64 kBudgetMs = 1000;
 #endif
         QVERIFY2(took < kBudgetMs, qPrintable(QString::number(took)));
+        // The server is left well: its freewheel ends when asked, and a
+        // new client joins.
+        QVERIFY2(jack.runTool(QStringLiteral("jack_freewheel"), { QStringLiteral("no") }, nullptr,
+                     5000),
+            qPrintable(jack.output().right(2000)));
+        JackPortClient after;
+        QVERIFY2(after.start("after", { "out_1" }), qPrintable(jack.output().right(2000)));
+        after.stop();
+        QVERIFY2(!run.output().contains(QStringLiteral("did not answer within")),
+            qPrintable(run.output().right(4000)));
     }
 };
 

@@ -69,6 +69,53 @@ bool JackPortClient::start(
     return true;
 }
 
+bool JackPortClient::unregisterOutputs(const QList<QByteArray> &names)
+{
+    if (!m_client)
+        return false;
+    std::lock_guard<std::mutex> lock(m_portsMutex);
+    bool all = true;
+    for (const QByteArray &name : names) {
+        const auto it = std::find_if(m_outputs.begin(), m_outputs.end(),
+            [&name](jack_port_t *port) { return name == jack_port_short_name(port); });
+        if (it == m_outputs.end() || jack_port_unregister(m_client, *it) != 0) {
+            all = false;
+            continue;
+        }
+        m_values.erase(m_values.begin() + (it - m_outputs.begin()));
+        m_outputs.erase(it);
+    }
+    return all;
+}
+
+bool JackPortClient::registerOutputs(const QList<QByteArray> &names)
+{
+    if (!m_client)
+        return false;
+    std::lock_guard<std::mutex> lock(m_portsMutex);
+    for (const QByteArray &name : names) {
+        jack_port_t *handle = jack_port_register(
+            m_client, name.constData(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+        if (!handle)
+            return false;
+        m_outputs.push_back(handle);
+        m_values.push_back(valueOf(name));
+    }
+    return true;
+}
+
+bool JackPortClient::renamePort(const QByteArray &from, const QByteArray &to)
+{
+    if (!m_client)
+        return false;
+    std::lock_guard<std::mutex> lock(m_portsMutex);
+    for (jack_port_t *port : m_outputs) {
+        if (from == jack_port_short_name(port))
+            return jack_port_rename(m_client, port, to.constData()) == 0;
+    }
+    return false;
+}
+
 void JackPortClient::stop()
 {
     if (!m_client)
@@ -93,10 +140,13 @@ int JackPortClient::process(unsigned int frames, void *self)
     auto *client = static_cast<JackPortClient *>(self);
     if (const int stall = client->m_stallMs.exchange(0); stall > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(stall));
-    for (std::size_t p = 0; p < client->m_outputs.size(); ++p) {
+    std::unique_lock<std::mutex> ports(client->m_portsMutex, std::try_to_lock);
+    for (std::size_t p = 0; ports.owns_lock() && p < client->m_outputs.size(); ++p) {
         auto *buffer = static_cast<float *>(jack_port_get_buffer(client->m_outputs[p], frames));
         std::fill_n(buffer, frames, client->m_values[p]);
     }
+    if (ports.owns_lock())
+        ports.unlock();
     if (!client->m_firstInput)
         return 0;
     if (client->m_forget.exchange(false)) {

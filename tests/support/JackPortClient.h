@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 typedef struct _jack_client jack_client_t;
@@ -34,6 +35,13 @@ public:
     long framesHeard() const { return m_heard.load(); }
     void forgetSilence();
 
+    // Outputs taken away or registered again while the client stays, as a
+    // mixer does when its output layout changes; a port renamed in place
+    // (its links stay).
+    bool unregisterOutputs(const QList<QByteArray> &names);
+    bool registerOutputs(const QList<QByteArray> &names);
+    bool renamePort(const QByteArray &from, const QByteArray &to);
+
     // Its next cycle takes that long, as an overloaded client's does: the
     // server counts an xrun.
     void stallOnce(int ms) { m_stallMs.store(ms); }
@@ -48,6 +56,8 @@ private:
 
     jack_client_t *m_client = nullptr;
     QByteArray m_name;
+    // Held while the outputs change; a cycle that meets it plays nothing.
+    std::mutex m_portsMutex;
     std::vector<jack_port_t *> m_outputs;
     std::vector<float> m_values;
     jack_port_t *m_firstInput = nullptr;
