@@ -1748,6 +1748,14 @@ Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die A
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (nicht geladen: hat ORVIX einfrieren lassen)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (sendete fehlerhaftes Audio: durch Stille ersetzt)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>Ein: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und v
         <translation>
             <numerusform> %n Duplikat übersprungen.</numerusform>
             <numerusform> %n Duplikate übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n Element nach den ersten %1</numerusform>
+            <numerusform>%n Elemente nach den ersten %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ E-Mail-Versand fehlgeschlagen:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>der Empfänger sperrt diese Adresse vorerst, weil von ihr falsche Passwörter kamen</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>der Empfänger ist mit anderen Verbindungen ausgelastet</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Sie läuft von selbst weiter, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>Die Aufnahme verliert Audio: Die Aufnahmedatei %1 konnte nicht geöffnet werden.
+
+%2
+
+ORVIX versucht es alle paar Sekunden erneut und macht von selbst weiter.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>Die Aufnahmedatei %1 wurde aus ihrem Ordner entfernt.
+
+Die Aufnahme läuft dort in einer neuen Datei weiter.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwo
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>Das Passwort von Server „%1“ lässt sich nicht öffnen: Die Schlüsseldatei neben der Einstellungsdatei fehlt oder gehört nicht zu ihm. Sender %2 verbindet sich, sobald die Schlüsseldatei wieder da ist.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Noch nicht auf Sendung: %1. Es wird von selbst erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwo
     <message>
         <source>N/A</source>
         <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX ist beim letzten Laden des VST3-Plug-ins „%1“ eingefroren (%2) und wurde beendet, während es darauf wartete.
+
+Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>Der Editor des VST3-Plug-ins „%1“ hat beim letzten Mal nicht mehr geantwortet: Er ist von einem eigenen Aufruf nicht zurückgekehrt, und ORVIX wurde beendet, während es darauf wartete.
+
+Das Plug-in läuft, aber sein Editor bleibt geschlossen. Um es erneut zu versuchen, wählen Sie das Plug-in im Fenster „Audioeffekte“ aus und klicken Sie auf „Anzeigen“.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ Es kann dann nicht mehr aus der Ferne gesteuert werden, bis es erneut gekoppelt 
 %1</source>
         <translation>Instanzverzeichnis konnte nicht erstellt werden:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>Das dort laufende ORVIX wartet auf das VST3-Plug-in „%1“, das von seinem Aufruf nicht zurückgekehrt ist (%2). Wenn es nicht antwortet, beenden Sie diesen ORVIX-Prozess: Beim nächsten Start wird das Plug-in ausgelassen.</translation>
     </message>
 </context>
 <context>

@@ -1748,6 +1748,14 @@ Please grant microphone permission in the system settings to use the application
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (δεν φορτώθηκε: πάγωσε το ORVIX)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (έστειλε αλλοιωμένο ήχο: αντικαταστάθηκε με σιωπή)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>Ενεργό: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ If it is on an external drive, connect the drive and try again.</source>
         <translation>
             <numerusform> Παραλείφθηκε %n διπλότυπο.</numerusform>
             <numerusform> Παραλείφθηκαν %n διπλότυπα.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n στοιχείο πέρα από τα πρώτα %1</numerusform>
+            <numerusform>%n στοιχεία πέρα από τα πρώτα %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ Email sending failed:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>ο δέκτης αποκλείει προσωρινά αυτή τη διεύθυνση μετά από λανθασμένους κωδικούς πρόσβασης από αυτήν</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>ο δέκτης είναι απασχολημένος με άλλες συνδέσεις</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Συνεχίζεται από μόνη της μόλις υπάρξει ξανά χώρος.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>Η εγγραφή χάνει ήχο: δεν ήταν δυνατό να ανοίξει το αρχείο της %1.
+
+%2
+
+Το ORVIX δοκιμάζει ξανά κάθε λίγα δευτερόλεπτα και συνεχίζει από μόνο του.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>Το αρχείο εγγραφής %1 αφαιρέθηκε από τον φάκελό του.
+
+Η εγγραφή συνεχίζεται εκεί σε νέο αρχείο.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ A connection could be established but the server closed the connection without s
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>Ο κωδικός πρόσβασης του διακομιστή «%1» δεν μπορεί να ανοιχτεί: το αρχείο κλειδιού δίπλα στο αρχείο ρυθμίσεων λείπει ή δεν είναι δικό του. Ο σταθμός %2 συνδέεται μόλις επιστρέψει το αρχείο κλειδιού.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Δεν είναι ακόμη στον αέρα: %1. Γίνεται νέα προσπάθεια αυτόματα.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ A connection could be established but the server closed the connection without s
     <message>
         <source>N/A</source>
         <translation>Μ/Δ</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Αναμονή</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>Το ORVIX πάγωσε την τελευταία φορά που φόρτωσε το πρόσθετο VST3 «%1» (%2) και τερματίστηκε ενώ το περίμενε.
+
+Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>Ο επεξεργαστής του πρόσθετου VST3 «%1» σταμάτησε να αποκρίνεται την τελευταία φορά: δεν επέστρεψε από μια δική του κλήση, και το ORVIX τερματίστηκε ενώ τον περίμενε.
+
+Το πρόσθετο λειτουργεί, αλλά ο επεξεργαστής του μένει κλειστός. Για να το δοκιμάσετε ξανά, επιλέξτε το πρόσθετο στο παράθυρο Εφέ ήχου και πατήστε Εμφάνιση.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ It can no longer be controlled remotely until it is paired again.</source>
 %1</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του καταλόγου παρουσίας:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>Το ORVIX που εκτελείται εκεί περιμένει το πρόσθετο VST3 «%1», το οποίο δεν έχει επιστρέψει από την κλήση του (%2). Αν δεν αποκριθεί, τερματίστε αυτή τη διεργασία του ORVIX: στην επόμενη εκκίνησή του θα παραλείψει το πρόσθετο.</translation>
     </message>
 </context>
 <context>

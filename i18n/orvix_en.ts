@@ -93,6 +93,13 @@
             <numerusform> %n duplicates skipped.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n item past the first %1</numerusform>
+            <numerusform>%n items past the first %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LibraryConsolidation</name>

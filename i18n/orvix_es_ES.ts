@@ -1748,6 +1748,14 @@ Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicac
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (no cargado: dejó ORVIX colgado)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (envió audio dañado: sustituido por silencio)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>Activo: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ Si está en una unidad externa, conecte la unidad y vuelva a intentarlo.</transl
         <translation>
             <numerusform> %n duplicado omitido.</numerusform>
             <numerusform> %n duplicados omitidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n elemento más allá de los primeros %1</numerusform>
+            <numerusform>%n elementos más allá de los primeros %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ Falló el envío del correo:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>el receptor bloquea por ahora esta dirección tras recibir desde ella contraseñas incorrectas</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>el receptor está ocupado con otras conexiones</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Continúa por sí sola en cuanto vuelva a haber espacio.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>La grabación está perdiendo audio: no se pudo abrir su archivo %1.
+
+%2
+
+ORVIX lo vuelve a intentar cada pocos segundos y continúa por sí solo.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>El archivo de grabación %1 se eliminó de su carpeta.
+
+La grabación continúa allí en un archivo nuevo.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ Se pudo establecer una conexión, pero el servidor la cerró sin enviar respuest
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>La contraseña del servidor «%1» no se puede abrir: el archivo de clave junto al archivo de configuración falta o no es el suyo. La emisora %2 se conecta en cuanto vuelva el archivo de clave.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Aún no está en el aire: %1. Se vuelve a intentar por sí solo.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ Se pudo establecer una conexión, pero el servidor la cerró sin enviar respuest
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero ya no se carga. Para volver a probarlo, quítelo de la lista y añádalo de nuevo.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX se quedó colgado la última vez que cargó el plugin VST3 «%1» (%2), y se cerró mientras lo esperaba.
+
+El plugin permanece en la lista de plugins de la ventana Efectos de audio, pero ya no se carga. Para volver a probarlo, quítelo de la lista y añádalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>El editor del plugin VST3 «%1» dejó de responder la última vez: no volvió de una llamada propia, y ORVIX se cerró mientras lo esperaba.
+
+El plugin funciona, pero su editor se deja cerrado. Para volver a probarlo, seleccione el plugin en la ventana Efectos de audio y haga clic en Mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ Ya no se podrá controlar a distancia hasta que se vuelva a vincular.</translati
 %1</source>
         <translation>No se pudo crear el directorio de instancia:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>El ORVIX que se ejecuta allí espera al plugin VST3 «%1», que no ha vuelto de su llamada (%2). Si no responde, finalice ese proceso de ORVIX: en su próximo inicio dejará fuera el plugin.</translation>
     </message>
 </context>
 <context>

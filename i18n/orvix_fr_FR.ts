@@ -1748,6 +1748,14 @@ Accordez l’autorisation du microphone dans les paramètres système pour utili
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (non chargé&#xa0;: il a figé ORVIX)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (a envoyé un audio corrompu : remplacé par du silence)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>Activé : %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ Si elle se trouve sur un disque externe, connectez le disque et réessayez.</tra
         <translation>
             <numerusform> %n doublon ignoré.</numerusform>
             <numerusform> %n doublons ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n élément au-delà des %1 premiers</numerusform>
+            <numerusform>%n éléments au-delà des %1 premiers</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ L’envoi de l’e-mail a échoué&#xa0;:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>le récepteur bloque provisoirement cette adresse après des mots de passe erronés venant d’elle</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>le récepteur est occupé par d’autres connexions</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Il reprend de lui-même dès qu’il y a de nouveau de la place.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>L’enregistrement perd de l’audio : son fichier %1 n’a pas pu être ouvert.
+
+%2
+
+ORVIX réessaie à quelques secondes d’intervalle et reprend de lui-même.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>Le fichier d’enregistrement %1 a été retiré de son dossier.
+
+L’enregistrement continue à cet endroit dans un nouveau fichier.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ Une connexion a pu être établie, mais le serveur l’a fermée sans envoyer de
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>Le mot de passe du serveur « %1 » ne peut pas être ouvert : le fichier de clé à côté du fichier de réglages manque ou n’est pas le sien. La station %2 se connecte dès que le fichier de clé est revenu.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Pas encore à l’antenne : %1. Nouvelle tentative automatique.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ Une connexion a pu être établie, mais le serveur l’a fermée sans envoyer de
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n’est plus chargé. Pour réessayer, retirez-le de la liste et ajoutez-le de nouveau.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX s’est figé lors du dernier chargement du plug-in VST3 « %1 » (%2) et a été arrêté pendant qu’il l’attendait.
+
+Le plug-in reste dans la liste des plug-ins de la fenêtre Effets audio, mais n’est plus chargé. Pour réessayer, retirez-le de la liste et ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>L’éditeur du plug-in VST3 « %1 » a cessé de répondre la dernière fois : il n’est pas revenu d’un de ses propres appels, et ORVIX a été arrêté pendant qu’il l’attendait.
+
+Le plug-in fonctionne, mais son éditeur est laissé fermé. Pour réessayer, sélectionnez le plug-in dans la fenêtre Effets audio et cliquez sur Afficher.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ Il ne pourra plus être contrôlé à distance tant qu’il n’aura pas été a
 %1</source>
         <translation>Impossible de créer le dossier d’instance&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>L’ORVIX qui s’y exécute attend le plug-in VST3 « %1 », qui n’est pas revenu de son appel (%2). S’il ne répond pas, mettez fin à ce processus ORVIX : à son prochain démarrage, il laissera le plug-in de côté.</translation>
     </message>
 </context>
 <context>

@@ -1748,6 +1748,14 @@ Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare 
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (non caricato: ha bloccato ORVIX)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (ha inviato audio danneggiato: sostituito dal silenzio)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>On: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ Se si trova su un’unità esterna, collega l’unità e riprova.</translation>
         <translation>
             <numerusform> %n duplicato ignorato.</numerusform>
             <numerusform> %n duplicati ignorati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n elemento oltre i primi %1</numerusform>
+            <numerusform>%n elementi oltre i primi %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ Invio dell’email non riuscito:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>il ricevitore blocca per ora questo indirizzo dopo password errate provenienti da esso</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>il ricevitore è occupato con altre connessioni</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Riprende da sola appena c’è di nuovo spazio.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>La registrazione sta perdendo audio: non è stato possibile aprire il suo file %1.
+
+%2
+
+ORVIX riprova ogni pochi secondi e riprende da solo.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>Il file di registrazione %1 è stato rimosso dalla sua cartella.
+
+La registrazione prosegue lì in un nuovo file.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ A connection could be established but the server closed the connection without s
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>La password del server «%1» non si può aprire: il file chiave accanto al file delle impostazioni manca o non è il suo. La stazione %2 si connette appena il file chiave torna al suo posto.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Non ancora in onda: %1. Nuovo tentativo automatico.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ A connection could be established but the server closed the connection without s
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non viene più caricato. Per riprovare, rimuovilo dall’elenco e aggiungilo di nuovo.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>L’ultima volta ORVIX si è bloccato durante il caricamento del plugin VST3 «%1» (%2), ed è stato chiuso mentre lo attendeva.
+
+Il plugin resta nell’elenco dei plugin della finestra Effetti audio, ma non viene più caricato. Per riprovare, rimuovilo dall’elenco e aggiungilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>L’ultima volta l’editor del plugin VST3 «%1» ha smesso di rispondere: non è tornato da una sua chiamata, e ORVIX è stato chiuso mentre lo attendeva.
+
+Il plugin funziona, ma il suo editor resta chiuso. Per riprovare, seleziona il plugin nella finestra Effetti audio e fai clic su Mostra.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ Non potrà più essere controllato da remoto finché non verrà associato di nuo
 %1</source>
         <translation>Impossibile creare la cartella di istanza:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>L’ORVIX in esecuzione lì attende il plugin VST3 «%1», che non è tornato dalla sua chiamata (%2). Se non risponde, termina quel processo ORVIX: al prossimo avvio lascerà fuori il plugin.</translation>
     </message>
 </context>
 <context>

@@ -1748,6 +1748,14 @@ Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebr
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (niet geladen: ORVIX is erdoor vastgelopen)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (stuurde beschadigde audio: vervangen door stilte)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>Aan: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ Als ze op een externe schijf staat, sluit de schijf dan aan en probeer het opnie
         <translation>
             <numerusform> %n duplicaat overgeslagen.</numerusform>
             <numerusform> %n duplicaten overgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n item na de eerste %1</numerusform>
+            <numerusform>%n items na de eerste %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ Verzenden van e-mail mislukt:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>de ontvanger houdt dit adres voorlopig tegen na verkeerde wachtwoorden vanaf dit adres</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>de ontvanger is bezig met andere verbindingen</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Ze gaat vanzelf verder zodra er weer ruimte is.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>De opname verliest audio: het bestand %1 kon niet worden geopend.
+
+%2
+
+ORVIX probeert het om de paar seconden opnieuw en gaat vanzelf verder.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>Het opnamebestand %1 is uit de map verwijderd.
+
+De opname gaat daar verder in een nieuw bestand.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ Er kon een verbinding worden gemaakt, maar de server heeft de verbinding geslote
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>Het wachtwoord van server &quot;%1&quot; kan niet worden geopend: het sleutelbestand naast het instellingenbestand ontbreekt of is niet het zijne. Station %2 maakt verbinding zodra het sleutelbestand terug is.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Nog niet on air: %1. Wordt vanzelf opnieuw geprobeerd.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ Er kon een verbinding worden gemaakt, maar de server heeft de verbinding geslote
     <message>
         <source>N/A</source>
         <translation>n.v.t.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 De plug-in blijft in de plug-inlijst van het venster Audio-effecten staan, maar wordt niet meer geladen. Verwijder hem uit de lijst en voeg hem opnieuw toe om het opnieuw te proberen.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>ORVIX liep de vorige keer vast tijdens het laden van de VST3-plug-in “%1” (%2), en werd beëindigd terwijl het erop wachtte.
+
+De plug-in blijft in de plug-inlijst van het venster Audio-effecten, maar wordt niet meer geladen. Om het opnieuw te proberen, verwijder je hem uit de lijst en voeg je hem opnieuw toe.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>De editor van de VST3-plug-in “%1” reageerde de vorige keer niet meer: hij kwam niet terug uit een eigen aanroep, en ORVIX werd beëindigd terwijl het erop wachtte.
+
+De plug-in draait, maar de editor blijft gesloten. Selecteer de plug-in in het venster Audio-effecten en klik op Tonen om het opnieuw te proberen.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ Het kan dan niet meer op afstand worden bediend totdat het opnieuw is gekoppeld.
 %1</source>
         <translation>Kan instantiemap niet maken:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>De ORVIX die daar draait, wacht op de VST3-plug-in “%1”, die niet is teruggekomen uit zijn aanroep (%2). Als hij niet reageert, beëindig dan dat ORVIX-proces: bij de volgende start laat het de plug-in weg.</translation>
     </message>
 </context>
 <context>

@@ -1748,6 +1748,14 @@ Conceda a permissão de microfone nas configurações do sistema para usar o apl
         <source>%1 (not loaded: it froze ORVIX)</source>
         <translation>%1 (não carregado: travou o ORVIX)</translation>
     </message>
+    <message>
+        <source>%1 (sent broken audio: replaced by silence)</source>
+        <translation>%1 (enviou áudio corrompido: substituído por silêncio)</translation>
+    </message>
+    <message>
+        <source>On: %1</source>
+        <translation>Ligado: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -2576,6 +2584,13 @@ Se ela estiver em uma unidade externa, conecte a unidade e tente novamente.</tra
         <translation>
             <numerusform> %n duplicata ignorada.</numerusform>
             <numerusform> %n duplicatas ignoradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) past the first %1</source>
+        <translation>
+            <numerusform>%n item além dos primeiros %1</numerusform>
+            <numerusform>%n itens além dos primeiros %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5113,6 +5128,17 @@ O envio do e-mail falhou:
     </message>
 </context>
 <context>
+    <name>OrvixSrtStreamer</name>
+    <message>
+        <source>the receiver holds this address back after wrong passwords from it</source>
+        <translation>o receptor está bloqueando este endereço por enquanto após senhas erradas vindas dele</translation>
+    </message>
+    <message>
+        <source>the receiver is busy with other callers</source>
+        <translation>o receptor está ocupado com outras conexões</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
@@ -6535,6 +6561,26 @@ It goes on by itself as soon as there is room again.</source>
 %2
 
 Ela continua sozinha assim que houver espaço de novo.</translation>
+    </message>
+    <message>
+        <source>The recording is losing audio: its file %1 could not be opened.
+
+%2
+
+ORVIX tries again every few seconds and goes on by itself.</source>
+        <translation>A gravação está perdendo áudio: não foi possível abrir o arquivo de gravação %1.
+
+%2
+
+O ORVIX tenta de novo a cada poucos segundos e continua sozinho.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 was removed from its folder.
+
+The recording goes on in a new file there.</source>
+        <translation>O arquivo de gravação %1 foi removido da sua pasta.
+
+A gravação continua lá em um novo arquivo.</translation>
     </message>
 </context>
 <context>
@@ -9283,6 +9329,10 @@ Foi possível estabelecer uma conexão, mas o servidor a fechou sem enviar respo
         <source>The password of server &quot;%1&quot; cannot be opened: the key file beside the settings file is missing or is not its own. Station %2 connects as soon as the key file is back.</source>
         <translation>A senha do servidor “%1” não pode ser aberta: o arquivo de chave ao lado do arquivo de configurações está faltando ou não é o dela. A estação %2 se conecta assim que o arquivo de chave voltar.</translation>
     </message>
+    <message>
+        <source>Not on air yet: %1. Trying again by itself.</source>
+        <translation>Ainda não está no ar: %1. Tentando de novo automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
@@ -9649,6 +9699,10 @@ Foi possível estabelecer uma conexão, mas o servidor a fechou sem enviar respo
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
     </message>
 </context>
 <context>
@@ -10352,6 +10406,22 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
 
 O plugin continua na lista de plugins da janela Efeitos de áudio, mas não é mais carregado. Para tentar de novo, remova-o da lista e adicione-o novamente.</translation>
     </message>
+    <message>
+        <source>ORVIX froze while it loaded the VST3 plugin &quot;%1&quot; the last time (%2), and was ended while it waited for it.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation>O ORVIX congelou na última vez em que carregou o plug-in VST3 “%1” (%2) e foi encerrado enquanto esperava por ele.
+
+O plug-in continua na lista de plug-ins da janela Efeitos de áudio, mas não é mais carregado. Para tentar novamente, remova-o da lista e adicione-o de novo.</translation>
+    </message>
+    <message>
+        <source>The editor of the VST3 plugin &quot;%1&quot; stopped answering the last time: it did not return from a call of its own, and ORVIX was ended while it waited for it.
+
+The plugin runs, but its editor is left closed. To try it again, select the plugin in the Audio Effects window and click Show.</source>
+        <translation>O editor do plug-in VST3 “%1” parou de responder da última vez: ele não retornou de uma chamada própria, e o ORVIX foi encerrado enquanto esperava por ele.
+
+O plug-in funciona, mas seu editor fica fechado. Para tentar de novo, selecione o plug-in na janela Efeitos de áudio e clique em Mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
@@ -10661,6 +10731,10 @@ Ele não poderá mais ser controlado remotamente até ser pareado novamente.</tr
 %1</source>
         <translation>Não foi possível criar a pasta de instância:
 %1</translation>
+    </message>
+    <message>
+        <source>The ORVIX that runs there waits for the VST3 plugin &quot;%1&quot;, which has not returned from its call (%2). If it does not answer, end that ORVIX process: its next start leaves the plugin out.</source>
+        <translation>O ORVIX em execução lá está esperando pelo plug-in VST3 “%1”, que não retornou da sua chamada (%2). Se ele não responder, encerre esse processo do ORVIX: na próxima inicialização, ele deixa o plug-in de fora.</translation>
     </message>
 </context>
 <context>
