@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -141,7 +142,19 @@ bool OrvixProgramRun::start(int timeoutMs)
         TestGuard::binDir() + QStringLiteral("/orvix"), { QStringLiteral("-d"), instanceFolder() });
     if (!m_process.waitForStarted(10000))
         return false;
-    return waitForOutput(QStringLiteral("Start-up finished"), timeoutMs);
+    if (!waitForOutput(QStringLiteral("Start-up finished"), timeoutMs))
+        return false;
+    // The port picked free may have been taken by a test running beside this
+    // one before the program bound it: the program then moves up, and its
+    // commands go where it says it listens, never to the other program.
+    static const QRegularExpression listening(
+        QStringLiteral("Network command server started on port (\\d+)"));
+    QRegularExpressionMatch last;
+    for (auto it = listening.globalMatch(m_output); it.hasNext();)
+        last = it.next();
+    if (last.hasMatch())
+        m_port = static_cast<quint16>(last.captured(1).toUInt());
+    return true;
 }
 
 void OrvixProgramRun::setEnvironment(const QString &name, const QString &value)

@@ -64,7 +64,8 @@ public:
     // Starts it and waits for the end of its start-up.
     bool start(int timeoutMs = 60000);
     qint64 pid() const;
-    // Its command port on loopback (after writeSettings()).
+    // Its command port on loopback (after writeSettings(); after start(), the one it
+    // says it listens on).
     quint16 commandPort() const { return m_port; }
     bool isRunning() const;
     // The first reply line; empty when none came.
