@@ -62,16 +62,6 @@ class TestOrvixJackChannels : public QObject
 {
     Q_OBJECT
 
-    static bool quits(OrvixProgramRun &run)
-    {
-        const bool quit = run.command("QUIT") == QLatin1String("OK") && run.waitForExit(10000)
-            && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-        // The end of what it wrote, whole: a failure message is cut short.
-        if (!quit)
-            qWarning().noquote() << run.output().right(6000) << "\nexit code" << run.exitCode();
-        return quit;
-    }
-
     // Input 1 on the picked channels: the program's port of the right one
     // linked to the client's port of that number, the state running, and the
     // tone only those ports carry on the stream's meter.
@@ -173,7 +163,7 @@ private slots:
             tail(run).constData());
         QVERIFY(missingChannels(run.status()).isEmpty());
         QVERIFY2(!run.output().contains("Could not connect"), tail(run).constData());
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
     void aStoppedServerIsSaidStalledAndRunningAgainWhenItGoesOn()
@@ -207,7 +197,7 @@ private slots:
         QVERIFY2(run.waitForOutput(kRunsAgainLine, 2000), tail(run).constData());
         QVERIFY2(QTest::qWaitFor([&] { return joined(jack, run, 1); }, 5000), tail(run).constData());
         QVERIFY2(!run.output().contains(kLossLine), tail(run).constData());
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 };
 

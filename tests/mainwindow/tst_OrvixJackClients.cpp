@@ -151,11 +151,6 @@ class TestOrvixJackClients : public QObject
         return onAir;
     }
 
-    static bool quits(OrvixProgramRun &run)
-    {
-        return run.command("QUIT") == QLatin1String("OK") && run.waitForExit(10000)
-            && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-    }
 
     static QString recordingPath(OrvixProgramRun &run)
     {
@@ -239,7 +234,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(run).constData());
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 2000);
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
     void aDeviceClientThatLeavesIsLostAndJoinedAgainOnItsReturn()
@@ -276,7 +271,7 @@ private slots:
         QCOMPARE(input.value("sampleRate").toInt(), 48000);
         QCOMPARE(input.value("resampled").toBool(true), false);
         QVERIFY2(input.value("xruns").toInt(-1) >= 0, qPrintable(QJsonDocument(input).toJson()));
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
     void aConfiguredDeviceNotThereAtTheStartIsJoinedOnceItAppears_data()
@@ -318,7 +313,7 @@ private slots:
             qPrintable(QString::number(appeared.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(
             deviceState(run.status(), "input1"), QStringLiteral("running"), 1000);
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
     void aFolderThatMetOneRateRecordsTheToneFromAServerAtAnother()
@@ -331,7 +326,7 @@ private slots:
         QVERIFY2(first.start(), tail(first).constData());
         QVERIFY2(
             QTest::qWaitFor([&] { return metroJoined(jack); }, 10000), tail(first).constData());
-        QVERIFY2(quits(first), tail(first).constData());
+        QVERIFY2(first.quitsCleanly(), tail(first).constData());
         const QString cache = first.instanceFolder() + QStringLiteral("/audio_devices.cache");
         QVERIFY(QFileInfo::exists(cache));
         m_metro.stop();
@@ -354,7 +349,7 @@ private slots:
         QCOMPARE(input.value("state").toString(), QStringLiteral("running"));
         QCOMPARE(input.value("sampleRate").toInt(), 44100);
         QCOMPARE(input.value("resampled").toBool(), true);
-        QVERIFY2(quits(second), tail(second).constData());
+        QVERIFY2(second.quitsCleanly(), tail(second).constData());
         QVERIFY2(!second.output().contains("does not support requested sample rate"),
             tail(second).constData());
         const Wav wav = readWav(recording);

@@ -60,15 +60,6 @@ class TestOrvixJackPorts : public QObject
 {
     Q_OBJECT
 
-    static bool quits(OrvixProgramRun &run)
-    {
-        const bool quit = run.command("QUIT") == QLatin1String("OK") && run.waitForExit(10000)
-            && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-        if (!quit)
-            qWarning().noquote() << run.output().right(6000) << "\nexit code" << run.exitCode();
-        return quit;
-    }
-
     // Channels 7/8 on air: the program's in_7/in_8 linked to the mixer's
     // out_7/out_8, input 1 running and the tone only they carry on the stream.
     static bool joined(const JackServer &jack, OrvixProgramRun &run)
@@ -143,7 +134,7 @@ private slots:
             QVERIFY2(!run.output().contains("Searching for the lost audio devices"),
                 tail(run).constData());
         }
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
         mix.close();
     }
 
@@ -182,7 +173,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(state(run.status()), QStringLiteral("running"), 2000);
         }
         mix.stop();
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
     // The server stopped (SIGTERM) under a running show: every reply of the
@@ -218,7 +209,7 @@ private slots:
         constexpr qint64 kBudgetMs = 500;
 #endif
         QVERIFY2(slowest < kBudgetMs, qPrintable(QString::number(slowest)));
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
     // Input 2's client leaves and comes back while input 1 is on the
@@ -268,7 +259,7 @@ private slots:
         QVERIFY2(rec.longestSilence() < 2400,
             qPrintable(QStringLiteral("%1 silent frames").arg(rec.longestSilence())));
         QCOMPARE(state(run.status()), QStringLiteral("running"));
-        QVERIFY2(quits(run), tail(run).constData());
+        QVERIFY2(run.quitsCleanly(), tail(run).constData());
         two.stop();
         rec.stop();
         mix.close();

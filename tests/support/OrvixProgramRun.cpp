@@ -219,6 +219,16 @@ bool OrvixProgramRun::waitForExit(int timeoutMs)
     return ended;
 }
 
+bool OrvixProgramRun::quitsCleanly()
+{
+    const bool quit = command("QUIT") == QLatin1String("OK") && waitForExit(10000)
+        && exitStatus() == QProcess::NormalExit && exitCode() == 0;
+    // The end of what it wrote, whole: a failure message is cut short.
+    if (!quit)
+        qWarning().noquote() << output().right(6000) << "\nexit code" << exitCode();
+    return quit;
+}
+
 void OrvixProgramRun::kill()
 {
     if (m_process.state() == QProcess::NotRunning)

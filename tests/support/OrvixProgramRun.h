@@ -79,6 +79,9 @@ public:
     bool waitForOutput(const QString &text, int timeoutMs);
     // False when it still runs after timeoutMs.
     bool waitForExit(int timeoutMs);
+    // QUIT answered OK and the program ended by itself with exit code 0
+    // within 10 s; otherwise the end of what it wrote is logged as a warning.
+    bool quitsCleanly();
     // Ends it at once (SIGKILL), as a user ends a program that froze; it can
     // be started again on the same instance.
     void kill();
