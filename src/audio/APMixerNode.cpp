@@ -157,6 +157,7 @@ void APMixerNode::setInputActive(bool active, int portNum)
     if (!validPort(portNum, ORVIX_METHOD))
         return;
     Input &input = m_inputs[size_t(portNum)];
+    input.activeAtFirstBlock.store(false);
     // Emptied while still closed: the audio thread writes an input's rings
     // only once it is open, so the clear never runs beside a write.
     if (active && !input.active.load()) {
@@ -169,6 +170,15 @@ void APMixerNode::setInputActive(bool active, int portNum)
     qDebug().noquote() << QStringLiteral("Input port ") + QString::number(portNum)
                               + QStringLiteral(" active =") + (active ? "true" : "false")
                               + QStringLiteral(" wasActive =") + (wasActive ? "true" : "false");
+}
+
+void APMixerNode::setInputActiveAtFirstBlock(int portNum)
+{
+    if (!validPort(portNum, ORVIX_METHOD))
+        return;
+    Input &input = m_inputs[size_t(portNum)];
+    input.active.store(false);
+    input.activeAtFirstBlock.store(true);
 }
 
 void APMixerNode::setLinearMasterGain(double linearGain)
@@ -195,8 +205,14 @@ void APMixerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     if (!acceptsBlock(srcNode, srcPortNum, &port))
         return;
     Input &input = m_inputs[size_t(port)];
-    if (!input.active.load())
-        return;
+    if (!input.active.load()) {
+        if (!input.activeAtFirstBlock.exchange(false))
+            return;
+        // Opened here, on the thread that writes and reads its rings.
+        for (auto &ring : input.rings)
+            ring->clear();
+        input.active.store(true);
+    }
 
     const InputPort &in = m_inputPorts[port];
     const int n = m_nodeParams.inFrameCount;

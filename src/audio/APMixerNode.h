@@ -34,6 +34,10 @@ public slots:
     void setInputBalance(float balance, int portNum);
     void setInputMuteState(bool muteState, int portNum);
     void setInputActive(bool active, int portNum);
+    // An input joined while the others run: closed until its first block
+    // arrives, then open, so the mix never waits for a source that has not
+    // sent yet. Any thread.
+    void setInputActiveAtFirstBlock(int portNum);
     void setLinearMasterGain(double linearGain);
     void setLogMasterGain(double logGain);
     void setMasterBalance(float balance);
@@ -42,6 +46,7 @@ private:
     struct Input
     {
         std::atomic<bool> active{true};
+        std::atomic<bool> activeAtFirstBlock{false};
         float gain = 1.0f;
         std::atomic<double> targetGain{1.0};
         std::atomic<double> gainDb{0.0};

@@ -51,8 +51,19 @@ APBaseNode::ErrorCode APMuxNode::connectSrcNode(APBaseNode *srcNode, int srcPort
         m_ownBuffers = allocateBuffers(2, m_nodeParams.outFrameCount, true);
     if (m_firstConnectedInput < 0)
         m_firstConnectedInput = inPortNum;
-    if (m_selectedInput.load() == inPortNum)
+    OutputPort &out = m_outputPorts[0];
+    const int configured = m_outputChannelCount.load();
+    if (m_selectedInput.load() == inPortNum) {
         applySelectedInputToOutput();
+    } else if (out.channelCount == 0 && configured > 0) {
+        // The selected input is not there (yet): the path behind is joined
+        // for the layout it will carry, silent until a block of the
+        // selected input comes.
+        const int d = qMin(configured, 2);
+        out.interleaved = false;
+        out.channelCount = d;
+        out.channelBuffers = m_ownBuffers.mid(0, d);
+    }
     return NoError;
 }
 

@@ -263,8 +263,58 @@ void AudioDeviceRecovery::poll()
     if (!anyLost() || m_gaveUp)
         return;
     ++m_pollsWhileLost;
-    if (searchDue())
+    if (joinArrivedDevices())
+        return;
+    if (anyLost() && searchDue())
         reopen();
+}
+
+bool AudioDeviceRecovery::joinArrivedDevices()
+{
+    if (!m_hooks.joinArrived)
+        return false;
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    bool waiting = false;
+    bool listed = false;
+    for (Watched &entry : m_watched) {
+        if (!entry.lost || !entry.missing || !entry.missingChannels.isEmpty() || entry.kind != 0
+            || storedName(entry.role) != entry.name)
+            continue;
+        // Its server's word, without a search: none where it cannot tell.
+        const std::optional<int> channels = m_wrapper->listedInputChannels(entry.hostApi, entry.name);
+        if (!channels || *channels <= 0)
+            continue;
+        const SettingsManager::AudioDeviceEntry &picked
+            = entry.role == QLatin1String("input2") ? audio.input2 : audio.input1;
+        if (!missingInputChannels(*channels, picked.leftChannelIndex, picked.rightChannelIndex)
+                 .isEmpty()) {
+            // A client registers its ports one by one: one more poll before
+            // the search says which channels it lacks.
+            if (entry.shortPolls++ == 0)
+                waiting = true;
+            continue;
+        }
+        entry.shortPolls = 0;
+        if (!listed) {
+            listed = true;
+            if (!m_wrapper->addArrivedDevices().isEmpty() && m_hooks.devicesRelisted)
+                m_hooks.devicesRelisted();
+        }
+        AudioDevice *device = m_wrapper->getDevice(entry.name, 0);
+        if (!device || !m_hooks.joinArrived(entry.role, device))
+            continue;
+        entry.lost = false;
+        entry.missing = false;
+        entry.hostApi = device->hostApiName();
+        qInfo().noquote() << QStringLiteral(
+            "Audio device %1 is there now: %2 runs, joined beside the running devices")
+                                 .arg(entry.name, roleText(entry.role));
+    }
+    if (!anyLost()) {
+        m_pollsWhileLost = 0;
+        m_saidMissing = false;
+    }
+    return waiting;
 }
 
 void AudioDeviceRecovery::checkStalls()

@@ -27,6 +27,9 @@ class SettingsManager;
 // go while its stream runs (a JACK client that leaves or takes its ports
 // away) is said lost or missing, and running again once the library joined
 // its ports again: no search, no rebuild, so no other device is touched.
+// So is one configured but not there at the build once its server lists
+// it, where the library can list a device while it runs (JACK) and the
+// chain can take the device in as it runs.
 // GUI thread; owned by AudioChainService.
 class AudioDeviceRecovery : public QObject
 {
@@ -41,6 +44,10 @@ public:
         std::function<void()> devicesRelisted;
         // The chain built anew from the stored settings; true when it runs.
         std::function<bool()> rebuild;
+        // A device of that role, not there when the chain was built, joined
+        // to the running chain beside the other devices; false where the
+        // chain has to be built anew for it.
+        std::function<bool(const QString &role, AudioDevice *device)> joinArrived;
     };
 
     // An input left out of the chain: its device lacks channels picked for it.
@@ -105,6 +112,9 @@ private:
         // lost), or the picked channels (from 1, said missing).
         bool away = false;
         QList<int> goneChannels;
+        // Polls its server listed it without all the picked channels, while
+        // its ports may still be coming one by one.
+        int shortPolls = 0;
     };
 
     bool isLostNow(const Watched &watched) const;
@@ -116,6 +126,10 @@ private:
     // The ports of the running devices, where the library follows them.
     void checkPorts();
     void reportLoss(const QStringList &names);
+    // Devices not there since the build that their server lists now are
+    // joined to the running chain where it can take them; true while one
+    // is given another poll to bring all its picked channels.
+    bool joinArrivedDevices();
     bool searchDue();
     void reopen();
     // After a search that did not bring the devices back: how many polls

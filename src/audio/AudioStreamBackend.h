@@ -110,6 +110,10 @@ public:
         Q_UNUSED(input);
         return std::nullopt;
     }
+    // Lists the devices that came since the library started, after the ones
+    // it lists already (whose numbers stay), without stopping any stream;
+    // how many. 0 where the library lists its devices only as it starts.
+    virtual int listArrivedDevices() { return 0; }
     // Leaves the running library as it is (it cannot be shut down any more)
     // and starts a fresh one in its place, which then serves every call. On
     // failure the old one still serves and why says what failed.

@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <deque>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -302,13 +303,13 @@ bool JackStreamBackend::open(QString *why)
     m_graphChanged.store(false);
     // Its first cycle is yet to come.
     m_lastCycle.store(std::chrono::steady_clock::now().time_since_epoch().count());
-    listDevices();
+    listDevices(false);
     return true;
 }
 
-void JackStreamBackend::listDevices()
+void JackStreamBackend::listDevices(bool arrivedOnly)
 {
-    m_devices.clear();
+    std::deque<Device> found;
     const char **ports = jack_get_ports(m_client, nullptr, JACK_DEFAULT_AUDIO_TYPE, 0);
     const QByteArray own = m_clientName + ':';
     for (std::size_t i = 0; ports && ports[i]; ++i) {
@@ -317,11 +318,11 @@ void JackStreamBackend::listDevices()
         if (colon <= 0 || port.startsWith(own))
             continue;
         const QByteArray name = port.left(colon);
-        auto device = std::find_if(m_devices.begin(), m_devices.end(),
+        auto device = std::find_if(found.begin(), found.end(),
             [&name](const Device &entry) { return entry.name == name; });
-        if (device == m_devices.end()) {
-            m_devices.push_back(Device { name, {}, {}, {} });
-            device = m_devices.end() - 1;
+        if (device == found.end()) {
+            found.push_back(Device { name, {}, {}, {} });
+            device = found.end() - 1;
         }
         jack_port_t *handle = jack_port_by_name(m_client, ports[i]);
         const int flags = handle ? jack_port_flags(handle) : 0;
@@ -332,18 +333,38 @@ void JackStreamBackend::listDevices()
     }
     if (ports)
         jack_free(ports);
-    for (Device &device : m_devices) {
+    if (!arrivedOnly)
+        m_devices.clear();
+    for (Device &device : found) {
+        // Those listed keep their numbers and records: streams and the
+        // owner's device objects refer to them.
+        if (std::any_of(m_devices.begin(), m_devices.end(),
+                [&device](const Device &listed) { return listed.name == device.name; }))
+            continue;
         std::stable_sort(device.capturePorts.begin(), device.capturePorts.end(), &portNameBefore);
         std::stable_sort(device.playbackPorts.begin(), device.playbackPorts.end(), &portNameBefore);
-        PaDeviceInfo &info = device.info;
+        m_devices.push_back(std::move(device));
+        PaDeviceInfo &info = m_devices.back().info;
         info.structVersion = 2;
-        info.name = device.name.constData();
+        info.name = m_devices.back().name.constData();
         info.hostApi = m_hostApiIndex;
-        info.maxInputChannels = int(device.capturePorts.size());
-        info.maxOutputChannels = int(device.playbackPorts.size());
+        info.maxInputChannels = int(m_devices.back().capturePorts.size());
+        info.maxOutputChannels = int(m_devices.back().playbackPorts.size());
         info.defaultSampleRate = m_sampleRate;
     }
     followPeriodLocked();
+}
+
+int JackStreamBackend::listArrivedDevices()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    reapLostClientLocked();
+    if (!m_client || m_lost.load())
+        return 0;
+    const std::size_t before = m_devices.size();
+    // libjack's copy of the graph: the server is asked nothing.
+    listDevices(true);
+    return int(m_devices.size() - before);
 }
 
 void JackStreamBackend::followPeriodLocked()

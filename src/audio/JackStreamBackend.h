@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -113,6 +114,10 @@ public:
     };
     std::optional<Absence> absentChannels(const QByteArray &clientName, bool input);
 
+    // Adds the clients with audio ports that came since the devices were
+    // listed, after them; how many. Asks libjack's copy of the graph only.
+    int listArrivedDevices();
+
     // The merged host API index the device records carry.
     void setHostApiIndex(PaHostApiIndex index) { m_hostApiIndex = index; }
     int deviceCount() const;
@@ -174,7 +179,9 @@ private:
     // deadline (it is abandoned and the server counts as lost) or another is
     // still stuck.
     bool callServer(std::function<void()> call, int deadlineMs = kCallDeadlineMs);
-    void listDevices();
+    // Every client's audio ports, or only those of clients not listed yet
+    // (added after the others, so that the numbers given out stay).
+    void listDevices(bool arrivedOnly);
     void reapLostClientLocked();
     void closeAbandonedLocked();
     // Waits, up to the deadline, for the clients of a dead server being
@@ -246,7 +253,8 @@ private:
     // The longest block of the open streams: ORVIX's latency beside the period.
     std::atomic<unsigned int> m_blockFrames { 0 };
     PaHostApiIndex m_hostApiIndex = 0;
-    std::vector<Device> m_devices;
+    // A deque: records handed out stay where they are as devices are added.
+    std::deque<Device> m_devices;
     std::vector<std::unique_ptr<Stream>> m_streams;
     // The running streams the process callback serves.
     std::array<std::atomic<Stream *>, kMaxStreams> m_running {};

@@ -153,6 +153,17 @@ PaDeviceIndex PortAudioBackend::portAudioDevices() const
     return count > 0 ? count : 0;
 }
 
+int PortAudioBackend::listArrivedDevices()
+{
+    // JACK's devices come last, so PortAudio's numbers and JACK's earlier
+    // ones stay.
+    if (m_jack.serverLost())
+        m_jackLost = true;
+    if (!servesJack() || m_jackLost)
+        return 0;
+    return m_jack.listArrivedDevices();
+}
+
 int PortAudioBackend::jackDevice(PaDeviceIndex index) const
 {
     if (!servesJack() || index < portAudioDevices())

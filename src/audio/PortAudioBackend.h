@@ -50,6 +50,7 @@ public:
         const QString &hostApiName, const QString &deviceName) override;
     std::optional<ChannelAbsence> absentChannels(
         const QString &hostApiName, const QString &deviceName, bool input) override;
+    int listArrivedDevices() override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:

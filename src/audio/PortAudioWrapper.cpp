@@ -204,6 +204,7 @@ int PortAudioWrapper::reinit()
     if (init() != 0)
         return -1;
     relocateDevices();
+    m_listedDeviceCount = std::max(0, int(m_backend->deviceCount()));
     return 0;
 }
 
@@ -317,60 +318,9 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
     QSet<QString> seen;
     bool cacheChanged = false;
 
-    for (PaDeviceIndex i = 0; i < count; ++i) {
-        const PaDeviceInfo *info = m_backend->deviceInfo(i);
-        if (info == nullptr || (info->maxInputChannels <= 0 && info->maxOutputChannels <= 0))
-            continue;
-        const PaHostApiInfo *apiInfo = m_backend->hostApiInfo(info->hostApi);
-        if (apiInfo == nullptr)
-            continue;
-        const QString hostApiName = hostApiDisplayName(QString::fromUtf8(apiInfo->name));
-        if (hostApiName == QLatin1String("DirectSound") && !m_includeDirectSound)
-            continue;
-        const QString displayName = QStringLiteral("[") + hostApiName + QStringLiteral("] ")
-            + QString::fromUtf8(info->name);
-        seen.insert(displayName);
-        // The library still lists the devices of a server that went away;
-        // their cache entries stay for the next start.
-        if (m_lostHostApis.contains(hostApiName))
-            continue;
-
-        QList<int> inputRates;
-        QList<int> outputRates;
-        const auto cached = m_probeCache.constFind(displayName);
-        // JACK's rate is whatever its server runs at now, and asking it
-        // costs nothing: never taken from the cache.
-        const bool serverRate = apiInfo->type == paJACK;
-        if (!forceProbe && !serverRate && cached != m_probeCache.constEnd()
-            && cached->maxInputChannels == info->maxInputChannels
-            && cached->maxOutputChannels == info->maxOutputChannels) {
-            inputRates = cached->inputSampleRates;
-            outputRates = cached->outputSampleRates;
-        } else {
-            const ProbeRecord record = probeDevice(i, displayName, hostApiName,
-                info->maxInputChannels, info->maxOutputChannels, info->defaultLowInputLatency);
-            cacheChanged = cacheChanged || cached == m_probeCache.constEnd() || *cached != record;
-            m_probeCache.insert(displayName, record);
-            inputRates = record.inputSampleRates;
-            outputRates = record.outputSampleRates;
-        }
-        if (inputRates.isEmpty() && outputRates.isEmpty())
-            continue;
-
-        auto device = std::make_unique<AudioDevice>(m_bufferDuration, nullptr);
-        device->m_backend = m_backend;
-        device->m_deviceIndex = i;
-        device->m_displayName = displayName;
-        device->m_hostApiName = hostApiName;
-        device->m_inputSampleRates = inputRates;
-        device->m_outputSampleRates = outputRates;
-        device->m_maxInputChannels = info->maxInputChannels;
-        device->m_maxOutputChannels = info->maxOutputChannels;
-        device->m_defaultSampleRate = int(info->defaultSampleRate);
-        device->m_isDefaultInput = i == defaultInput;
-        device->m_isDefaultOutput = i == defaultOutput;
-        m_devices.push_back(std::move(device));
-    }
+    for (PaDeviceIndex i = 0; i < count; ++i)
+        listDevice(i, defaultInput, defaultOutput, forceProbe, &seen, &cacheChanged);
+    m_listedDeviceCount = count;
 
     for (auto it = m_probeCache.begin(); it != m_probeCache.end();) {
         if (!seen.contains(it.key())) {
@@ -385,6 +335,86 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
 
     printAvailableDevices();
     return 0;
+}
+
+AudioDevice *PortAudioWrapper::listDevice(PaDeviceIndex i, PaDeviceIndex defaultInput,
+    PaDeviceIndex defaultOutput, bool forceProbe, QSet<QString> *seen, bool *cacheChanged)
+{
+    const PaDeviceInfo *info = m_backend->deviceInfo(i);
+    if (info == nullptr || (info->maxInputChannels <= 0 && info->maxOutputChannels <= 0))
+        return nullptr;
+    const PaHostApiInfo *apiInfo = m_backend->hostApiInfo(info->hostApi);
+    if (apiInfo == nullptr)
+        return nullptr;
+    const QString hostApiName = hostApiDisplayName(QString::fromUtf8(apiInfo->name));
+    if (hostApiName == QLatin1String("DirectSound") && !m_includeDirectSound)
+        return nullptr;
+    const QString displayName = QStringLiteral("[") + hostApiName + QStringLiteral("] ")
+        + QString::fromUtf8(info->name);
+    seen->insert(displayName);
+    // The library still lists the devices of a server that went away;
+    // their cache entries stay for the next start.
+    if (m_lostHostApis.contains(hostApiName))
+        return nullptr;
+
+    QList<int> inputRates;
+    QList<int> outputRates;
+    const auto cached = m_probeCache.constFind(displayName);
+    // JACK's rate is whatever its server runs at now, and asking it
+    // costs nothing: never taken from the cache.
+    const bool serverRate = apiInfo->type == paJACK;
+    if (!forceProbe && !serverRate && cached != m_probeCache.constEnd()
+        && cached->maxInputChannels == info->maxInputChannels
+        && cached->maxOutputChannels == info->maxOutputChannels) {
+        inputRates = cached->inputSampleRates;
+        outputRates = cached->outputSampleRates;
+    } else {
+        const ProbeRecord record = probeDevice(i, displayName, hostApiName,
+            info->maxInputChannels, info->maxOutputChannels, info->defaultLowInputLatency);
+        *cacheChanged = *cacheChanged || cached == m_probeCache.constEnd() || *cached != record;
+        m_probeCache.insert(displayName, record);
+        inputRates = record.inputSampleRates;
+        outputRates = record.outputSampleRates;
+    }
+    if (inputRates.isEmpty() && outputRates.isEmpty())
+        return nullptr;
+
+    auto device = std::make_unique<AudioDevice>(m_bufferDuration, nullptr);
+    device->m_backend = m_backend;
+    device->m_deviceIndex = i;
+    device->m_displayName = displayName;
+    device->m_hostApiName = hostApiName;
+    device->m_inputSampleRates = inputRates;
+    device->m_outputSampleRates = outputRates;
+    device->m_maxInputChannels = info->maxInputChannels;
+    device->m_maxOutputChannels = info->maxOutputChannels;
+    device->m_defaultSampleRate = int(info->defaultSampleRate);
+    device->m_isDefaultInput = i == defaultInput;
+    device->m_isDefaultOutput = i == defaultOutput;
+    m_devices.push_back(std::move(device));
+    return m_devices.back().get();
+}
+
+QList<AudioDevice *> PortAudioWrapper::addArrivedDevices()
+{
+    if (!m_initialized || m_listedDeviceCount < 0 || m_backend->listArrivedDevices() <= 0)
+        return {};
+    const PaDeviceIndex count = m_backend->deviceCount();
+    QSet<QString> seen;
+    bool cacheChanged = false;
+    QList<AudioDevice *> added;
+    for (PaDeviceIndex i = m_listedDeviceCount; i < count; ++i) {
+        if (AudioDevice *device = listDevice(i, m_backend->defaultInputDevice(),
+                m_backend->defaultOutputDevice(), false, &seen, &cacheChanged)) {
+            added.append(device);
+            qInfo().noquote() << "Audio device" << device->displayName()
+                              << "came; it is listed beside the running ones";
+        }
+    }
+    m_listedDeviceCount = std::max(m_listedDeviceCount, count);
+    if (cacheChanged && !m_probeCacheFile.isEmpty())
+        saveProbeCache();
+    return added;
 }
 
 int PortAudioWrapper::evalAvailableHostAPIs()
@@ -544,6 +574,7 @@ void PortAudioWrapper::clearDevices()
             m_lostHostApis.insert(device->hostApiName());
     }
     m_devices.clear();
+    m_listedDeviceCount = -1;
 }
 
 QByteArray PortAudioWrapper::cachePayload() const

@@ -65,6 +65,9 @@ public:
     // counts changed stays listed but refuses to start streams.
     int reinit();
     int evalAvailableDevices(bool reinit, bool forceProbe);
+    // Adds the devices the library lists since it started, without a search:
+    // no stream stops. Empty where the library cannot list them so.
+    QList<AudioDevice *> addArrivedDevices();
     int evalAvailableHostAPIs();
 
     // kind 0 input, 1 output; the first device of that name in list order.
@@ -132,6 +135,10 @@ private:
     ProbeRecord probeDevice(int index, const QString &displayName, const QString &hostApiName,
         int maxInputChannels, int maxOutputChannels, double lowInputLatency);
     void relocateDevices();
+    // The device of the library's number as an object of the list, or none
+    // where it is left out (no channels, no rates, a lost host API).
+    AudioDevice *listDevice(PaDeviceIndex index, PaDeviceIndex defaultInput,
+        PaDeviceIndex defaultOutput, bool forceProbe, QSet<QString> *seen, bool *cacheChanged);
     QByteArray cachePayload() const;
     bool parseCache(const QByteArray &payload);
 
@@ -149,6 +156,9 @@ private:
     // Host APIs with a device that stopped answering: left out of the lists
     // until the library has been started anew.
     QSet<QString> m_lostHostApis;
+    // Of the library's devices, those up to here have been looked at; -1
+    // before they are listed.
+    PaDeviceIndex m_listedDeviceCount = -1;
     // Its shutdown was refused, so the next start replaces it.
     bool m_leftRunning = false;
     // The lost host APIs that the last fresh start dropped, for the search

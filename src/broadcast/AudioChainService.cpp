@@ -78,6 +78,12 @@ int channelsOfMode(int mode)
     return mode == 0 ? 1 : 2;
 }
 
+// The rate an input's stream opens at: the chain's where the device has it.
+int inputStreamRate(const AudioDevice *device, int chainRate)
+{
+    return device->inputSampleRates().contains(chainRate) ? chainRate : device->defaultSampleRate();
+}
+
 } // namespace
 
 AudioChainService::AudioChainService(SettingsManager *settings,
@@ -103,6 +109,13 @@ AudioChainService::AudioChainService(SettingsManager *settings,
     recovery.devicesRelisted = [this] {
         if (m_hooks.devicesRelisted)
             m_hooks.devicesRelisted();
+    };
+    recovery.joinArrived = [this](const QString &role, AudioDevice *device) {
+        if (role == QLatin1String("input1"))
+            return joinArrivedInput(1, device);
+        if (role == QLatin1String("input2"))
+            return joinArrivedInput(2, device);
+        return false;
     };
     recovery.rebuild = [this] {
         bool built = false;
@@ -355,9 +368,7 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
     };
     leaveOutShort("input1", in1, audioSettings.input1);
     leaveOutShort("input2", in2, audioSettings.input2);
-    const bool withDucker = in2
-        && (audioSettings.duckingDestination == 1
-            || (audioSettings.duckingDestination == 0 && in1));
+    const bool withDucker = duckerWanted(audioSettings);
 
     if (in1 || in2) {
         if (in1)
@@ -459,6 +470,124 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
         callback(false);
     else
         boxPrompts->userMessage(WindowPrompts::Icon::Warning, failureTitle, message);
+}
+
+bool AudioChainService::joinArrivedInput(int input, AudioDevice *device)
+{
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    AudioChainNodes &c = m_chain;
+    const SettingsManager::AudioDeviceEntry &entry = input == 1 ? audio.input1 : audio.input2;
+    if (m_closed || !c.mixer || !device || !m_audioWrapper || (input != 1 && input != 2)
+        || (input == 1 ? c.input1 : c.input2) || entry.name != device->displayName()
+        || !AudioDeviceRecovery::missingInputChannels(
+            device->maxInputChannels(), entry.leftChannelIndex, entry.rightChannelIndex)
+                .isEmpty())
+        return false;
+    // What the running graph cannot take in without being built anew: the
+    // monitor on the same device (one duplex stream), a ducker the graph
+    // was built without (or with) since the settings changed, the plug-in
+    // rack on this input (its plug-ins are set up for the graph's layout on
+    // the window's thread).
+    const auto rebuildFor = [&device](const char *why) {
+        qInfo().noquote() << "Audio device" << device->displayName()
+                          << "is joined by building the audio chain anew:" << why;
+        return false;
+    };
+    if (!c.monitor && audio.monitor.name == entry.name)
+        return rebuildFor("the monitor plays on it too");
+    if (duckerWanted(audio) != (c.ducker != nullptr))
+        return rebuildFor("the ducking settings changed since the chain was built");
+    const QString routing = input == 1 ? QStringLiteral("in 1,out s+r")
+                                       : QStringLiteral("in 2,out s+r");
+    if (c.vst3Rack && m_settings->vst3FxSettings.routing == routing)
+        return rebuildFor("the VST3 rack is on its path");
+    if (!audioThreadAnswers())
+        return false;
+
+    // The new nodes are made here and reached by no block yet; every
+    // connection runs on the audio thread, between blocks, since the mixer,
+    // the ducker and the monitor mux are in use.
+    buildInputBlock(input, device, audio, c.ducker != nullptr);
+    const int port = input - 1;
+    APMixerNode *mixer = c.mixer;
+    const bool wired = BlockingCall::runFor(
+        m_audioProcessor,
+        [this, input, port, mixer, &audio] {
+            mixer->setInputActiveAtFirstBlock(port);
+            wireInput(input, audio);
+            if (m_chain.monitorMux)
+                wireInputMonitor(input);
+        },
+        AudioProcessor::kStopWaitMs);
+    APBufferSourceNode *source = input == 1 ? c.input1 : c.input2;
+    const auto forget = [&] {
+        mixer->setInputActive(false, port);
+        device->stopInputStream();
+        if (device->clearInputCallbacks() != 0)
+            qWarning().noquote() << device->getLastErrorMessage();
+        (input == 1 ? m_input1CallbackData : m_input2CallbackData).node = nullptr;
+        // Left unjoined in the node list; freed with this graph.
+        AudioChainNodes &n = m_chain;
+        if (input == 1) {
+            n.input1ChannelSelector = nullptr;
+            n.input1StereoToMono = nullptr;
+            n.input1Resampler = nullptr;
+            n.input1 = nullptr;
+            n.input1Gain = nullptr;
+            n.input1BeforeFxSplitter = nullptr;
+            n.input1AfterFxSplitter = nullptr;
+            n.input1Interleaver = nullptr;
+            n.input1SignalSink = nullptr;
+        } else {
+            n.input2ChannelSelector = nullptr;
+            n.input2StereoToMono = nullptr;
+            n.input2Resampler = nullptr;
+            n.input2 = nullptr;
+            n.input2Gain = nullptr;
+            n.input2BeforeFxSplitter = nullptr;
+            n.input2AfterFxSplitter = nullptr;
+            n.input2Interleaver = nullptr;
+            n.input2SignalSink = nullptr;
+        }
+    };
+    if (!wired) {
+        m_audioThreadHeld = true;
+        forget();
+        return false;
+    }
+    if (!mixer->getInputPort(port)->connected)
+        qWarning().noquote() << QStringLiteral(
+            "Input %1 could not be joined to the mix (see the lines before): it stays silent")
+                                    .arg(input);
+    const SettingsManager::MixerSettings &mixerSettings = m_settings->mixerSettings;
+    APGainNode *gain = input == 1 ? c.input1Gain : c.input2Gain;
+    gain->setLogGain(input == 1 ? mixerSettings.input1Gain : mixerSettings.input2Gain);
+    gain->setMuteState(input == 1 ? mixerSettings.input1Muted : mixerSettings.input2Muted);
+    source->setEnabled(true);
+    if (device->startInputStream(inputStreamRate(device, audio.sampleRate), audio.disableDithering)
+        != 0) {
+        qWarning().noquote() << "Audio device" << device->displayName()
+                             << "could not be started beside the running ones:"
+                             << device->getLastErrorMessage();
+        // Still connected: the mix leaves the input closed until a build.
+        source->setEnabled(false);
+        mixer->setInputActive(false, port);
+        device->stopInputStream();
+        return false;
+    }
+    m_inputCrossFaderAvailable = c.input1 && c.input2;
+    if (m_inputCrossFaderAvailable)
+        applyCrossFader(mixerSettings.crossFader);
+    if (m_hooks.connectInputStrip)
+        m_hooks.connectInputStrip(input);
+    // The monitor's choice of this input, refused while it was not there.
+    const bool monitorsInput1 = mixerSettings.input1MonitorEnabled && !audio.input1.name.isEmpty();
+    if (c.monitorMux
+        && (input == 1 ? monitorsInput1
+                       : !monitorsInput1 && mixerSettings.input2MonitorEnabled))
+        m_monitor->selectMonitorInput(audio);
+    updateInputPacing();
+    return true;
 }
 
 void AudioChainService::buildInputBlock(int input, AudioDevice *device,
@@ -652,49 +781,11 @@ void AudioChainService::createBusNodes(bool withDucker)
 void AudioChainService::wire(const SettingsManager::AudioSettings &audioSettings)
 {
     AudioChainNodes &c = m_chain;
-    const bool duckInput1 = c.ducker && audioSettings.duckingDestination == 0;
     const bool duckPlayer = c.ducker && audioSettings.duckingDestination == 1;
-    // Source -> [optional] -> next, skipping what is not built.
-    const auto chain = [this](std::initializer_list<APBaseNode *> nodes) {
-        APBaseNode *previous = nullptr;
-        for (APBaseNode *node : nodes) {
-            if (!node)
-                continue;
-            if (previous)
-                connectNodes(previous, 0, node, 0);
-            previous = node;
-        }
-    };
+    const auto chain = [this](std::initializer_list<APBaseNode *> nodes) { connectInOrder(nodes); };
 
-    if (c.input1) {
-        chain({ c.input1, c.input1Resampler, c.input1ChannelSelector, c.input1StereoToMono,
-            c.input1Gain, c.input1BeforeFxSplitter });
-        qDebug() << "Inserting effects in device 1 signal chain";
-        insertEffectsBetweenNodes(c.input1BeforeFxSplitter, 0, c.input1AfterFxSplitter, 0,
-            QStringLiteral("in 1,out s+r"));
-        if (duckInput1) {
-            connectNodes(c.input1AfterFxSplitter, 1, c.ducker, 0);
-            connectNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
-            connectNodes(c.duckerOutputSplitter, 0, c.mixer, 0);
-            connectNodes(c.duckerOutputSplitter, 1, c.input1Interleaver, 0);
-        } else {
-            connectNodes(c.input1AfterFxSplitter, 0, c.input1Interleaver, 0);
-            connectNodes(c.input1AfterFxSplitter, 1, c.mixer, 0);
-        }
-        connectNodes(c.input1Interleaver, 0, c.input1SignalSink, 0);
-    }
-    if (c.input2) {
-        chain({ c.input2, c.input2Resampler, c.input2ChannelSelector, c.input2StereoToMono,
-            c.input2Gain, c.input2BeforeFxSplitter });
-        qDebug() << "Inserting effects in device 2 signal chain";
-        insertEffectsBetweenNodes(c.input2BeforeFxSplitter, 0, c.input2AfterFxSplitter, 0,
-            QStringLiteral("in 2,out s+r"));
-        connectNodes(c.input2AfterFxSplitter, 0, c.input2Interleaver, 0);
-        connectNodes(c.input2Interleaver, 0, c.input2SignalSink, 0);
-        connectNodes(c.input2AfterFxSplitter, 1, c.mixer, 1);
-        if (c.ducker)
-            connectNodes(c.input2AfterFxSplitter, 2, c.ducker, 1);
-    }
+    wireInput(1, audioSettings);
+    wireInput(2, audioSettings);
 
     chain({ c.deckASource, c.deckANormalizationGain, c.deckAGain, c.deckASplitter });
     connectNodes(c.deckASplitter, 0, c.deckACrossfadeGain, 0);
@@ -712,15 +803,7 @@ void AudioChainService::wire(const SettingsManager::AudioSettings &audioSettings
     qDebug() << "Inserting effects in player signal chain";
     insertEffectsBetweenNodes(
         c.playerGain, 0, c.playerSplitter, 0, QStringLiteral("player,out s+r"));
-    if (duckPlayer) {
-        connectNodes(c.playerSplitter, 1, c.ducker, 0);
-        connectNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
-        connectNodes(c.duckerOutputSplitter, 0, c.mixer, 2);
-        connectNodes(c.duckerOutputSplitter, 1, c.playerInterleaver, 0);
-    } else {
-        connectNodes(c.playerSplitter, 0, c.playerInterleaver, 0);
-        connectNodes(c.playerSplitter, 1, c.mixer, 2);
-    }
+    joinToMix(c.playerSplitter, 2, c.playerInterleaver, duckPlayer);
     connectNodes(c.playerInterleaver, 0, c.playerSignalSink, 0);
     connectNodes(c.deckASplitter, 2, c.deckAInterleaver, 0);
     connectNodes(c.deckAInterleaver, 0, c.deckASignalSink, 0);
@@ -752,14 +835,8 @@ void AudioChainService::wire(const SettingsManager::AudioSettings &audioSettings
 
     if (!c.monitorMux)
         return;
-    if (c.input1) {
-        connectNodes(c.input1BeforeFxSplitter, 1, c.monitorMux, 0);
-        connectNodes(c.input1AfterFxSplitter, 2, c.monitorMux, 1);
-    }
-    if (c.input2) {
-        connectNodes(c.input2BeforeFxSplitter, 1, c.monitorMux, 2);
-        connectNodes(c.input2AfterFxSplitter, c.ducker ? 3 : 2, c.monitorMux, 3);
-    }
+    wireInputMonitor(1);
+    wireInputMonitor(2);
     connectNodes(c.streamingSplitter, 1, c.monitorMux, 4);
     connectNodes(c.recordingSplitter, 1, c.monitorMux, 5);
     connectNodes(c.playerSplitter, 2, c.monitorMux, 6);
@@ -769,6 +846,85 @@ void AudioChainService::wire(const SettingsManager::AudioSettings &audioSettings
     connectNodes(c.previewGain, 0, c.cueMonitorMixer, 3);
     connectNodes(c.cueMonitorMixer, 0, c.monitorMux, 7);
     connectNodes(c.linkSplitter, 2, c.monitorMux, 8);
+}
+
+void AudioChainService::connectInOrder(std::initializer_list<APBaseNode *> nodes)
+{
+    APBaseNode *previous = nullptr;
+    for (APBaseNode *node : nodes) {
+        if (!node)
+            continue;
+        if (previous)
+            connectNodes(previous, 0, node, 0);
+        previous = node;
+    }
+}
+
+bool AudioChainService::duckerWanted(const SettingsManager::AudioSettings &audioSettings)
+{
+    // Decided by the roles, not by the devices there now: a device that
+    // comes later joins the running graph, ducker included. A ducker whose
+    // sidechain has not sent changes nothing.
+    const bool in1 = !audioSettings.input1.name.isEmpty();
+    const bool in2 = !audioSettings.input2.name.isEmpty();
+    return in2
+        && (audioSettings.duckingDestination == 1
+            || (audioSettings.duckingDestination == 0 && in1));
+}
+
+void AudioChainService::joinToMix(
+    APBaseNode *splitter, int mixerPort, APBaseNode *interleaver, bool ducked)
+{
+    AudioChainNodes &c = m_chain;
+    if (ducked) {
+        connectNodes(splitter, 1, c.ducker, 0);
+        connectNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
+        connectNodes(c.duckerOutputSplitter, 0, c.mixer, mixerPort);
+        connectNodes(c.duckerOutputSplitter, 1, interleaver, 0);
+    } else {
+        connectNodes(splitter, 0, interleaver, 0);
+        connectNodes(splitter, 1, c.mixer, mixerPort);
+    }
+}
+
+void AudioChainService::wireInput(int input, const SettingsManager::AudioSettings &audioSettings)
+{
+    AudioChainNodes &c = m_chain;
+    if (input == 1 && c.input1) {
+        connectInOrder({ c.input1, c.input1Resampler, c.input1ChannelSelector,
+            c.input1StereoToMono, c.input1Gain, c.input1BeforeFxSplitter });
+        qDebug() << "Inserting effects in device 1 signal chain";
+        insertEffectsBetweenNodes(c.input1BeforeFxSplitter, 0, c.input1AfterFxSplitter, 0,
+            QStringLiteral("in 1,out s+r"));
+        joinToMix(c.input1AfterFxSplitter, 0, c.input1Interleaver,
+            c.ducker && audioSettings.duckingDestination == 0);
+        connectNodes(c.input1Interleaver, 0, c.input1SignalSink, 0);
+    }
+    if (input == 2 && c.input2) {
+        connectInOrder({ c.input2, c.input2Resampler, c.input2ChannelSelector,
+            c.input2StereoToMono, c.input2Gain, c.input2BeforeFxSplitter });
+        qDebug() << "Inserting effects in device 2 signal chain";
+        insertEffectsBetweenNodes(c.input2BeforeFxSplitter, 0, c.input2AfterFxSplitter, 0,
+            QStringLiteral("in 2,out s+r"));
+        connectNodes(c.input2AfterFxSplitter, 0, c.input2Interleaver, 0);
+        connectNodes(c.input2Interleaver, 0, c.input2SignalSink, 0);
+        connectNodes(c.input2AfterFxSplitter, 1, c.mixer, 1);
+        if (c.ducker)
+            connectNodes(c.input2AfterFxSplitter, 2, c.ducker, 1);
+    }
+}
+
+void AudioChainService::wireInputMonitor(int input)
+{
+    AudioChainNodes &c = m_chain;
+    if (input == 1 && c.input1) {
+        connectNodes(c.input1BeforeFxSplitter, 1, c.monitorMux, 0);
+        connectNodes(c.input1AfterFxSplitter, 2, c.monitorMux, 1);
+    }
+    if (input == 2 && c.input2) {
+        connectNodes(c.input2BeforeFxSplitter, 1, c.monitorMux, 2);
+        connectNodes(c.input2AfterFxSplitter, c.ducker ? 3 : 2, c.monitorMux, 3);
+    }
 }
 
 void AudioChainService::startPlayerAndLinkSources()
@@ -1071,9 +1227,7 @@ bool AudioChainService::startDeviceStreams(const SettingsManager::AudioSettings 
 {
     const bool dither = audioSettings.disableDithering;
     const auto inputRate = [&audioSettings](AudioDevice *device) {
-        return device->inputSampleRates().contains(audioSettings.sampleRate)
-            ? audioSettings.sampleRate
-            : device->defaultSampleRate();
+        return inputStreamRate(device, audioSettings.sampleRate);
     };
     const auto fail = [failureTitle, failedDevice](AudioDevice *device, const QString &title) {
         *failureTitle = title;

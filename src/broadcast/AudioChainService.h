@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class APBaseNode;
@@ -74,6 +75,8 @@ public:
         std::function<void(const QString &title, const QString &text)> showDeviceNotice;
         // The device lists were made anew without the settings window.
         std::function<void()> devicesRelisted;
+        // An input joined the running graph: its strip and meter follow it.
+        std::function<void(int input)> connectInputStrip;
     };
 
     // The processor and device wrapper are the window's, made later in its
@@ -145,6 +148,20 @@ private:
     void refuseRebuildOnHeldThread(bool askedFromWindow);
     bool busFormatChangeRefused(const SettingsManager::AudioSettings &audioSettings,
                                 QString *reason) const;
+    // A device of an input that was not there when the graph was built,
+    // joined beside the running streams: its nodes added and wired between
+    // blocks, its mixer input opened with its first block. False where the
+    // graph has to be built anew for it.
+    bool joinArrivedInput(int input, AudioDevice *device);
+    // Whether the graph has a ducker for the roles of these settings.
+    static bool duckerWanted(const SettingsManager::AudioSettings &audioSettings);
+    void connectInOrder(std::initializer_list<APBaseNode *> nodes);
+    // An input's own nodes and its joins to the mix, and to the monitor mux.
+    void wireInput(int input, const SettingsManager::AudioSettings &audioSettings);
+    void wireInputMonitor(int input);
+    // A path's split block (port 0 its meter, port 1 the mix) to its mixer
+    // input and its meter's interleaver, through the ducker where ducked.
+    void joinToMix(APBaseNode *splitter, int mixerPort, APBaseNode *interleaver, bool ducked);
     void buildInputBlock(int input, AudioDevice *device,
                          const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput);
     void createPlayerLinkAndMasterNodes(int sampleRate);

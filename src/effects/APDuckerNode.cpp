@@ -145,6 +145,8 @@ APBaseNode::ErrorCode APDuckerNode::connectSrcNode(
     const int frames = m_nodeParams.inFrameCount;
 
     releaseRings(inPortNum);
+    m_sent[inPortNum] = false;
+    m_joining[inPortNum] = m_sent[inPortNum == 0 ? 1 : 0];
     for (int c = 0; c < k; ++c) {
         auto ring = std::make_unique<RingBuffer>();
         ring->init(kRingBlocks * 4 * std::max(0, frames));
@@ -220,14 +222,27 @@ void APDuckerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
         }
     }
 
+    m_sent[p] = true;
+    m_joining[p] = false;
+
     for (;;) {
         for (int q = 0; q < 2; ++q) {
+            if (m_joining[q])
+                continue;
             for (const auto &ring : m_rings[q]) {
                 if (ring->filled() < bytes)
                     return;
             }
         }
-        processBlock(frames);
+        if (m_joining[0]) {
+            // Nothing to duck yet: the sidechain's block goes unused.
+            for (int c = 0; c < int(m_rings[1].size()) && c < m_sidechainBuffers.size(); ++c)
+                m_rings[1][std::size_t(c)]->read(m_sidechainBuffers.at(c), bytes, 1);
+            if (m_rings[1].empty() || bytes == 0)
+                return;
+            continue;
+        }
+        processBlock(frames, !m_joining[1]);
         emit outSignal(this, 0);
         // Without queued data (no channels at all) one block is enough.
         if (m_rings[0].empty() && m_rings[1].empty())
@@ -237,7 +252,7 @@ void APDuckerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     }
 }
 
-void APDuckerNode::processBlock(int frames)
+void APDuckerNode::processBlock(int frames, bool withSidechain)
 {
     const int bytes = 4 * frames;
     // Read through const access: the vector is shared with the next node and
@@ -256,7 +271,8 @@ void APDuckerNode::processBlock(int frames)
         return;
     }
 
-    const int s = std::min(int(m_rings[1].size()), int(m_sidechainBuffers.size()));
+    const int s
+        = withSidechain ? std::min(int(m_rings[1].size()), int(m_sidechainBuffers.size())) : 0;
     for (int c = 0; c < s; ++c) {
         m_rings[1][std::size_t(c)]->read(m_sidechainBuffers.at(c), bytes, 1);
         FiniteSamples::sanitize(m_sidechainBuffers.at(c), std::size_t(std::max(0, frames)));

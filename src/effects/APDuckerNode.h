@@ -12,7 +12,10 @@ class RingBuffer;
 // gain times. The two inputs arrive in separate inSlot calls, so each channel
 // is queued in a ring of 8 blocks and one block is emitted when both are in.
 // Samples that are not numbers or far beyond any level are silenced on the
-// way in, so that none sticks in the envelope.
+// way in, so that none sticks in the envelope. An input connected while the
+// other one already sends is waited for only from its first block on: the
+// main signal is not held up by a sidechain that has not sent yet, and a
+// sidechain's blocks do not pile up before the main signal's first.
 // Owns its output buffers. Lives on the audio processor thread; owned by the
 // AudioProcessor's node list; setters run between blocks.
 class APDuckerNode : public APBaseNode
@@ -49,7 +52,7 @@ public slots:
 
 private:
     void updateCoefficients();
-    void processBlock(int frames);
+    void processBlock(int frames, bool withSidechain);
     void releaseRings(int port);
 
     float m_threshold = -24.0f;
@@ -70,5 +73,9 @@ private:
     float m_gain = 1.0f;
     bool m_enabled = true;
     std::vector<std::unique_ptr<RingBuffer>> m_rings[2];
+    // Per input: a block arrived since its connection; connected while the
+    // other one sent and no block of its own yet.
+    bool m_sent[2] = { false, false };
+    bool m_joining[2] = { false, false };
     QVector<float *> m_sidechainBuffers;
 };

@@ -138,69 +138,82 @@ void AudioChainWindowBinder::connectWindows(int sampleRate)
         lim, &APLimiterNode::resetMeterSignal, limiterMeter, &CompMeterWidget::resetCompMeterSlot);
 }
 
+void AudioChainWindowBinder::connectMeter(
+    APSignalSinkNode *sink, APGainNode *gain, const char *word)
+{
+    // Each channel's level sink to its meter point, shown by the strip's
+    // meter or not.
+    if (!sink || !gain)
+        return;
+    QObject::connect(sink, &APSignalSinkNode::meterBlockSignal,
+        m_meters->channel(QLatin1String(word)), &MeterAnalysis::meterBlockSlot);
+}
+
+void AudioChainWindowBinder::connectStrip(APSignalSinkNode *sink, APGainNode *gain,
+    void (MixerWindow::*gainSignal)(double), void (MixerWindow::*muteSignal)(bool))
+{
+    // Gain and mute signals to the strip's gain node.
+    MixerWindow *window = m_mixerWindow;
+    if (!sink || !gain || !window)
+        return;
+    MonitorRouting *routing = m_chain->monitorRouting();
+    QObject::connect(window, gainSignal, gain, &APGainNode::setLogGain);
+    // Direct: the mute is one atomic store, and a queued call could land
+    // after the jingle has already set or restored the same node.
+    QObject::connect(
+        window, muteSignal, gain,
+        [routing, gain](bool muted) {
+            // A channel the jingle holds muted opens when the jingle ends.
+            if (!muted && routing->isOtherAudioMutedForJingle()
+                && routing->isJingleMutedGain(gain))
+                return;
+            gain->setMuteState(muted);
+        },
+        Qt::DirectConnection);
+}
+
+void AudioChainWindowBinder::connectCrossFader()
+{
+    MixerWindow *mw = m_mixerWindow;
+    if (!mw)
+        return;
+    if (m_chain->isInputCrossFaderAvailable()) {
+        mw->setCrossFaderEnabled(true);
+        QObject::connect(mw, &MixerWindow::crossFaderChanged, m_chain,
+            &AudioChainService::applyCrossFader, Qt::UniqueConnection);
+    } else {
+        mw->setCrossFaderEnabled(false);
+    }
+}
+
 void AudioChainWindowBinder::connectMixerStrips()
 {
     MixerWindow *mw = m_mixerWindow;
     const AudioChainNodes &c = m_chain->nodes();
     const bool monitorFound = c.monitor != nullptr;
-    // Each channel's level sink to its meter point, shown by the strip's
-    // meter or not; the monitor's only when there is a monitor.
-    const auto meter = [this](APSignalSinkNode *sink, APGainNode *gain, const char *word) {
-        if (!sink || !gain)
-            return;
-        QObject::connect(sink, &APSignalSinkNode::meterBlockSignal,
-            m_meters->channel(QLatin1String(word)), &MeterAnalysis::meterBlockSlot);
-    };
-    meter(c.input1SignalSink, c.input1Gain, "INPUT1");
-    meter(c.input2SignalSink, c.input2Gain, "INPUT2");
-    meter(c.playerSignalSink, c.playerGain, "PLAYER");
-    meter(c.linkSignalSink, c.linkGain, "ORVIX-LINK");
+    // The monitor's meter only when there is a monitor.
+    connectMeter(c.input1SignalSink, c.input1Gain, "INPUT1");
+    connectMeter(c.input2SignalSink, c.input2Gain, "INPUT2");
+    connectMeter(c.playerSignalSink, c.playerGain, "PLAYER");
+    connectMeter(c.linkSignalSink, c.linkGain, "ORVIX-LINK");
     if (monitorFound)
         QObject::connect(c.monitorSignalSink, &APSignalSinkNode::meterBlockSignal,
             m_meters->channel(QStringLiteral("MONITOR")), &MeterAnalysis::meterBlockSlot);
-    meter(c.streamingSignalSink, c.streamingGain, "STREAM");
-    meter(c.recordingSignalSink, c.recordingGain, "RECORDING");
-    // Gain and mute signals to the strip's gain node.
-    MonitorRouting *routing = m_chain->monitorRouting();
-    const auto strip = [routing](APSignalSinkNode *sink, APGainNode *gain, MixerWindow *window,
-                           void (MixerWindow::*gainSignal)(double),
-                           void (MixerWindow::*muteSignal)(bool)) {
-        if (!sink || !gain)
-            return;
-        QObject::connect(window, gainSignal, gain, &APGainNode::setLogGain);
-        // Direct: the mute is one atomic store, and a queued call could land
-        // after the jingle has already set or restored the same node.
-        QObject::connect(
-            window, muteSignal, gain,
-            [routing, gain](bool muted) {
-                // A channel the jingle holds muted opens when the jingle ends.
-                if (!muted && routing->isOtherAudioMutedForJingle()
-                    && routing->isJingleMutedGain(gain))
-                    return;
-                gain->setMuteState(muted);
-            },
-            Qt::DirectConnection);
-    };
+    connectMeter(c.streamingSignalSink, c.streamingGain, "STREAM");
+    connectMeter(c.recordingSignalSink, c.recordingGain, "RECORDING");
     if (mw) {
-        strip(c.input1SignalSink, c.input1Gain, mw,
-            &MixerWindow::input1GainChanged, &MixerWindow::input1MuteClicked);
+        connectStrip(c.input1SignalSink, c.input1Gain, &MixerWindow::input1GainChanged,
+            &MixerWindow::input1MuteClicked);
         mw->setInput1ChannelVisible(c.input1 != nullptr);
-        strip(c.input2SignalSink, c.input2Gain, mw,
-            &MixerWindow::input2GainChanged, &MixerWindow::input2MuteClicked);
+        connectStrip(c.input2SignalSink, c.input2Gain, &MixerWindow::input2GainChanged,
+            &MixerWindow::input2MuteClicked);
         mw->setInput2ChannelVisible(c.input2 != nullptr);
-        strip(c.playerSignalSink, c.playerGain, mw,
-            &MixerWindow::playerGainChanged, &MixerWindow::playerMuteClicked);
-        strip(c.linkSignalSink, c.linkGain, mw,
-            &MixerWindow::orvixLinkGainChanged, &MixerWindow::orvixLinkMuteClicked);
+        connectStrip(c.playerSignalSink, c.playerGain, &MixerWindow::playerGainChanged,
+            &MixerWindow::playerMuteClicked);
+        connectStrip(c.linkSignalSink, c.linkGain, &MixerWindow::orvixLinkGainChanged,
+            &MixerWindow::orvixLinkMuteClicked);
         mw->setOrvixLinkChannelVisible(m_settings->orvixLinkSettings.serverEnabled);
-
-        if (m_chain->isInputCrossFaderAvailable()) {
-            mw->setCrossFaderEnabled(true);
-            QObject::connect(mw, &MixerWindow::crossFaderChanged, m_chain,
-                &AudioChainService::applyCrossFader);
-        } else {
-            mw->setCrossFaderEnabled(false);
-        }
+        connectCrossFader();
         if (monitorFound) {
             QObject::connect(mw, &MixerWindow::monitorGainChanged, c.monitorGain, &APGainNode::setLogGain);
             QObject::connect(mw, &MixerWindow::monitorMuteClicked, c.monitorGain, &APGainNode::setMuteState);
@@ -215,13 +228,38 @@ void AudioChainWindowBinder::connectMixerStrips()
     }
     m_hooks.monitorDeviceAvailable(monitorFound);
     if (mw) {
-        strip(c.streamingSignalSink, c.streamingGain, mw,
-            &MixerWindow::streamingGainChanged, &MixerWindow::streamingMuteClicked);
-        strip(c.recordingSignalSink, c.recordingGain, mw,
-            &MixerWindow::recordingGainChanged, &MixerWindow::recordingMuteClicked);
+        connectStrip(c.streamingSignalSink, c.streamingGain, &MixerWindow::streamingGainChanged,
+            &MixerWindow::streamingMuteClicked);
+        connectStrip(c.recordingSignalSink, c.recordingGain, &MixerWindow::recordingGainChanged,
+            &MixerWindow::recordingMuteClicked);
         APMixerNode *mixer = c.mixer;
         QObject::connect(mw, &MixerWindow::masterGainChanged, mixer, &APMixerNode::setLogMasterGain);
     }
+}
+
+void AudioChainWindowBinder::connectInputStrip(int input)
+{
+    MixerWindow *mw = m_mixerWindow;
+    const AudioChainNodes &c = m_chain->nodes();
+    const bool monitorFound = c.monitor != nullptr;
+    if (input == 1) {
+        connectMeter(c.input1SignalSink, c.input1Gain, "INPUT1");
+        connectStrip(c.input1SignalSink, c.input1Gain, &MixerWindow::input1GainChanged,
+            &MixerWindow::input1MuteClicked);
+        if (mw) {
+            mw->setInput1ChannelVisible(c.input1 != nullptr);
+            mw->setInput1MonitorButtonEnabled(monitorFound && c.input1);
+        }
+    } else {
+        connectMeter(c.input2SignalSink, c.input2Gain, "INPUT2");
+        connectStrip(c.input2SignalSink, c.input2Gain, &MixerWindow::input2GainChanged,
+            &MixerWindow::input2MuteClicked);
+        if (mw) {
+            mw->setInput2ChannelVisible(c.input2 != nullptr);
+            mw->setInput2MonitorButtonEnabled(monitorFound && c.input2);
+        }
+    }
+    connectCrossFader();
 }
 
 void AudioChainWindowBinder::connectRackRequests()

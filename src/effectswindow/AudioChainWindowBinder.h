@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class APGainNode;
+class APSignalSinkNode;
 class APVst3FxNode;
 class AudioChainService;
 class EffectsWindow;
@@ -40,6 +42,9 @@ public:
     // The effect controls, the meters and the stream meter to the graph just built.
     void connectWindows(int sampleRate);
     void connectMixerStrips();
+    // An input that joined the running graph: its meter, strip, monitor
+    // button and the cross-fader follow.
+    void connectInputStrip(int input);
     // The effects window's rack requests to the VST3 rack; once.
     void connectRackRequests();
     // The mixer's monitor choice to the monitor routing of the graph just built.
@@ -57,6 +62,11 @@ public:
     void refreshRack();
 
 private:
+    void connectMeter(APSignalSinkNode *sink, APGainNode *gain, const char *word);
+    void connectStrip(APSignalSinkNode *sink, APGainNode *gain,
+        void (MixerWindow::*gainSignal)(double), void (MixerWindow::*muteSignal)(bool));
+    void connectCrossFader();
+
     AudioChainService *m_chain;
     SettingsManager *m_settings;
     QPointer<EffectsWindow> m_effectsWindow;

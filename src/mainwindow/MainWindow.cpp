@@ -941,6 +941,7 @@ void MainWindow::createAudioChain()
     hooks.connectMonitorAndCue = [this] { connectMonitorAndCueHandlers(); };
     hooks.connectWindows = [this](int sampleRate) { m_chainWindows->connectWindows(sampleRate); };
     hooks.connectMixerStrips = [this] { m_chainWindows->connectMixerStrips(); };
+    hooks.connectInputStrip = [this](int input) { m_chainWindows->connectInputStrip(input); };
     hooks.detachCrossFader = [this] { m_chainWindows->detachCrossFader(); };
     // The text the window's build has always logged.
     hooks.reportStartFailure = [this](const QString &message) {

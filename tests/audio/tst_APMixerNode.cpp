@@ -21,6 +21,7 @@ private slots:
     void mixerRoutesByChannelCounts();
     void mixerWaitsForEveryActiveInput();
     void mixerInactiveInputIsSkippedAndRestartsEmpty();
+    void inputOpenedAtItsFirstBlockNeverHoldsTheMixUp();
     void mixerStalledInputOverwritesOldestAfterEightBlocks();
     void mixerMuteFadesWithinOneBlock();
     void mixerMasterBalanceSilencesOneSide_data();
@@ -32,6 +33,7 @@ private slots:
     void muxConvertsChannelCounts_data();
     void muxConvertsChannelCounts();
     void muxNoInputModeClocksSilence();
+    void muxWithoutItsSelectedInputGivesThePathBehindItsLayout();
     void muxRefusesBadSelections();
 };
 
@@ -144,6 +146,33 @@ void TestAPMixerNode::mixerInactiveInputIsSkippedAndRestartsEmpty()
     rig.feed(0, 1.0f);
     rig.feed(1, 1.0f);
     QCOMPARE(rig.probe.blocks.size(), 2);
+}
+
+void TestAPMixerNode::inputOpenedAtItsFirstBlockNeverHoldsTheMixUp()
+{
+    // Input 2 joined while input 1 is on air: nothing waits for it until it
+    // sends, and from then on it is mixed in step.
+    MixRig rig({1, 1}, APMixerNode::OutputChannelMode::Mono);
+    rig.mixer->setInputActiveAtFirstBlock(1);
+    for (int b = 0; b < 12; ++b)
+        rig.feed(0, 1.0f);
+    QCOMPARE(rig.probe.blocks.size(), 12);
+    rig.feed(1, 0.25f);
+    QCOMPARE(rig.probe.blocks.size(), 12);
+    rig.feed(0, 1.0f);
+    QCOMPARE(rig.probe.blocks.size(), 13);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 1.25f));
+    rig.feed(0, 1.0f);
+    QCOMPARE(rig.probe.blocks.size(), 13);
+
+    // A later choice of the window's wins over the pending opening.
+    rig.mixer->setInputActive(false, 1);
+    rig.mixer->setInputActiveAtFirstBlock(1);
+    rig.mixer->setInputActive(false, 1);
+    rig.feed(1, 0.5f);
+    rig.feed(0, 1.0f);
+    QCOMPARE(rig.probe.blocks.size(), 15);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 1.0f));
 }
 
 void TestAPMixerNode::mixerStalledInputOverwritesOldestAfterEightBlocks()
@@ -359,6 +388,25 @@ void TestAPMixerNode::muxNoInputModeClocksSilence()
     feedBlock(&rig.mono, constantBlock(1, 1.0f));
     QCOMPARE(rig.probe.blocks.size(), 2);
     QCOMPARE(rig.probe.blocks[1], constantBlock(2, 0.0f));
+}
+
+void TestAPMixerNode::muxWithoutItsSelectedInputGivesThePathBehindItsLayout()
+{
+    // The monitor mux of a chain without input 1: input 0 is selected and
+    // never connected, and the monitor path is joined before a choice is made.
+    APBufferSourceNode stereo{1000, 2, 0.004f};
+    APMuxNode mux{3};
+    AudioNodeProbe probe;
+    mux.setOutputChannelCount(2);
+    QCOMPARE(AudioNodeProbe::link(&stereo, 0, &mux, 1), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&mux, 0, &probe, 0), APBaseNode::NoError);
+    QCOMPARE(probe.getInputPort(0)->channelCount, 2);
+    feedBlock(&stereo, constantBlock(2, 2.0f));
+    QCOMPARE(probe.blocks.size(), 0);
+    QCOMPARE(mux.setSelectedInput(1), APBaseNode::NoError);
+    feedBlock(&stereo, constantBlock(2, 2.0f));
+    QCOMPARE(probe.blocks.size(), 1);
+    QCOMPARE(probe.blocks[0], constantBlock(2, 2.0f));
 }
 
 void TestAPMixerNode::muxRefusesBadSelections()

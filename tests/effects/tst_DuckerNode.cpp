@@ -128,6 +128,58 @@ private slots:
         QCOMPARE(rig.rec.blocks.last()[0][0], 4.0f);
     }
 
+    void inputJoinedWhileTheOtherSendsIsWaitedForFromItsFirstBlock_data()
+    {
+        QTest::addColumn<bool>("sidechainJoins");
+        // Input 2 comes while input 1 is on air: the main signal goes on.
+        QTest::newRow("sidechain joins the main signal") << true;
+        // Input 1 comes while input 2 sends: nothing piles up before it.
+        QTest::newRow("main signal joins the sidechain") << false;
+    }
+    void inputJoinedWhileTheOtherSendsIsWaitedForFromItsFirstBlock()
+    {
+        QFETCH(bool, sidechainJoins);
+        TestSourceNode main(48000, 2, 480);
+        TestSourceNode side(48000, 2, 480);
+        APDuckerNode node;
+        BlockRecorder rec(&node);
+        TestSourceNode &first = sidechainJoins ? main : side;
+        TestSourceNode &joining = sidechainJoins ? side : main;
+        connectForTest(&first, 0, &node, sidechainJoins ? 0 : 1);
+        main.fill(0, 0.5f);
+        main.fill(1, 0.5f);
+        side.fill(0, 0.5f);
+        side.fill(1, 0.5f);
+        for (int b = 0; b < 3; ++b)
+            first.push();
+        connectForTest(&joining, 0, &node, sidechainJoins ? 1 : 0);
+        const qsizetype before = rec.blocks.size();
+        for (int b = 0; b < 20; ++b)
+            first.push();
+        if (sidechainJoins) {
+            // Every main block goes on at once, undimmed.
+            QCOMPARE(rec.blocks.size(), before + 20);
+            QCOMPARE(rec.blocks.last()[0].last(), 0.5f);
+        } else {
+            QCOMPARE(rec.blocks.size(), before);
+        }
+        QCOMPARE(node.queuedBytes(sidechainJoins ? 0 : 1, 0), 0);
+        // From the joining input's first block on both are waited for, and
+        // the loud sidechain ducks.
+        joining.push();
+        first.push();
+        const qsizetype joined = rec.blocks.size();
+        first.push();
+        QCOMPARE(rec.blocks.size(), joined);
+        for (int b = 0; b < 300; ++b) {
+            joining.push();
+            first.push();
+        }
+        QCOMPARE(rec.blocks.size(), joined + 300);
+        QVERIFY2(std::fabs(node.gain() - node.duckGain()) < 1e-3f,
+            qPrintable(QString::number(node.gain())));
+    }
+
     void noNaNWithoutSidechainChannels()
     {
         Rig rig(0);

@@ -997,19 +997,25 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("muxInput");
-        QTest::newRow("input 1") << "input1" << 1;
-        QTest::newRow("input 2") << "input2" << 3;
-        QTest::newRow("player") << "player" << 6;
-        QTest::newRow("link") << "link" << 8;
-        QTest::newRow("streaming") << "streaming" << 4;
-        QTest::newRow("recording") << "recording" << 5;
-        QTest::newRow("nothing") << "" << -1;
+        QTest::addColumn<bool>("withInput1");
+        QTest::newRow("input 1") << "input1" << 1 << true;
+        QTest::newRow("input 2") << "input2" << 3 << true;
+        QTest::newRow("player") << "player" << 6 << true;
+        QTest::newRow("link") << "link" << 8 << true;
+        QTest::newRow("streaming") << "streaming" << 4 << true;
+        QTest::newRow("recording") << "recording" << 5 << true;
+        QTest::newRow("nothing") << "" << -1 << true;
+        // The mux's first input is not there: the path behind it still
+        // carries two channels (it was built for none and stayed silent).
+        QTest::newRow("streaming, input 1 not there") << "streaming" << 4 << false;
+        QTest::newRow("player, no input 1") << "player" << 6 << false;
     }
 
     void monitorPathCarriesTheSourceSelectedAtTheBuild()
     {
         QFETCH(QString, choice);
         QFETCH(int, muxInput);
+        QFETCH(bool, withInput1);
         auto &mixer = store()->mixerSettings;
         mixer.input1MonitorEnabled = choice == QLatin1String("input1");
         mixer.input2MonitorEnabled = choice == QLatin1String("input2");
@@ -1018,7 +1024,9 @@ private slots:
         mixer.streamingMonitorEnabled = choice == QLatin1String("streaming");
         mixer.recordingMonitorEnabled = choice == QLatin1String("recording");
         Audio audio;
-        audio.input1.name = kMic;
+        audio.input1.name = withInput1 ? kMic : QString();
+        if (QTest::currentDataTag() == QLatin1String("streaming, input 1 not there"))
+            audio.input1.name = QStringLiteral("[ALSA] Unplugged");
         audio.input2.name = kMic2;
         audio.monitor.name = kSpeakers;
         // The selection is applied on the audio thread while this thread goes
@@ -1044,6 +1052,7 @@ private slots:
                 outputOf(chain.monitorGain, 0));
             QCOMPARE(chain.monitor->getInputPort(0)->channelBuffers,
                 outputOf(chain.monitorSplitter, 0));
+            QCOMPARE(chain.monitor->getInputPort(0)->channelBuffers.size(), 2);
             QCOMPARE(chain.monitorInterleaver->getInputPort(0)->channelBuffers,
                 outputOf(chain.monitorSplitter, 1));
         }

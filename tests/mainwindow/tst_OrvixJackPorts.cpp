@@ -4,9 +4,9 @@
 // is said missing with the channels that went while they are away and
 // carries the tone on the picked channels again soon after their return. A
 // port renamed while linked and restarted under its first name is linked
-// again every time; input 2's device leaving and coming back leaves no
-// gap in input 1 on the monitor; and the window answers at once after the
-// server went away.
+// again every time; input 2's device coming back, or either input's device
+// appearing for the first time, leaves no gap in the other input on the
+// monitor; and the window answers at once after the server went away.
 
 #include "JackMixerClient.h"
 #include "JackPortClient.h"
@@ -212,33 +212,57 @@ private slots:
         QVERIFY2(run.quitsCleanly(), tail(run).constData());
     }
 
-    // Input 2's client leaves and comes back while input 1 is on the
-    // monitor: input 1's audio goes on without a gap.
-    void anotherInputsDeviceReturningLeavesInput1WithoutAGap()
+    void anotherInputsDeviceArrivingLeavesTheOnAirInputWithoutAGap_data()
     {
+        QTest::addColumn<bool>("firstTime");
+        // The role of the device that comes; the other plays the tone.
+        QTest::addColumn<QString>("arriving");
+        QTest::newRow("input 2 returning") << false << QStringLiteral("input2");
+        // Not there at the start: joined beside the running streams, its
+        // ducker's sidechain and mixer input opened with its first block.
+        QTest::newRow("input 2 appearing for the first time") << true << QStringLiteral("input2");
+        // Input 1 is the ducked one: its ducker waits for it only once it sends.
+        QTest::newRow("input 1 appearing for the first time") << true << QStringLiteral("input1");
+    }
+
+    // A device comes (back) while the other input is on the monitor: that
+    // input's audio goes on without a gap.
+    void anotherInputsDeviceArrivingLeavesTheOnAirInputWithoutAGap()
+    {
+        QFETCH(bool, firstTime);
+        QFETCH(QString, arriving);
+        const QString onAirRole
+            = arriving == QLatin1String("input2") ? QStringLiteral("input1") : QStringLiteral("input2");
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
         JackMixerClient mix;
         QVERIFY(mix.open(QStringLiteral("mix"), 2));
         mix.setLoudPorts({ 1, 2 });
         JackPortClient two;
-        QVERIFY(two.start("two", { "out_1", "out_2" }));
+        if (!firstTime)
+            QVERIFY(two.start("two", { "out_1", "out_2" }));
         JackPortClient rec;
         QVERIFY(rec.start("rec", {}, { "in_1", "in_2" }));
         OrvixProgramRun::OnAir onAir;
         onAir.inputDevice = kMixDevice;
         onAir.monitorDevice = kRecDevice;
-        onAir.more = { { "AudioSettings/input2Name", kTwoDevice } };
+        if (arriving == QLatin1String("input2"))
+            onAir.more = { { "AudioSettings/input2Name", kTwoDevice } };
+        else
+            onAir.more = { { "AudioSettings/input1Name", kTwoDevice },
+                { "AudioSettings/input2Name", kMixDevice } };
         OrvixProgramRun run;
         QVERIFY(run.writeSettings(onAir));
         QVERIFY2(run.start(), tail(run).constData());
-        QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), "input2"), QStringLiteral("running"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), arriving),
+            firstTime ? QStringLiteral("missing") : QStringLiteral("running"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), onAirRole), QStringLiteral("running"), 5000);
         QVERIFY2(QTest::qWaitFor(
                      [&] { return jack.linksOf("rec:in_1").contains("ORVIX:out_1"); }, 10000),
             tail(run).constData());
-        // The monitor carries input 1's tone without a break first.
+        // The monitor carries the on-air input's tone without a break first.
         QTest::qWait(1000);
-        rec.forgetSilence();
+                rec.forgetSilence();
         QTest::qWait(1000);
         QVERIFY2(rec.framesHeard() > 24000 && rec.longestSilence() < 480,
             qPrintable(QStringLiteral("%1 frames, %2 silent")
@@ -246,10 +270,15 @@ private slots:
                            .arg(rec.longestSilence())));
 
         rec.forgetSilence();
-        two.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), "input2"), QStringLiteral("lost"), 3000);
+        if (!firstTime) {
+            two.stop();
+            QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), arriving), QStringLiteral("lost"), 3000);
+        }
         QVERIFY(two.start("two", { "out_1", "out_2" }));
-        QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), "input2"), QStringLiteral("running"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(run.status(), arriving), QStringLiteral("running"), 5000);
+        if (firstTime)
+            QVERIFY2(run.waitForOutput(QStringLiteral("joined beside the running devices"), 1000),
+                tail(run).constData());
         QVERIFY(QTest::qWaitFor(
             [&] { return jack.linksOf("ORVIX:in_3").contains("two:out_1")
                       || jack.linksOf("ORVIX:in_1").contains("two:out_1"); },
@@ -258,7 +287,7 @@ private slots:
         // 50 ms at 48000 Hz.
         QVERIFY2(rec.longestSilence() < 2400,
             qPrintable(QStringLiteral("%1 silent frames").arg(rec.longestSilence())));
-        QCOMPARE(state(run.status()), QStringLiteral("running"));
+        QCOMPARE(state(run.status(), onAirRole), QStringLiteral("running"));
         QVERIFY2(run.quitsCleanly(), tail(run).constData());
         two.stop();
         rec.stop();
