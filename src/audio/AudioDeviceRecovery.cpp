@@ -271,7 +271,8 @@ void AudioDeviceRecovery::poll()
 
 bool AudioDeviceRecovery::joinArrivedDevices()
 {
-    if (!m_hooks.joinArrived)
+    // After a build that failed, the search's pause holds for this too.
+    if (!m_hooks.joinArrived || m_cooldownPolls > 0)
         return false;
     const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
     bool waiting = false;

@@ -6,7 +6,8 @@
 // meanwhile is left alone; a server in freewheel is shown, not lost; an input
 // whose device lacks the picked channels is shown missing with them and built
 // once its server lists them; a stalled server is told once and cleared, the
-// chain left as it is.
+// chain left as it is; a device that appears is joined to the running chain
+// where the library lists it so and the chain takes it in.
 
 #include "FakeAudioBackend.h"
 #include "MessageCapture.h"
@@ -34,6 +35,9 @@ struct Rig
     QString name;
     QStringList notices;
     int builds = 0;
+    // The chain's joining of a device that appeared; unset, it refuses.
+    std::function<bool(AudioDevice *)> join;
+    QStringList joinedRoles;
     // As the program's chain does: built without a device it cannot find.
     bool buildsWithoutDevice = false;
     // Builds during which the server goes away again, as one that misses a
@@ -55,6 +59,10 @@ struct Rig
         AudioDeviceRecovery::Hooks hooks;
         hooks.showNotice = [this](const QString &, const QString &text) { notices.append(text); };
         hooks.rebuild = [this] { return build(); };
+        hooks.joinArrived = [this](const QString &role, AudioDevice *device) {
+            joinedRoles.append(role);
+            return join && join(device);
+        };
         recovery = std::make_unique<AudioDeviceRecovery>(&settings, wrapper, std::move(hooks));
     }
 
@@ -499,6 +507,64 @@ private slots:
         QCOMPARE(rig.recovery->statusJson().first().toObject().value("sampleRate").toInt(), 48000);
         QCOMPARE(rig.recovery->statusJson().first().toObject().value("resampled").toBool(true),
             false);
+    }
+
+    // One that appears where the library lists it beside the running devices
+    // is handed to the chain: no search, no build. A client registering its
+    // ports one by one is given a poll for the rest; where the chain cannot
+    // take the device in, the search and the build follow.
+    void aDeviceAppearingIsJoinedToTheRunningChain_data()
+    {
+        QTest::addColumn<bool>("chainTakesIt");
+        QTest::addColumn<bool>("portsOneByOne");
+        QTest::newRow("joined") << true << false;
+        QTest::newRow("joined once its second port came") << true << true;
+        QTest::newRow("the chain is built again for it") << false << false;
+    }
+
+    void aDeviceAppearingIsJoinedToTheRunningChain()
+    {
+        QFETCH(bool, chainTakesIt);
+        QFETCH(bool, portsOneByOne);
+        Rig rig(kJackHost);
+        rig.buildsWithoutDevice = true;
+        rig.fake.removeDevice(0);
+        rig.wrapper->evalAvailableDevices(true, false);
+        rig.fake.setListsArrivedDevices(true);
+        rig.fake.setChannelsToldBy({ kJackHost });
+        rig.fake.setServerAnswers(false);
+        // Channels 1 and 3 picked.
+        rig.settings.audioSettings.input1.rightChannelIndex = 2;
+        if (chainTakesIt)
+            rig.join = [](AudioDevice *device) { return device->startInputStream(48000, false) == 0; };
+        MessageCapture log;
+        QVERIFY(rig.build());
+        QCOMPARE(rig.state(), QStringLiteral("missing"));
+        for (int i = 0; i < 3; ++i)
+            rig.recovery->poll();
+        QVERIFY(rig.joinedRoles.isEmpty());
+
+        const int device = rig.fake.addDevice(
+            kJackHost, QStringLiteral("system"), portsOneByOne ? 2 : 3, 0, { 48000 }, {});
+        rig.fake.setServerAnswers(true);
+        if (portsOneByOne) {
+            rig.recovery->poll();
+            QCOMPARE(rig.state(), QStringLiteral("missing"));
+            QCOMPARE(rig.builds, 1);
+            rig.fake.setDeviceChannels(device, 3, 0);
+        }
+        QCOMPARE(rig.pollUntil(QStringLiteral("running"), 1), 1);
+        QCOMPARE(rig.joinedRoles, QStringList { QStringLiteral("input1") });
+        QVERIFY(rig.deliver());
+        QCOMPARE(rig.fake.freshStarts(), 0);
+        QCOMPARE(rig.builds, chainTakesIt ? 1 : 2);
+        QCOMPARE(log.countContaining(QStringLiteral("joined beside the running devices")),
+            chainTakesIt ? 1 : 0);
+        QCOMPARE(rig.wrapper->getDevice(rig.name, 0)->maxInputChannels(), 3);
+        for (int i = 0; i < 3; ++i)
+            rig.recovery->poll();
+        QCOMPARE(rig.state(), QStringLiteral("running"));
+        QCOMPARE(rig.joinedRoles.size(), 1);
     }
 
     void aRoleGivenAwayDuringTheLossIsNotReopened()

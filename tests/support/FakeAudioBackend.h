@@ -141,6 +141,10 @@ public:
     std::optional<int> listedInputChannels(
         const QString &hostApiName, const QString &deviceName) override;
     PaError initializeAfresh(bool enableASIO, QString *why) override;
+    // While set, devices added after a listing are listed beside the others
+    // without a restart, as JACK's are.
+    void setListsArrivedDevices(bool lists) { m_listsArrived = lists; }
+    int listArrivedDevices() override { return m_listsArrived ? int(m_devices.size()) : 0; }
 
 private:
     struct HostApi
@@ -184,4 +188,5 @@ private:
     std::optional<bool> m_serverAnswers;
     bool m_freshStartsWork = false;
     int m_freshStarts = 0;
+    bool m_listsArrived = false;
 };
