@@ -359,7 +359,9 @@ int JackStreamBackend::listArrivedDevices()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     reapLostClientLocked();
-    if (!m_client || m_lost.load())
+    // Nothing of libjack is touched while a dead server's client closes or
+    // a call into the server is still out.
+    if (!m_client || m_lost.load() || callStuck() || !awaitClosingLocked(0))
         return 0;
     const std::size_t before = m_devices.size();
     // libjack's copy of the graph: the server is asked nothing.

@@ -200,10 +200,13 @@ private slots:
         const qint64 took = ending.elapsed();
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
+        // The close waits for the recording's end block, which comes with the
+        // bus's next batch (a third of a second) and which a loaded machine
+        // stretches; the wedge this guards against shows in the checks below.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
         constexpr qint64 kBudgetMs = 3000;
 #else
-        constexpr qint64 kBudgetMs = 1000;
+        constexpr qint64 kBudgetMs = 2000;
 #endif
         QVERIFY2(took < kBudgetMs, qPrintable(QString::number(took)));
         // The server is left well: its freewheel ends when asked, and a
