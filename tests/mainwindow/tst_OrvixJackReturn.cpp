@@ -346,7 +346,10 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return run.output().count(kLossLine) > losses; }, 5000),
                 qPrintable(logTail(run)));
             QVERIFY2(jack.start(), qPrintable(jack.output()));
-            QVERIFY2(QTest::qWaitFor([&] { return searches() > searched; }, 8000),
+            // After a search that met the paused server the next waits out
+            // its pause and a probe's deadline, which a loaded machine
+            // stretches; what is measured is the return once it runs.
+            QVERIFY2(QTest::qWaitFor([&] { return searches() > searched; }, 15000),
                 qPrintable(logTail(run)));
             // Stopped until the program gives up waiting for it.
             QVERIFY(jack.pause());
