@@ -25,7 +25,8 @@ class WindowPrompts;
 
 // The audio chain: builds the graph of nodes from the audio settings, wires it
 // (inputs, player, link, mixer, effects points, buses, monitor), joins the
-// device streams to it through the device callbacks, and tears it down again.
+// device streams to it through the device callbacks (an input's device that
+// comes while it runs, too), and tears it down again.
 // It owns the node list, the callback data, the bus listeners, the monitor
 // routing and the VST3 rack. GUI thread; the nodes run on the audio processor's
 // thread and the callbacks on the audio library's. Owned by the main window,
