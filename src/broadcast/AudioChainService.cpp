@@ -525,30 +525,8 @@ bool AudioChainService::joinArrivedInput(int input, AudioDevice *device)
         device->stopInputStream();
         if (device->clearInputCallbacks() != 0)
             qWarning().noquote() << device->getLastErrorMessage();
-        (input == 1 ? m_input1CallbackData : m_input2CallbackData).node = nullptr;
         // Left unjoined in the node list; freed with this graph.
-        AudioChainNodes &n = m_chain;
-        if (input == 1) {
-            n.input1ChannelSelector = nullptr;
-            n.input1StereoToMono = nullptr;
-            n.input1Resampler = nullptr;
-            n.input1 = nullptr;
-            n.input1Gain = nullptr;
-            n.input1BeforeFxSplitter = nullptr;
-            n.input1AfterFxSplitter = nullptr;
-            n.input1Interleaver = nullptr;
-            n.input1SignalSink = nullptr;
-        } else {
-            n.input2ChannelSelector = nullptr;
-            n.input2StereoToMono = nullptr;
-            n.input2Resampler = nullptr;
-            n.input2 = nullptr;
-            n.input2Gain = nullptr;
-            n.input2BeforeFxSplitter = nullptr;
-            n.input2AfterFxSplitter = nullptr;
-            n.input2Interleaver = nullptr;
-            n.input2SignalSink = nullptr;
-        }
+        setInputNodes(input, {});
     };
     if (!wired) {
         m_audioThreadHeld = true;
@@ -623,33 +601,30 @@ void AudioChainService::buildInputBlock(int input, AudioDevice *device,
     APInterleaverNode *interleaver
         = ap->createInterleaverNode(prefix + QStringLiteral(" interleaver"));
     APSignalSinkNode *sink = ap->createSignalSinkNode(prefix + QStringLiteral(" signal sink"));
+    setInputNodes(input, { selector, toMono, resampler, source, gain, before, after, interleaver,
+                             sink });
     if (input == 1) {
-        m_chain.input1ChannelSelector = selector;
-        m_chain.input1StereoToMono = toMono;
-        m_chain.input1Resampler = resampler;
-        m_chain.input1 = source;
-        m_chain.input1Gain = gain;
-        m_chain.input1BeforeFxSplitter = before;
-        m_chain.input1AfterFxSplitter = after;
-        m_chain.input1Interleaver = interleaver;
-        m_chain.input1SignalSink = sink;
-        m_input1CallbackData.node = source;
         if (device->addInputCallback(&AudioChainCallbacks::input1Callback, &m_input1CallbackData) != 0)
             qWarning().noquote() << device->getLastErrorMessage();
     } else {
-        m_chain.input2ChannelSelector = selector;
-        m_chain.input2StereoToMono = toMono;
-        m_chain.input2Resampler = resampler;
-        m_chain.input2 = source;
-        m_chain.input2Gain = gain;
-        m_chain.input2BeforeFxSplitter = before;
-        m_chain.input2AfterFxSplitter = after;
-        m_chain.input2Interleaver = interleaver;
-        m_chain.input2SignalSink = sink;
-        m_input2CallbackData.node = source;
         if (device->addInputCallback(&AudioChainCallbacks::input2Callback, &m_input2CallbackData) != 0)
             qWarning().noquote() << device->getLastErrorMessage();
     }
+}
+
+void AudioChainService::setInputNodes(int input, const InputNodes &nodes)
+{
+    AudioChainNodes &c = m_chain;
+    (input == 1 ? c.input1ChannelSelector : c.input2ChannelSelector) = nodes.selector;
+    (input == 1 ? c.input1StereoToMono : c.input2StereoToMono) = nodes.toMono;
+    (input == 1 ? c.input1Resampler : c.input2Resampler) = nodes.resampler;
+    (input == 1 ? c.input1 : c.input2) = nodes.source;
+    (input == 1 ? c.input1Gain : c.input2Gain) = nodes.gain;
+    (input == 1 ? c.input1BeforeFxSplitter : c.input2BeforeFxSplitter) = nodes.before;
+    (input == 1 ? c.input1AfterFxSplitter : c.input2AfterFxSplitter) = nodes.after;
+    (input == 1 ? c.input1Interleaver : c.input2Interleaver) = nodes.interleaver;
+    (input == 1 ? c.input1SignalSink : c.input2SignalSink) = nodes.sink;
+    (input == 1 ? m_input1CallbackData : m_input2CallbackData).node = nodes.source;
 }
 
 void AudioChainService::createPlayerLinkAndMasterNodes(int rate)

@@ -15,6 +15,14 @@
 #include <memory>
 
 class APBaseNode;
+class APBufferSourceNode;
+class APChannelSelectorNode;
+class APGainNode;
+class APInterleaverNode;
+class APResamplerNode;
+class APSignalSinkNode;
+class APSplitterNode;
+class APStereoToMonoNode;
 class APSrtSourceNode;
 class ActionErrorReporter;
 class AudioDevice;
@@ -163,6 +171,20 @@ private:
     // A path's split block (port 0 its meter, port 1 the mix) to its mixer
     // input and its meter's interleaver, through the ducker where ducked.
     void joinToMix(APBaseNode *splitter, int mixerPort, APBaseNode *interleaver, bool ducked);
+    // One input's own nodes, as the chain and its callback data hold them.
+    struct InputNodes
+    {
+        APChannelSelectorNode *selector = nullptr;
+        APStereoToMonoNode *toMono = nullptr;
+        APResamplerNode *resampler = nullptr;
+        APBufferSourceNode *source = nullptr;
+        APGainNode *gain = nullptr;
+        APSplitterNode *before = nullptr;
+        APSplitterNode *after = nullptr;
+        APInterleaverNode *interleaver = nullptr;
+        APSignalSinkNode *sink = nullptr;
+    };
+    void setInputNodes(int input, const InputNodes &nodes);
     void buildInputBlock(int input, AudioDevice *device,
                          const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput);
     void createPlayerLinkAndMasterNodes(int sampleRate);
