@@ -78,6 +78,12 @@ int channelsOfMode(int mode)
     return mode == 0 ? 1 : 2;
 }
 
+// The effects routing that places an effect on an input's own path.
+QString inputRouting(int input)
+{
+    return QStringLiteral("in %1,out s+r").arg(input);
+}
+
 // The rate an input's stream opens at: the chain's where the device has it.
 int inputStreamRate(const AudioDevice *device, int chainRate)
 {
@@ -478,7 +484,7 @@ bool AudioChainService::joinArrivedInput(int input, AudioDevice *device)
     AudioChainNodes &c = m_chain;
     const SettingsManager::AudioDeviceEntry &entry = input == 1 ? audio.input1 : audio.input2;
     if (m_closed || !c.mixer || !device || !m_audioWrapper || (input != 1 && input != 2)
-        || (input == 1 ? c.input1 : c.input2) || entry.name != device->displayName()
+        || inputNodes(input).source || entry.name != device->displayName()
         || !AudioDeviceRecovery::missingInputChannels(
             device->maxInputChannels(), entry.leftChannelIndex, entry.rightChannelIndex)
                 .isEmpty())
@@ -497,9 +503,7 @@ bool AudioChainService::joinArrivedInput(int input, AudioDevice *device)
         return rebuildFor("the monitor plays on it too");
     if (duckerWanted(audio) != (c.ducker != nullptr))
         return rebuildFor("the ducking settings changed since the chain was built");
-    const QString routing = input == 1 ? QStringLiteral("in 1,out s+r")
-                                       : QStringLiteral("in 2,out s+r");
-    if (c.vst3Rack && m_settings->vst3FxSettings.routing == routing)
+    if (c.vst3Rack && m_settings->vst3FxSettings.routing == inputRouting(input))
         return rebuildFor("the VST3 rack is on its path");
     if (!audioThreadAnswers())
         return false;
@@ -519,7 +523,7 @@ bool AudioChainService::joinArrivedInput(int input, AudioDevice *device)
                 wireInputMonitor(input);
         },
         AudioProcessor::kStopWaitMs);
-    APBufferSourceNode *source = input == 1 ? c.input1 : c.input2;
+    const InputNodes joined = inputNodes(input);
     const auto forget = [&] {
         mixer->setInputActive(false, port);
         device->stopInputStream();
@@ -538,17 +542,17 @@ bool AudioChainService::joinArrivedInput(int input, AudioDevice *device)
             "Input %1 could not be joined to the mix (see the lines before): it stays silent")
                                     .arg(input);
     const SettingsManager::MixerSettings &mixerSettings = m_settings->mixerSettings;
-    APGainNode *gain = input == 1 ? c.input1Gain : c.input2Gain;
+    APGainNode *gain = joined.gain;
     gain->setLogGain(input == 1 ? mixerSettings.input1Gain : mixerSettings.input2Gain);
     gain->setMuteState(input == 1 ? mixerSettings.input1Muted : mixerSettings.input2Muted);
-    source->setEnabled(true);
+    joined.source->setEnabled(true);
     if (device->startInputStream(inputStreamRate(device, audio.sampleRate), audio.disableDithering)
         != 0) {
         qWarning().noquote() << "Audio device" << device->displayName()
                              << "could not be started beside the running ones:"
                              << device->getLastErrorMessage();
         // Still connected: the mix leaves the input closed until a build.
-        source->setEnabled(false);
+        joined.source->setEnabled(false);
         mixer->setInputActive(false, port);
         device->stopInputStream();
         return false;
@@ -610,6 +614,18 @@ void AudioChainService::buildInputBlock(int input, AudioDevice *device,
         if (device->addInputCallback(&AudioChainCallbacks::input2Callback, &m_input2CallbackData) != 0)
             qWarning().noquote() << device->getLastErrorMessage();
     }
+}
+
+AudioChainService::InputNodes AudioChainService::inputNodes(int input) const
+{
+    const AudioChainNodes &c = m_chain;
+    if (input == 1)
+        return { c.input1ChannelSelector, c.input1StereoToMono, c.input1Resampler, c.input1,
+            c.input1Gain, c.input1BeforeFxSplitter, c.input1AfterFxSplitter, c.input1Interleaver,
+            c.input1SignalSink };
+    return { c.input2ChannelSelector, c.input2StereoToMono, c.input2Resampler, c.input2,
+        c.input2Gain, c.input2BeforeFxSplitter, c.input2AfterFxSplitter, c.input2Interleaver,
+        c.input2SignalSink };
 }
 
 void AudioChainService::setInputNodes(int input, const InputNodes &nodes)
@@ -864,42 +880,35 @@ void AudioChainService::joinToMix(
 
 void AudioChainService::wireInput(int input, const SettingsManager::AudioSettings &audioSettings)
 {
+    const InputNodes n = inputNodes(input);
+    if (!n.source)
+        return;
     AudioChainNodes &c = m_chain;
-    if (input == 1 && c.input1) {
-        connectInOrder({ c.input1, c.input1Resampler, c.input1ChannelSelector,
-            c.input1StereoToMono, c.input1Gain, c.input1BeforeFxSplitter });
-        qDebug() << "Inserting effects in device 1 signal chain";
-        insertEffectsBetweenNodes(c.input1BeforeFxSplitter, 0, c.input1AfterFxSplitter, 0,
-            QStringLiteral("in 1,out s+r"));
-        joinToMix(c.input1AfterFxSplitter, 0, c.input1Interleaver,
-            c.ducker && audioSettings.duckingDestination == 0);
-        connectNodes(c.input1Interleaver, 0, c.input1SignalSink, 0);
+    connectInOrder({ n.source, n.resampler, n.selector, n.toMono, n.gain, n.before });
+    qDebug().noquote() << QStringLiteral("Inserting effects in device %1 signal chain").arg(input);
+    insertEffectsBetweenNodes(n.before, 0, n.after, 0, inputRouting(input));
+    if (input == 1) {
+        joinToMix(n.after, 0, n.interleaver, c.ducker && audioSettings.duckingDestination == 0);
+        connectNodes(n.interleaver, 0, n.sink, 0);
+        return;
     }
-    if (input == 2 && c.input2) {
-        connectInOrder({ c.input2, c.input2Resampler, c.input2ChannelSelector,
-            c.input2StereoToMono, c.input2Gain, c.input2BeforeFxSplitter });
-        qDebug() << "Inserting effects in device 2 signal chain";
-        insertEffectsBetweenNodes(c.input2BeforeFxSplitter, 0, c.input2AfterFxSplitter, 0,
-            QStringLiteral("in 2,out s+r"));
-        connectNodes(c.input2AfterFxSplitter, 0, c.input2Interleaver, 0);
-        connectNodes(c.input2Interleaver, 0, c.input2SignalSink, 0);
-        connectNodes(c.input2AfterFxSplitter, 1, c.mixer, 1);
-        if (c.ducker)
-            connectNodes(c.input2AfterFxSplitter, 2, c.ducker, 1);
-    }
+    connectNodes(n.after, 0, n.interleaver, 0);
+    connectNodes(n.interleaver, 0, n.sink, 0);
+    connectNodes(n.after, 1, c.mixer, 1);
+    if (c.ducker)
+        connectNodes(n.after, 2, c.ducker, 1);
 }
 
 void AudioChainService::wireInputMonitor(int input)
 {
-    AudioChainNodes &c = m_chain;
-    if (input == 1 && c.input1) {
-        connectNodes(c.input1BeforeFxSplitter, 1, c.monitorMux, 0);
-        connectNodes(c.input1AfterFxSplitter, 2, c.monitorMux, 1);
-    }
-    if (input == 2 && c.input2) {
-        connectNodes(c.input2BeforeFxSplitter, 1, c.monitorMux, 2);
-        connectNodes(c.input2AfterFxSplitter, c.ducker ? 3 : 2, c.monitorMux, 3);
-    }
+    const InputNodes n = inputNodes(input);
+    if (!n.source)
+        return;
+    // Each input has two mux inputs: before and after its effects; input
+    // 2's after-effects block leaves on the port past the ducker's.
+    const int first = input == 1 ? 0 : 2;
+    connectNodes(n.before, 1, m_chain.monitorMux, first);
+    connectNodes(n.after, input == 2 && m_chain.ducker ? 3 : 2, m_chain.monitorMux, first + 1);
 }
 
 void AudioChainService::startPlayerAndLinkSources()

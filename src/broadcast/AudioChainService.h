@@ -184,6 +184,7 @@ private:
         APInterleaverNode *interleaver = nullptr;
         APSignalSinkNode *sink = nullptr;
     };
+    InputNodes inputNodes(int input) const;
     void setInputNodes(int input, const InputNodes &nodes);
     void buildInputBlock(int input, AudioDevice *device,
                          const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput);
